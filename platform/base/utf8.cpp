@@ -1,0 +1,77 @@
+// UTF-8 boundaries, decoding and safe truncation.
+#include "platform/base/utf8.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace utf8 {
+
+std::size_t NextBoundary(std::string_view text, std::size_t offset) {
+    if (offset >= text.size()) return text.size();
+    ++offset;
+    while (offset < text.size() && !IsLeadByte(static_cast<unsigned char>(text[offset]))) ++offset;
+    return offset;
+}
+
+std::size_t PreviousBoundary(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    if (offset == 0) return 0;
+    --offset;
+    while (offset > 0 && !IsLeadByte(static_cast<unsigned char>(text[offset]))) --offset;
+    return offset;
+}
+
+std::size_t FloorBoundary(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    while (offset > 0 && offset < text.size() && !IsLeadByte(static_cast<unsigned char>(text[offset]))) --offset;
+    return offset;
+}
+
+char32_t Decode(std::string_view text, std::size_t& offset) {
+    constexpr char32_t kReplacement = 0xFFFD;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(offset);
+    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || offset + length > text.size()) {
+        ++offset;
+        return kReplacement;
+    }
+    char32_t value = length == 1 ? lead : lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if ((byte(offset + i) & 0xC0) != 0x80) {
+            ++offset;
+            return kReplacement;
+        }
+        value = (value << 6) | (byte(offset + i) & 0x3F);
+    }
+    offset += length;
+    return value;
+}
+
+void Append(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+std::size_t CopyTruncated(std::string_view text, char* buffer, std::size_t capacity) {
+    if (!buffer || capacity == 0) return 0;
+    const std::size_t length = FloorBoundary(text, std::min(text.size(), capacity - 1));
+    std::memcpy(buffer, text.data(), length);
+    buffer[length] = '\0';
+    return length;
+}
+
+}  // namespace utf8

@@ -1,0 +1,29 @@
+// UTF-8 helpers: the platform's 8-bit text is UTF-8, and nothing that cuts,
+// moves through or measures text may land inside a character.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace utf8 {
+
+// True for a byte that starts a character (not a continuation byte).
+constexpr bool IsLeadByte(unsigned char byte) { return (byte & 0xC0) != 0x80; }
+
+// The offset of the character boundary after / before `offset` (clamped to the text).
+std::size_t NextBoundary(std::string_view text, std::size_t offset);
+std::size_t PreviousBoundary(std::string_view text, std::size_t offset);
+// The boundary at or before `offset`: where a cut at `offset` may safely go.
+std::size_t FloorBoundary(std::string_view text, std::size_t offset);
+
+// Decodes the character at `offset` and moves `offset` past it. Malformed
+// input yields U+FFFD and advances one byte.
+char32_t Decode(std::string_view text, std::size_t& offset);
+void Append(std::string& out, char32_t codePoint);
+
+// Copies text into a zero-terminated buffer of `capacity` bytes without
+// splitting a character; returns the bytes copied (not counting the zero).
+std::size_t CopyTruncated(std::string_view text, char* buffer, std::size_t capacity);
+
+}  // namespace utf8
