@@ -1,4 +1,5 @@
 #include "platform/base/handle_table.h"
+#include "platform/base/handle.h"
 
 #include <gtest/gtest.h>
 
