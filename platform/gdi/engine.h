@@ -1,0 +1,54 @@
+// The drawing engine of one platform instance: the object table, stock
+// objects, system colours and the font cache. The classic calls in gdi.h act
+// on the current engine; constructing one makes it current until it is gone.
+#pragma once
+
+#include <memory>
+
+#include "platform/base/handle.h"
+#include "platform/gdi/region.h"
+#include "platform/gdi/surface.h"
+
+namespace gdi {
+
+class EngineState;  // The tables behind the engine; private to platform/gdi.
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();  // Asserts that an engine exists.
+    static bool Exists();
+
+    EngineState& State() { return *m_state; }
+
+    // Live objects the application created (brushes, pens, fonts, bitmaps,
+    // regions, DCs, icons), not counting stock objects: tests see leaks here.
+    std::size_t LiveObjectCount() const;
+
+private:
+    std::unique_ptr<EngineState> m_state;
+    Engine* m_previous;
+};
+
+// DCs on windows, for the window manager ---------------------------------------
+
+// A DC drawing onto `target` with its (0,0) at `origin` (surface coordinates),
+// clipped to `visible` (surface coordinates). Freed with DeleteDC or
+// ReleaseWindowDC; it must go before the surface does.
+HDC CreateSurfaceDC(Surface& target, POINT origin, const Region& visible);
+// Changes a surface DC's system clip (surface coordinates), e.g. to the
+// visible region intersected with the update region during a paint.
+void SetSurfaceDCVisibleRegion(HDC dc, const Region& visible);
+// The surface behind a bitmap, for the hosts and for tests reading pixels.
+Surface* SurfaceOfBitmap(HBITMAP bitmap);
+
+// PNG output ----------------------------------------------------------------------
+
+bool WritePng(const Surface& surface, const char* path);
+bool WritePng(const Surface& surface, const RECT& area, const char* path);
+
+}  // namespace gdi

@@ -1,0 +1,116 @@
+// The host: what the window manager needs from whatever shows its windows.
+// A host maps each top-level window to a surface it can show, reports raw
+// input, keeps the clock and the clipboard. It knows nothing of windows'
+// contents, of controls or of the application: the window manager turns its
+// raw events into messages.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/base/geometry.h"
+#include "platform/gdi/surface.h"
+
+namespace host {
+
+using SurfaceId = std::uint32_t;
+
+enum class SurfaceKind {
+    Window,  // A captioned or plain top-level window (a dialog).
+    Popup,   // A borderless popup at an exact screen place that never activates (a tool tip).
+};
+
+struct SurfaceParams {
+    SurfaceKind kind = SurfaceKind::Window;
+    RECT screenBounds;  // The whole top-level window, non-client area included.
+    std::string title;
+};
+
+// Modifier keys held with an event.
+enum Modifier : unsigned {
+    kShift = 1,
+    kControl = 2,
+    kAlt = 4,
+    kSuper = 8,
+};
+
+enum class MouseButton { Left, Right, Middle };
+
+struct KeyEvent {
+    unsigned virtualKey = 0;  // The platform's VK_ code.
+    bool down = true;
+    unsigned modifiers = 0;
+};
+struct TextEvent {
+    std::string utf8;  // One or more characters typed.
+};
+struct MouseButtonEvent {
+    MouseButton button = MouseButton::Left;
+    bool down = true;
+    POINT screen;
+    unsigned modifiers = 0;
+};
+struct MouseMoveEvent {
+    POINT screen;
+    unsigned modifiers = 0;
+};
+struct WheelEvent {
+    POINT screen;
+    int delta = 0;  // Multiples of 120, positive away from the user.
+    unsigned modifiers = 0;
+};
+struct ActivateEvent {  // The user moved the keyboard focus to (or away from) a surface.
+    SurfaceId surface = 0;
+    bool active = true;
+};
+struct CloseEvent {  // The close box of a surface's frame.
+    SurfaceId surface = 0;
+};
+struct MinimizeEvent {
+    SurfaceId surface = 0;
+    bool minimized = true;
+};
+struct ExposeEvent {  // The host lost a surface's pixels and wants them presented again.
+    SurfaceId surface = 0;
+};
+
+using Event = std::variant<KeyEvent, TextEvent, MouseButtonEvent, MouseMoveEvent, WheelEvent, ActivateEvent,
+                           CloseEvent, MinimizeEvent, ExposeEvent>;
+
+// What waiting produced: an event, the deadline, or the news that nothing
+// will ever arrive (a headless host whose script has run out), which ends
+// every modal loop.
+struct Timeout {};
+struct Starved {};
+using WaitResult = std::variant<Event, Timeout, Starved>;
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    virtual SurfaceId CreateSurface(const SurfaceParams& params) = 0;
+    virtual void DestroySurface(SurfaceId surface) = 0;
+    virtual void SetSurfaceBounds(SurfaceId surface, const RECT& screenBounds) = 0;
+    virtual void ShowSurface(SurfaceId surface, bool visible) = 0;
+    virtual void SetSurfaceTitle(SurfaceId surface, std::string_view title) = 0;
+    // Brings a surface to the top and, unless it is a popup, gives it the keyboard.
+    virtual void RaiseSurface(SurfaceId surface) = 0;
+    // Shows the pixels of `area` (surface coordinates) of `pixels`, the
+    // surface's backing store, which is as large as its bounds.
+    virtual void Present(SurfaceId surface, const gdi::Surface& pixels, const RECT& area) = 0;
+
+    // Waits for the next raw event until `deadlineMs` on this host's clock
+    // (no deadline: until an event comes).
+    virtual WaitResult Wait(std::optional<std::uint64_t> deadlineMs) = 0;
+    // Milliseconds since the host started.
+    virtual std::uint64_t NowMs() const = 0;
+
+    virtual std::string ClipboardText() const = 0;
+    virtual void SetClipboardText(std::string_view text) = 0;
+    virtual SIZE ScreenSize() const = 0;
+};
+
+}  // namespace host

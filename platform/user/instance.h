@@ -1,0 +1,40 @@
+// One platform instance at the window-manager level: the drawing engine and
+// the window manager's state, bound to a host. Constructing it makes it
+// current; tests make a fresh one each. The registry of message names lives
+// outside it, so numbers registered before main stay valid.
+#pragma once
+
+#include <memory>
+
+#include "platform/gdi/engine.h"
+#include "platform/host/host.h"
+
+namespace user {
+
+class WindowManager;  // The window manager's state; private to platform/user.
+
+class Instance {
+public:
+    explicit Instance(host::Host& host);
+    ~Instance();  // Destroys every window still alive, then the engine.
+    Instance(const Instance&) = delete;
+    Instance& operator=(const Instance&) = delete;
+
+    static Instance& Current();
+    static bool Exists();
+
+    host::Host& Host() { return m_host; }
+    WindowManager& Windows() { return *m_windows; }
+
+    // Dispatches everything queued, then generated timers due now and paints,
+    // until nothing is left; presents what was painted. For tests and tools.
+    void RunUntilIdle();
+
+private:
+    host::Host& m_host;
+    gdi::Engine m_engine;
+    std::unique_ptr<WindowManager> m_windows;
+    Instance* m_previous;
+};
+
+}  // namespace user
