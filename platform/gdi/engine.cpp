@@ -1,0 +1,101 @@
+// The engine's lifetime, the current-engine pointer and the object tables'
+// stock contents.
+#include "platform/gdi/engine.h"
+
+#include <cassert>
+#include <cstring>
+
+#include "platform/gdi/engine_state.h"
+
+namespace gdi {
+
+namespace {
+
+Engine* g_current = nullptr;  // The current platform instance's engine.
+
+inline constexpr LONG kSystemFontCell = 16;
+inline constexpr LONG kGuiFontHeight = -11;  // 8 points at 96 pixels per inch.
+
+LOGFONTA StockFont(LONG height, LONG weight) {
+    LOGFONTA font;
+    font.lfHeight = height;
+    font.lfWeight = weight;
+    font.lfCharSet = DEFAULT_CHARSET;
+    std::strncpy(font.lfFaceName, "DejaVu Sans", LF_FACESIZE - 1);
+    return font;
+}
+
+}  // namespace
+
+Engine::Engine() : m_state(std::make_unique<EngineState>()), m_previous(g_current) { g_current = this; }
+
+Engine::~Engine() {
+    assert(g_current == this);
+    g_current = m_previous;
+}
+
+Engine& Engine::Current() {
+    assert(g_current);
+    return *g_current;
+}
+
+bool Engine::Exists() { return g_current != nullptr; }
+
+std::size_t Engine::LiveObjectCount() const {
+    return m_state->Objects().Count() - m_state->StockCount() + m_state->Dcs().Count() + m_state->Icons().Count();
+}
+
+EngineState& State() { return Engine::Current().State(); }
+
+// EngineState ----------------------------------------------------------------------
+
+EngineState::EngineState() : m_fonts(std::make_unique<FontLibrary>()) {
+    ResetSysColours();
+    MakeStockObjects();
+}
+
+EngineState::~EngineState() = default;
+
+HGDIOBJ EngineState::AddObject(GdiObject object) {
+    return m_objects.Add(std::make_unique<ObjectEntry>(ObjectEntry{std::move(object), false}));
+}
+
+HGDIOBJ EngineState::AddStock(GdiObject object) {
+    ++m_stockCount;
+    return m_objects.Add(std::make_unique<ObjectEntry>(ObjectEntry{std::move(object), true}));
+}
+
+bool EngineState::IsStock(HGDIOBJ handle) const {
+    const ObjectEntry* entry = m_objects.Resolve(handle);
+    return entry && entry->stock;
+}
+
+HGDIOBJ EngineState::Stock(int which) const {
+    if (which < 0 || which >= static_cast<int>(m_stock.size())) return nullptr;
+    return m_stock[static_cast<std::size_t>(which)];
+}
+
+void EngineState::MakeStockObjects() {
+    // System-colour brushes first, so their handles are the lowest slots.
+    for (int index = 0; index < COLOR_COUNT; ++index) {
+        m_sysBrushes[static_cast<std::size_t>(index)] = GdiHandleCast<HBRUSH>(
+            AddStock(BrushObject{BrushObject::Kind::Solid, SysColour(index), {}}));
+    }
+    const auto solid = [](COLORREF colour) { return BrushObject{BrushObject::Kind::Solid, colour, {}}; };
+    m_stock[WHITE_BRUSH] = AddStock(solid(RGB(255, 255, 255)));
+    m_stock[LTGRAY_BRUSH] = AddStock(solid(RGB(192, 192, 192)));
+    m_stock[GRAY_BRUSH] = AddStock(solid(RGB(128, 128, 128)));
+    m_stock[DKGRAY_BRUSH] = AddStock(solid(RGB(64, 64, 64)));
+    m_stock[BLACK_BRUSH] = AddStock(solid(RGB(0, 0, 0)));
+    m_stock[NULL_BRUSH] = AddStock(BrushObject{BrushObject::Kind::Hollow, 0, {}});
+    m_stock[WHITE_PEN] = AddStock(PenObject{PS_SOLID, 1, RGB(255, 255, 255)});
+    m_stock[BLACK_PEN] = AddStock(PenObject{PS_SOLID, 1, RGB(0, 0, 0)});
+    m_stock[NULL_PEN] = AddStock(PenObject{PS_NULL, 1, 0});
+    m_stock[SYSTEM_FONT] = AddStock(FontObject{StockFont(kSystemFontCell, FW_BOLD)});
+    m_stock[DEFAULT_GUI_FONT] = AddStock(FontObject{StockFont(kGuiFontHeight, FW_NORMAL)});
+    auto defaultBitmap = std::make_unique<Surface>(1, 1);
+    defaultBitmap->Pixels()[0] = 0x00FFFFFF;
+    m_defaultBitmap = GdiHandleCast<HBITMAP>(AddStock(BitmapObject{std::move(defaultBitmap), true}));
+}
+
+}  // namespace gdi

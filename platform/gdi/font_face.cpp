@@ -1,0 +1,120 @@
+// One FreeType face at one size: its pixel metrics and its glyph cache. The
+// load flags are fixed (native hinting, grayscale coverage) so that the same
+// text gives the same pixels on every run.
+#include "platform/gdi/font_face.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace gdi {
+
+namespace {
+
+inline constexpr FT_Int32 kLoadFlags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL | FT_LOAD_NO_AUTOHINT;
+inline constexpr LONG kDefaultCellHeight = 16;
+inline constexpr std::string_view kAverageSample = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// The face's ascent and descent in font units, from the OS/2 table's window
+// metrics where there is one, which is what a cell height is measured with.
+struct DesignMetrics {
+    double ascent;
+    double descent;
+    double lineGap;  // The part of the line spacing outside the cell.
+};
+
+DesignMetrics DesignMetricsOf(FT_Face face) {
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+    DesignMetrics design{double(face->ascender), double(-face->descender), 0.0};
+    if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
+        design.ascent = os2->usWinAscent;
+        design.descent = os2->usWinDescent;
+    }
+    if (hhea) {
+        const double hheaSpan = double(hhea->Ascender) - double(hhea->Descender);
+        design.lineGap = std::max(0.0, hhea->Line_Gap - ((design.ascent + design.descent) - hheaSpan));
+    }
+    if (design.ascent + design.descent <= 0) design = {0.8 * face->units_per_EM, 0.2 * face->units_per_EM, 0.0};
+    return design;
+}
+
+}  // namespace
+
+std::unique_ptr<FontFace> FontFace::Open(FT_Library library, const std::string& path, LONG height) {
+    FT_Face face = nullptr;
+    if (!library || FT_New_Face(library, path.c_str(), 0, &face) != 0) return nullptr;
+    if (!FT_IS_SCALABLE(face) || face->units_per_EM == 0) {
+        FT_Done_Face(face);
+        return nullptr;
+    }
+    std::unique_ptr<FontFace> result(new FontFace(face));
+    result->ComputeMetrics(height);
+    return result;
+}
+
+FontFace::~FontFace() { FT_Done_Face(m_face); }
+
+void FontFace::ComputeMetrics(LONG height) {
+    const DesignMetrics design = DesignMetricsOf(m_face);
+    const double unitsPerEm = m_face->units_per_EM;
+    const double cellUnits = design.ascent + design.descent;
+    if (height == 0) height = kDefaultCellHeight;
+    // Clamp absurd heights from callers; a face is never larger than this.
+    const double request = std::min<double>(std::abs(static_cast<double>(height)), 2048.0);
+    const double em = height < 0 ? request : request * unitsPerEm / cellUnits;
+    FT_Set_Char_Size(m_face, 0, static_cast<FT_F26Dot6>(std::lround(em * 64)), 72, 72);
+
+    if (height > 0) {
+        m_metrics.ascent = static_cast<int>(std::lround(request * design.ascent / cellUnits));
+        m_metrics.descent = static_cast<int>(request) - m_metrics.ascent;
+    } else {
+        m_metrics.ascent = static_cast<int>(std::lround(em * design.ascent / unitsPerEm));
+        m_metrics.descent = static_cast<int>(std::lround(em * design.descent / unitsPerEm));
+    }
+    const double scale = em / unitsPerEm;
+    m_metrics.internalLeading = std::max(0, m_metrics.ascent + m_metrics.descent - static_cast<int>(std::lround(em)));
+    m_metrics.externalLeading = static_cast<int>(std::lround(design.lineGap * scale));
+    m_metrics.maxAdvance = static_cast<int>(std::lround(m_face->max_advance_width * scale));
+    m_metrics.underlineOffset = std::max(1, static_cast<int>(std::lround(-m_face->underline_position * scale)));
+    m_metrics.underlineThickness = std::max(1, static_cast<int>(std::lround(m_face->underline_thickness * scale)));
+    int sampleWidth = 0;
+    for (char c : kAverageSample) sampleWidth += GlyphFor(static_cast<char32_t>(c)).advance;
+    m_metrics.averageWidth = (sampleWidth + static_cast<int>(kAverageSample.size()) / 2) /
+                             static_cast<int>(kAverageSample.size());
+}
+
+const Glyph& FontFace::GlyphFor(char32_t character) {
+    auto found = m_glyphs.find(character);
+    if (found != m_glyphs.end()) return found->second;
+    return m_glyphs.emplace(character, Render(character)).first->second;
+}
+
+Glyph FontFace::Render(char32_t character) const {
+    Glyph glyph;
+    if (character < 0x20) return glyph;  // Control characters take no room and show nothing.
+    const FT_UInt index = FT_Get_Char_Index(m_face, character);
+    if (FT_Load_Glyph(m_face, index, kLoadFlags) != 0) return glyph;
+    FT_GlyphSlot slot = m_face->glyph;
+    glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return glyph;
+    glyph.left = slot->bitmap_left;
+    glyph.top = slot->bitmap_top;
+    glyph.width = static_cast<int>(bitmap.width);
+    glyph.rows = static_cast<int>(bitmap.rows);
+    glyph.stride = (glyph.width + 3) & ~3;
+    glyph.coverage.assign(static_cast<std::size_t>(glyph.stride) * glyph.rows, 0);
+    for (int row = 0; row < glyph.rows; ++row) {
+        const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+        std::copy_n(source, glyph.width, glyph.coverage.begin() + static_cast<std::ptrdiff_t>(row) * glyph.stride);
+    }
+    return glyph;
+}
+
+}  // namespace gdi

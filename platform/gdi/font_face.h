@@ -1,0 +1,87 @@
+// Faces for text: a FreeType face at one size with its metrics and glyph
+// cache, and the library that finds faces through the font configuration and
+// keeps them for the engine's lifetime.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/base/types.h"
+
+typedef struct FT_LibraryRec_* FT_Library;
+typedef struct FT_FaceRec_* FT_Face;
+struct LOGFONTA;
+
+namespace gdi {
+
+// A rendered glyph: 8-bit coverage, placed relative to the pen on the baseline.
+struct Glyph {
+    int left = 0;  // From the pen to the first column.
+    int top = 0;   // From the baseline up to the first row.
+    int width = 0;
+    int rows = 0;
+    int stride = 0;  // Bytes a row, a multiple of four as the compositor wants.
+    int advance = 0;
+    std::vector<std::uint8_t> coverage;
+};
+
+// Pixel metrics of a face at its size (all whole pixels).
+struct FaceMetrics {
+    int ascent = 0;
+    int descent = 0;
+    int internalLeading = 0;
+    int externalLeading = 0;
+    int maxAdvance = 0;
+    int averageWidth = 0;        // Extent of "a".."z" "A".."Z" divided by 52, rounded.
+    int underlineOffset = 0;     // Rows below the baseline.
+    int underlineThickness = 1;  // At least one pixel.
+};
+
+class FontFace {
+public:
+    // Opens `path` at the size a LOGFONT height asks for (negative: em height
+    // in pixels; positive: cell height; zero: the default cell of 16 pixels).
+    // Null when the file is not a usable face.
+    static std::unique_ptr<FontFace> Open(FT_Library library, const std::string& path, LONG height);
+    ~FontFace();
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+
+    const FaceMetrics& Metrics() const { return m_metrics; }
+    // The glyph of a character, rendered once and kept.
+    const Glyph& GlyphFor(char32_t character);
+
+private:
+    explicit FontFace(FT_Face face) : m_face(face) {}
+    void ComputeMetrics(LONG height);
+    Glyph Render(char32_t character) const;
+
+    FT_Face m_face;
+    FaceMetrics m_metrics;
+    std::unordered_map<char32_t, Glyph> m_glyphs;
+};
+
+class FontLibrary {
+public:
+    FontLibrary();
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // The face for a logical font, shared by every font of the same file and
+    // height; null when no face can be loaded at all.
+    FontFace* FaceFor(const LOGFONTA& font);
+
+private:
+    std::string PathFor(const std::string& name, bool bold, bool italic);
+
+    FT_Library m_library = nullptr;
+    std::map<std::string, std::string> m_paths;
+    std::map<std::pair<std::string, LONG>, std::unique_ptr<FontFace>> m_faces;
+};
+
+}  // namespace gdi

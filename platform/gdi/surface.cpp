@@ -1,0 +1,59 @@
+// Surface: 32-bit pixels wrapped as a pixman image, with the region drawn
+// since the host last presented it.
+#include "platform/gdi/surface.h"
+
+#include <pixman.h>
+
+#include <algorithm>
+#include <cassert>
+
+namespace gdi {
+
+namespace {
+
+int NonNegative(int value) { return std::max(value, 0); }
+
+}  // namespace
+
+Surface::Surface(int width, int height)
+    : m_width(NonNegative(width)),
+      m_height(NonNegative(height)),
+      m_pixels(static_cast<std::size_t>(m_width) * m_height + 1, 0) {
+    MakeImage();
+}
+
+Surface::~Surface() {
+    if (m_image) pixman_image_unref(m_image);
+}
+
+void Surface::MakeImage() {
+    if (m_image) pixman_image_unref(m_image);
+    m_image = pixman_image_create_bits(PIXMAN_x8r8g8b8, m_width, m_height, m_pixels.data(),
+                                       m_width * static_cast<int>(sizeof(std::uint32_t)));
+    assert(m_image);
+}
+
+void Surface::Resize(int width, int height) {
+    width = NonNegative(width);
+    height = NonNegative(height);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height + 1, 0);
+    const int keepWidth = std::min(width, m_width);
+    for (int y = 0; y < std::min(height, m_height); ++y) {
+        std::copy_n(m_pixels.begin() + static_cast<std::ptrdiff_t>(y) * m_width, keepWidth,
+                    pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
+    }
+    m_pixels = std::move(pixels);
+    m_width = width;
+    m_height = height;
+    m_dirty.Intersect(RECT{0, 0, m_width, m_height});
+    MakeImage();
+}
+
+void Surface::MarkDirty(const RECT& rect) {
+    m_dirty.Union(RECT{std::max<LONG>(rect.left, 0), std::max<LONG>(rect.top, 0), std::min<LONG>(rect.right, m_width),
+                       std::min<LONG>(rect.bottom, m_height)});
+}
+
+void Surface::ClearDirty() { m_dirty.Clear(); }
+
+}  // namespace gdi

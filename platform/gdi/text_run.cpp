@@ -1,0 +1,107 @@
+// Measuring and drawing one run of text: UTF-8 decoding, tab stops, glyph
+// compositing through pixman, underline and strike-out.
+#include "platform/gdi/text_run.h"
+
+#include <pixman.h>
+
+#include "platform/base/utf8.h"
+
+namespace gdi {
+
+namespace {
+
+// Walks a run, calling visit(character, penX) for each character and
+// answering the pen's final position.
+template <class Visit>
+int Walk(FontFace& face, std::string_view text, RunLayout layout, Visit&& visit) {
+    int pen = 0;
+    std::size_t offset = 0;
+    for (int index = 0; offset < text.size(); ++index) {
+        const std::size_t start = offset;
+        const char32_t character = utf8::Decode(text, offset);
+        visit(character, pen, start);
+        if (layout.dx) {
+            pen += layout.dx[index];
+        } else if (character == U'\t' && layout.tabWidth > 0) {
+            pen = (pen / layout.tabWidth + 1) * layout.tabWidth;
+        } else {
+            pen += face.GlyphFor(character).advance;
+        }
+    }
+    return pen;
+}
+
+pixman_color_t ColourOfPixel(std::uint32_t pixel) {
+    return {static_cast<std::uint16_t>(((pixel >> 16) & 0xFF) * 0x101),
+            static_cast<std::uint16_t>(((pixel >> 8) & 0xFF) * 0x101), static_cast<std::uint16_t>((pixel & 0xFF) * 0x101),
+            0xFFFF};
+}
+
+void CompositeGlyph(pixman_image_t* solid, pixman_image_t* target, const Glyph& glyph, int x, int y) {
+    if (glyph.width == 0 || glyph.rows == 0) return;
+    auto* bits = reinterpret_cast<std::uint32_t*>(const_cast<std::uint8_t*>(glyph.coverage.data()));
+    pixman_image_t* mask = pixman_image_create_bits(PIXMAN_a8, glyph.width, glyph.rows, bits, glyph.stride);
+    pixman_image_composite32(PIXMAN_OP_OVER, solid, mask, target, 0, 0, 0, 0, x, y, glyph.width, glyph.rows);
+    pixman_image_unref(mask);
+}
+
+void FillBar(const Canvas& canvas, const Region& clip, RECT bar, std::uint32_t pixel) {
+    Region area(bar);
+    canvas.FillSolid(area.Intersect(clip), pixel);
+}
+
+}  // namespace
+
+int RunWidth(FontFace& face, std::string_view text, RunLayout layout) {
+    return Walk(face, text, layout, [](char32_t, int, std::size_t) {});
+}
+
+void DrawRun(const Canvas& canvas, const Region& clip, FontObject& font, POINT origin, std::string_view text,
+             std::uint32_t pixel, RunLayout layout) {
+    FontFace* face = FaceOf(font);
+    if (!face || clip.IsEmpty()) return;
+    const FaceMetrics& metrics = face->Metrics();
+    const int baseline = origin.y + metrics.ascent;
+    pixman_image_t* target = canvas.Target().Image();
+    const pixman_color_t colour = ColourOfPixel(pixel);
+    pixman_image_t* solid = pixman_image_create_solid_fill(&colour);
+    pixman_image_set_clip_region32(target, clip.Raw());
+    Region touched;
+    const int width = Walk(*face, text, layout, [&](char32_t character, int pen, std::size_t) {
+        const Glyph& glyph = face->GlyphFor(character);
+        const int x = origin.x + pen + glyph.left;
+        const int y = baseline - glyph.top;
+        CompositeGlyph(solid, target, glyph, x, y);
+        touched.Union(RECT{x, y, x + glyph.width, y + glyph.rows});
+    });
+    pixman_image_set_clip_region32(target, nullptr);
+    pixman_image_unref(solid);
+    canvas.Touch(touched.Intersect(clip));
+    const int thickness = metrics.underlineThickness;
+    if (font.logFont.lfUnderline) {
+        const int top = baseline + metrics.underlineOffset;
+        FillBar(canvas, clip, {origin.x, top, origin.x + width, top + thickness}, pixel);
+    }
+    if (font.logFont.lfStrikeOut) {
+        const int top = baseline - metrics.ascent / 3;
+        FillBar(canvas, clip, {origin.x, top, origin.x + width, top + thickness}, pixel);
+    }
+}
+
+void UnderlineCharacter(const Canvas& canvas, const Region& clip, FontObject& font, POINT origin,
+                        std::string_view text, std::size_t offset, std::uint32_t pixel, RunLayout layout) {
+    FontFace* face = FaceOf(font);
+    if (!face || offset >= text.size()) return;
+    int left = 0;
+    int right = 0;
+    Walk(*face, text, layout, [&](char32_t character, int pen, std::size_t start) {
+        if (start != offset) return;
+        left = pen;
+        right = pen + face->GlyphFor(character).advance;
+    });
+    const FaceMetrics& metrics = face->Metrics();
+    const int top = origin.y + metrics.ascent + metrics.underlineOffset;
+    FillBar(canvas, clip, {origin.x + left, top, origin.x + right, top + metrics.underlineThickness}, pixel);
+}
+
+}  // namespace gdi

@@ -1,0 +1,36 @@
+// One line of text on a canvas: measuring it and drawing its glyphs, shared
+// by the text-out calls and DrawTextA.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/gdi/canvas.h"
+#include "platform/gdi/font_face.h"
+
+namespace gdi {
+
+FontFace* FaceOf(FontObject& font);
+// The DC's selected font (the system font when the selection went stale).
+FontObject* SelectedFont(const DeviceContext& dc);
+
+// How a run advances: tabs to multiples of `tabWidth` from the run's start
+// when it is positive, or per-character advances from `dx`.
+struct RunLayout {
+    int tabWidth = 0;
+    const int* dx = nullptr;
+};
+
+int RunWidth(FontFace& face, std::string_view text, RunLayout layout = {});
+
+// Draws `text` with its cell's top left at `origin` (target coordinates),
+// clipped to `clip`; the logical font's underline and strike-out included.
+void DrawRun(const Canvas& canvas, const Region& clip, FontObject& font, POINT origin, std::string_view text,
+             std::uint32_t pixel, RunLayout layout = {});
+
+// The underline of the character that starts at byte `offset` of the run
+// (the mnemonic mark).
+void UnderlineCharacter(const Canvas& canvas, const Region& clip, FontObject& font, POINT origin,
+                        std::string_view text, std::size_t offset, std::uint32_t pixel, RunLayout layout = {});
+
+}  // namespace gdi
