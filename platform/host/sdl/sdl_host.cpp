@@ -1,0 +1,226 @@
+// The SDL host: surfaces, the event queue, the clock, the clipboard.
+#include "platform/host/sdl/sdl_host.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/host/sdl/sdl_input.h"
+
+namespace host::sdl {
+
+std::unique_ptr<Host> CreateSdlHost(std::string* whyNot) {
+    std::optional<SdlSession> session = SdlSession::Open(whyNot);
+    if (!session) return nullptr;
+    return std::make_unique<SdlHost>(std::move(*session));
+}
+
+SdlHost::SdlHost(SdlSession session) : m_session(std::move(session)), m_startTicks(SDL_GetTicks64()) {}
+
+SdlHost::~SdlHost() = default;
+
+// Surfaces -------------------------------------------------------------------------
+
+SurfaceId SdlHost::CreateSurface(const SurfaceParams& params) {
+    std::string error;
+    std::unique_ptr<SdlWindow> window = SdlWindow::Create(params, &error);
+    if (!window) {
+        SDL_Log("cannot create a window: %s", error.c_str());
+        return 0;
+    }
+    const SurfaceId id = m_nextId++;
+    m_surfaces.emplace(id, std::move(window));
+    return id;
+}
+
+void SdlHost::DestroySurface(SurfaceId surface) {
+    auto found = m_surfaces.find(surface);
+    if (found == m_surfaces.end()) return;
+    const bool popupHeldKeyboard =
+        found->second->Kind() == SurfaceKind::Popup && SDL_GetKeyboardFocus() == found->second->Raw();
+    m_focus.Forget(surface);
+    m_surfaces.erase(found);
+    if (popupHeldKeyboard) GiveKeyboard(m_focus.Owner());
+}
+
+void SdlHost::SetSurfaceBounds(SurfaceId surface, const RECT& screenBounds) {
+    if (SdlWindow* window = Find(surface)) window->SetBounds(screenBounds);
+}
+
+void SdlHost::ShowSurface(SurfaceId surface, bool visible) {
+    SdlWindow* window = Find(surface);
+    if (window == nullptr || window->Visible() == visible) return;
+    if (window->Kind() == SurfaceKind::Window) {
+        window->Show(visible);
+    } else if (visible) {
+        ShowPopup(*window);
+    } else {
+        ReturnKeyboardFromPopup(*window);
+    }
+}
+
+void SdlHost::SetSurfaceTitle(SurfaceId surface, std::string_view title) {
+    if (SdlWindow* window = Find(surface)) window->SetTitle(title);
+}
+
+void SdlHost::RaiseSurface(SurfaceId surface) {
+    SdlWindow* window = Find(surface);
+    if (window == nullptr || !window->Visible()) return;
+    if (window->Kind() == SurfaceKind::Popup) {
+        ShowPopup(*window);
+        return;
+    }
+    SDL_RaiseWindow(window->Raw());
+    GiveKeyboard(surface);
+}
+
+void SdlHost::Present(SurfaceId surface, const gdi::Surface& pixels, const RECT& area) {
+    if (SdlWindow* window = Find(surface)) window->Present(pixels, area);
+}
+
+SdlWindow* SdlHost::Find(SurfaceId surface) const {
+    auto found = m_surfaces.find(surface);
+    return found == m_surfaces.end() ? nullptr : found->second.get();
+}
+
+SurfaceId SdlHost::IdOfWindow(Uint32 windowId) const {
+    for (const auto& [id, window] : m_surfaces) {
+        if (window->WindowId() == windowId) return id;
+    }
+    return 0;
+}
+
+std::optional<SurfaceKind> SdlHost::KindHoldingKeyboard() const {
+    SDL_Window* focused = SDL_GetKeyboardFocus();
+    if (focused == nullptr) return std::nullopt;
+    if (SdlWindow* window = Find(IdOfWindow(SDL_GetWindowID(focused)))) return window->Kind();
+    return std::nullopt;
+}
+
+// The keyboard around popups --------------------------------------------------------
+
+void SdlHost::GiveKeyboard(SurfaceId surface) {
+    SdlWindow* window = Find(surface);
+    if (window != nullptr && window->Visible()) SDL_SetWindowInputFocus(window->Raw());
+}
+
+// Showing (or raising) a popup maps it on top; without a window manager X
+// gives it the keyboard too, which goes straight back to where it was.
+void SdlHost::ShowPopup(SdlWindow& popup) {
+    SurfaceId owner = m_focus.Active();
+    if (SDL_Window* focused = SDL_GetKeyboardFocus(); focused != nullptr && focused != popup.Raw()) {
+        const SurfaceId focusedId = IdOfWindow(SDL_GetWindowID(focused));
+        if (Find(focusedId) != nullptr && Find(focusedId)->Kind() == SurfaceKind::Window) owner = focusedId;
+    }
+    if (popup.Visible()) {
+        SDL_RaiseWindow(popup.Raw());
+    } else {
+        popup.Show(true);
+    }
+    GiveKeyboard(owner);
+}
+
+// Hiding a popup that holds the keyboard would leave it with no window.
+void SdlHost::ReturnKeyboardFromPopup(const SdlWindow& popup) {
+    const bool heldKeyboard = SDL_GetKeyboardFocus() == popup.Raw();
+    SDL_HideWindow(popup.Raw());
+    if (heldKeyboard) GiveKeyboard(m_focus.Owner());
+}
+
+// Events ----------------------------------------------------------------------------
+
+WaitResult SdlHost::Wait(std::optional<std::uint64_t> deadlineMs) {
+    for (;;) {
+        if (!m_pending.empty()) {
+            Event next = std::move(m_pending.front());
+            m_pending.pop_front();
+            return next;
+        }
+        SDL_Event event;
+        if (!NextSdlEvent(deadlineMs, &event)) {
+            if (!deadlineMs) return Starved{};  // SDL's queue failed: nothing will come.
+            return Timeout{};
+        }
+        Translate(event);
+    }
+}
+
+// Sleeps in SDL (on the display connection) until an event or the deadline;
+// an idle program uses no processor time.
+bool SdlHost::NextSdlEvent(std::optional<std::uint64_t> deadlineMs, SDL_Event* event) {
+    if (!deadlineMs) return SDL_WaitEvent(event) == 1;
+    for (;;) {
+        const std::uint64_t now = NowMs();
+        if (now >= *deadlineMs) return SDL_PollEvent(event) == 1;
+        const std::uint64_t left = std::min<std::uint64_t>(*deadlineMs - now, INT_MAX);
+        if (SDL_WaitEventTimeout(event, static_cast<int>(left)) == 1) return true;
+    }
+}
+
+void SdlHost::Translate(const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT) {
+        OnWindowEvent(event.window);
+        return;
+    }
+    Uint32 windowId = 0;
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: windowId = event.button.windowID; break;
+        case SDL_MOUSEMOTION: windowId = event.motion.windowID; break;
+        case SDL_MOUSEWHEEL: windowId = event.wheel.windowID; break;
+        default: break;
+    }
+    POINT origin{};
+    if (windowId != 0) {
+        const SdlWindow* window = Find(IdOfWindow(windowId));
+        if (window == nullptr) return;  // A window already destroyed.
+        origin = window->Origin();
+    }
+    if (auto translated = TranslateInput(event, origin, static_cast<Uint16>(SDL_GetModState()))) {
+        m_pending.push_back(std::move(*translated));
+    }
+}
+
+void SdlHost::OnWindowEvent(const SDL_WindowEvent& event) {
+    const SurfaceId surface = IdOfWindow(event.windowID);
+    SdlWindow* window = Find(surface);
+    if (window == nullptr) return;
+    switch (event.event) {
+        case SDL_WINDOWEVENT_CLOSE: m_pending.push_back(CloseEvent{surface}); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            if (!window->Repaint()) m_pending.push_back(ExposeEvent{surface});
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED: m_pending.push_back(MinimizeEvent{surface, true}); break;
+        case SDL_WINDOWEVENT_RESTORED: m_pending.push_back(MinimizeEvent{surface, false}); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: OnFocus(surface, *window, true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: OnFocus(surface, *window, false); break;
+        default: break;
+    }
+}
+
+void SdlHost::OnFocus(SurfaceId surface, const SdlWindow& window, bool gained) {
+    const FocusTracker::Outcome outcome = gained ? m_focus.Gained(surface, window.Kind())
+                                                 : m_focus.Lost(surface, window.Kind(), KindHoldingKeyboard());
+    for (const ActivateEvent& change : outcome.report) m_pending.push_back(change);
+    if (outcome.refocus != 0) GiveKeyboard(outcome.refocus);
+}
+
+// Clock, clipboard, screen ------------------------------------------------------------
+
+std::uint64_t SdlHost::NowMs() const { return SDL_GetTicks64() - m_startTicks; }
+
+std::string SdlHost::ClipboardText() const {
+    char* text = SDL_GetClipboardText();
+    std::string copy = text != nullptr ? text : "";
+    SDL_free(text);
+    return copy;
+}
+
+void SdlHost::SetClipboardText(std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); }
+
+SIZE SdlHost::ScreenSize() const {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(0, &bounds) != 0) return {};
+    return {bounds.w, bounds.h};
+}
+
+}  // namespace host::sdl

@@ -1,0 +1,87 @@
+// The SDL host: each top-level surface of the platform (a dialog, the
+// folder-browse dialog, a tool-tip popup) is a real window on the display,
+// shown through SDL's window-surface API (a framebuffer in memory: no GPU, no
+// SDL renderer).
+//
+// Windows are borderless, placed and sized at the platform's screen bounds.
+// The platform's surface is the whole top-level window, its own caption and
+// frame included, so a frame from the desktop's window manager would draw a
+// second caption and would move the window's pixels away from the screen
+// coordinates the platform hit-tests with. The platform's own close box
+// therefore does the closing; a close asked by the desktop (a taskbar, a key
+// of the window manager) still arrives as a CloseEvent. The title is set for
+// the taskbar. Mouse points are the SDL window's position plus the event's
+// local point, so the platform's screen and the display's agree.
+//
+// Popups are tool-tip windows (override-redirect: placed exactly, never
+// managed). They never activate: when showing one takes the keyboard (X does
+// that without a window manager), the host hands it back at once and keeps
+// the detour from looking like activation (sdl_focus.h).
+//
+// Lost pixels (X keeps no copy of covered areas) are put back from SDL's
+// framebuffer, which still holds what was presented; only when it holds
+// nothing (after a resize, before the next present) does the platform get an
+// ExposeEvent, to which it answers by presenting the whole surface again.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/host/host.h"
+#include "platform/host/sdl/sdl_focus.h"
+#include "platform/host/sdl/sdl_session.h"
+#include "platform/host/sdl/sdl_window.h"
+
+namespace host::sdl {
+
+// The SDL host on the display; null with a clear reason in `whyNot` when
+// there is no display (SDL's offscreen and dummy drivers are refused).
+std::unique_ptr<Host> CreateSdlHost(std::string* whyNot);
+
+class SdlHost final : public Host {
+public:
+    explicit SdlHost(SdlSession session);
+    ~SdlHost() override;
+
+    SurfaceId CreateSurface(const SurfaceParams& params) override;
+    void DestroySurface(SurfaceId surface) override;
+    void SetSurfaceBounds(SurfaceId surface, const RECT& screenBounds) override;
+    void ShowSurface(SurfaceId surface, bool visible) override;
+    void SetSurfaceTitle(SurfaceId surface, std::string_view title) override;
+    void RaiseSurface(SurfaceId surface) override;
+    void Present(SurfaceId surface, const gdi::Surface& pixels, const RECT& area) override;
+
+    WaitResult Wait(std::optional<std::uint64_t> deadlineMs) override;
+    std::uint64_t NowMs() const override;
+
+    std::string ClipboardText() const override;
+    void SetClipboardText(std::string_view text) override;
+    SIZE ScreenSize() const override;
+
+private:
+    SdlWindow* Find(SurfaceId surface) const;
+    SurfaceId IdOfWindow(Uint32 windowId) const;
+    std::optional<SurfaceKind> KindHoldingKeyboard() const;
+
+    // Reading SDL's queue.
+    bool NextSdlEvent(std::optional<std::uint64_t> deadlineMs, SDL_Event* event);
+    void Translate(const SDL_Event& event);
+    void OnWindowEvent(const SDL_WindowEvent& event);
+    void OnFocus(SurfaceId surface, const SdlWindow& window, bool gained);
+
+    // The keyboard around popups.
+    void GiveKeyboard(SurfaceId surface);
+    void ShowPopup(SdlWindow& popup);
+    void ReturnKeyboardFromPopup(const SdlWindow& popup);
+
+    SdlSession m_session;  // First member: SDL outlives every window.
+    std::map<SurfaceId, std::unique_ptr<SdlWindow>> m_surfaces;
+    SurfaceId m_nextId = 1;
+    FocusTracker m_focus;
+    std::deque<Event> m_pending;
+    std::uint64_t m_startTicks;
+};
+
+}  // namespace host::sdl

@@ -1,0 +1,63 @@
+// The SDL host's input slice: keys, text, buttons, motion and the wheel.
+#include "platform/host/sdl/sdl_input.h"
+
+#include "platform/host/sdl/sdl_keys.h"
+
+namespace host::sdl {
+namespace {
+
+inline constexpr int kWheelStep = 120;
+
+POINT Screen(POINT origin, Sint32 x, Sint32 y) { return {origin.x + x, origin.y + y}; }
+
+std::optional<Event> Key(const SDL_KeyboardEvent& key) {
+    const unsigned virtualKey = VirtualKeyOf(key.keysym.sym);
+    if (virtualKey == 0) return std::nullopt;
+    return KeyEvent{virtualKey, key.type == SDL_KEYDOWN, ModifiersOf(key.keysym.mod)};
+}
+
+// Alt+letter still produces text on SDL; the platform treats Alt+letter as a
+// system key (a mnemonic), so its character must not reach an edit.
+std::optional<Event> Text(const SDL_TextInputEvent& text, Uint16 modifiersNow) {
+    if (modifiersNow & (KMOD_ALT | KMOD_GUI)) return std::nullopt;
+    if (text.text[0] == '\0') return std::nullopt;
+    return TextEvent{text.text};
+}
+
+// SDL's click count is ignored: the platform applies its own double-click rule.
+std::optional<Event> Button(const SDL_MouseButtonEvent& button, POINT origin, Uint16 modifiersNow) {
+    MouseButton which = MouseButton::Left;
+    switch (button.button) {
+        case SDL_BUTTON_LEFT: which = MouseButton::Left; break;
+        case SDL_BUTTON_RIGHT: which = MouseButton::Right; break;
+        case SDL_BUTTON_MIDDLE: which = MouseButton::Middle; break;
+        default: return std::nullopt;
+    }
+    return MouseButtonEvent{which, button.type == SDL_MOUSEBUTTONDOWN, Screen(origin, button.x, button.y),
+                            ModifiersOf(modifiersNow)};
+}
+
+std::optional<Event> Wheel(const SDL_MouseWheelEvent& wheel, POINT origin, Uint16 modifiersNow) {
+    int steps = wheel.y;
+    if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+    if (steps == 0) return std::nullopt;
+    return WheelEvent{Screen(origin, wheel.mouseX, wheel.mouseY), steps * kWheelStep, ModifiersOf(modifiersNow)};
+}
+
+}  // namespace
+
+std::optional<Event> TranslateInput(const SDL_Event& event, POINT windowOrigin, Uint16 sdlModifiersNow) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return Key(event.key);
+        case SDL_TEXTINPUT: return Text(event.text, sdlModifiersNow);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return Button(event.button, windowOrigin, sdlModifiersNow);
+        case SDL_MOUSEMOTION:
+            return MouseMoveEvent{Screen(windowOrigin, event.motion.x, event.motion.y), ModifiersOf(sdlModifiersNow)};
+        case SDL_MOUSEWHEEL: return Wheel(event.wheel, windowOrigin, sdlModifiersNow);
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace host::sdl

@@ -1,0 +1,69 @@
+// The SDL host's start-up slice: hints, the video driver and its checks.
+#include "platform/host/sdl/sdl_session.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdlib>
+#include <string_view>
+
+namespace host::sdl {
+namespace {
+
+struct Driver {
+    const char* name;
+    const char* displayVariable;  // The environment variable naming its display.
+};
+// X first: only there can popups be placed at exact screen points.
+inline constexpr std::array<Driver, 2> kDrivers{{{"x11", "DISPLAY"}, {"wayland", "WAYLAND_DISPLAY"}}};
+
+// Hints that must be in place before SDL starts or makes a framebuffer.
+void SetHints() {
+    // The program ends on SIGINT and SIGTERM as any other does, not by an
+    // SDL quit event that nobody reads.
+    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+    // A framebuffer in memory: SDL's GL software path would cost ~80-100 ms
+    // and ~100 MB at start for nothing.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    // Closing a window is the platform's business, not a quit.
+    SDL_SetHintWithPriority(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0", SDL_HINT_OVERRIDE);
+}
+
+bool IsRealDisplay(std::string_view driver) { return driver != "offscreen" && driver != "dummy"; }
+
+bool TryDriver(const Driver& driver, std::string* reason) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.name, SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        *reason = std::string("cannot open the display ") + driver.displayVariable + "=" +
+                  std::getenv(driver.displayVariable) + " (" + SDL_GetError() + ")";
+        return false;
+    }
+    const char* current = SDL_GetCurrentVideoDriver();
+    if (current != nullptr && IsRealDisplay(current)) return true;
+    *reason = std::string("SDL offers only its ") + (current ? current : "unknown") + " video driver";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+}
+
+}  // namespace
+
+std::optional<SdlSession> SdlSession::Open(std::string* whyNot) {
+    std::string reason = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    SetHints();
+    for (const Driver& driver : kDrivers) {
+        const char* display = std::getenv(driver.displayVariable);
+        if (display == nullptr || *display == '\0') continue;
+        if (TryDriver(driver, &reason)) return SdlSession();
+    }
+    SDL_Quit();
+    if (whyNot != nullptr) *whyNot = reason;
+    return std::nullopt;
+}
+
+SdlSession::~SdlSession() {
+    if (!m_open) return;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+}
+
+}  // namespace host::sdl

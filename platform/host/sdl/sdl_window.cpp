@@ -1,0 +1,87 @@
+// The SDL host's window slice: creation flags, placement and presenting.
+#include "platform/host/sdl/sdl_window.h"
+
+#include <algorithm>
+
+#include "platform/host/sdl/sdl_pixels.h"
+
+namespace host::sdl {
+namespace {
+
+// Every surface is borderless: the platform draws the whole top-level window,
+// its caption and frame included. A popup is also a tool tip, which X places
+// exactly (override-redirect) and no window manager decorates or lists.
+Uint32 FlagsOf(SurfaceKind kind) {
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
+    if (kind == SurfaceKind::Popup) flags |= SDL_WINDOW_TOOLTIP | SDL_WINDOW_SKIP_TASKBAR;
+    return flags;
+}
+
+int Extent(LONG from, LONG to) { return std::max(1, static_cast<int>(to - from)); }
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Create(const SurfaceParams& params, std::string* error) {
+    const RECT& bounds = params.screenBounds;
+    SDL_Window* window =
+        SDL_CreateWindow(params.title.c_str(), bounds.left, bounds.top, Extent(bounds.left, bounds.right),
+                         Extent(bounds.top, bounds.bottom), FlagsOf(params.kind));
+    if (window == nullptr) {
+        if (error != nullptr) *error = SDL_GetError();
+        return nullptr;
+    }
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, params.kind));
+}
+
+SdlWindow::~SdlWindow() { SDL_DestroyWindow(m_window); }
+
+POINT SdlWindow::Origin() const {
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(m_window, &x, &y);
+    return {x, y};
+}
+
+void SdlWindow::SetBounds(const RECT& screenBounds) {
+    const int width = Extent(screenBounds.left, screenBounds.right);
+    const int height = Extent(screenBounds.top, screenBounds.bottom);
+    const POINT origin = Origin();
+    if (origin.x != screenBounds.left || origin.y != screenBounds.top) {
+        SDL_SetWindowPosition(m_window, screenBounds.left, screenBounds.top);
+    }
+    int oldWidth = 0;
+    int oldHeight = 0;
+    SDL_GetWindowSize(m_window, &oldWidth, &oldHeight);
+    if (oldWidth != width || oldHeight != height) {
+        SDL_SetWindowSize(m_window, width, height);
+        m_framebufferHoldsPixels = false;  // SDL makes a new framebuffer for the new size.
+    }
+}
+
+void SdlWindow::Show(bool visible) {
+    if (visible) {
+        SDL_ShowWindow(m_window);
+    } else {
+        SDL_HideWindow(m_window);
+    }
+}
+
+void SdlWindow::SetTitle(std::string_view title) { SDL_SetWindowTitle(m_window, std::string(title).c_str()); }
+
+void SdlWindow::Present(const gdi::Surface& pixels, const RECT& area) {
+    SDL_Surface* framebuffer = SDL_GetWindowSurface(m_window);
+    if (framebuffer == nullptr) return;
+    const PixelView view{pixels.Pixels(), pixels.Width(), pixels.Height(), pixels.Stride()};
+    const RECT copied = CopyPixels(view, area, *framebuffer);
+    if (IsRectEmpty(&copied)) return;
+    const SDL_Rect shown{copied.left, copied.top, copied.right - copied.left, copied.bottom - copied.top};
+    SDL_UpdateWindowSurfaceRects(m_window, &shown, 1);
+    m_framebufferHoldsPixels = true;
+}
+
+bool SdlWindow::Repaint() {
+    if (!m_framebufferHoldsPixels) return false;
+    return SDL_UpdateWindowSurface(m_window) == 0;
+}
+
+}  // namespace host::sdl

@@ -1,0 +1,116 @@
+// The SDL host on a real display: refusing to start without one, placing and
+// filling windows, the clock and the clipboard. The display tests run only
+// where DISPLAY names a reachable X server (the end-to-end script starts one).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "platform/gdi/surface.h"
+#include "platform/host/sdl/sdl_host.h"
+
+namespace {
+
+// Sets or clears an environment variable for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old;
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (m_old) {
+            setenv(m_name, m_old->c_str(), 1);
+        } else {
+            unsetenv(m_name);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+TEST(SdlHostStart, RefusesWithAReasonWhenNoDisplayIsNamed) {
+    ScopedEnv display("DISPLAY", nullptr);
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");  // Must not be taken instead.
+    std::string why;
+    EXPECT_EQ(host::sdl::CreateSdlHost(&why), nullptr);
+    EXPECT_NE(why.find("DISPLAY"), std::string::npos) << why;
+}
+
+TEST(SdlHostStart, RefusesWithAReasonWhenTheDisplayDoesNotAnswer) {
+    ScopedEnv display("DISPLAY", ":4093");
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    std::string why;
+    EXPECT_EQ(host::sdl::CreateSdlHost(&why), nullptr);
+    EXPECT_NE(why.find(":4093"), std::string::npos) << why;
+}
+
+class SdlHostOnDisplay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || *display == '\0') GTEST_SKIP() << "no DISPLAY";
+        std::string why;
+        m_host = host::sdl::CreateSdlHost(&why);
+        if (!m_host) GTEST_SKIP() << why;
+    }
+    std::unique_ptr<host::Host> m_host;
+};
+
+TEST_F(SdlHostOnDisplay, AWindowSitsAtItsBoundsAndShowsWhatWasPresented) {
+    std::string error;
+    auto window = host::sdl::SdlWindow::Create({host::SurfaceKind::Window, RECT{40, 30, 140, 90}, "probe"}, &error);
+    ASSERT_TRUE(window) << error;
+    window->Show(true);
+    EXPECT_EQ(window->Origin(), (POINT{40, 30}));
+    EXPECT_FALSE(window->Repaint());  // Nothing presented yet: the platform must present.
+
+    gdi::Surface pixels(100, 60);
+    for (int i = 0; i < 100 * 60; ++i) pixels.Pixels()[i] = 0x00123456;
+    pixels.Pixels()[5 * 100 + 7] = 0x00FF8000;
+    window->Present(pixels, RECT{0, 0, 100, 60});
+    SDL_Surface* framebuffer = SDL_GetWindowSurface(window->Raw());
+    ASSERT_NE(framebuffer, nullptr);
+    Uint8 r = 0, g = 0, b = 0;
+    const auto* row = static_cast<const Uint8*>(framebuffer->pixels) + 5 * framebuffer->pitch;
+    Uint32 value = 0;
+    SDL_memcpy(&value, row + 7 * framebuffer->format->BytesPerPixel, framebuffer->format->BytesPerPixel);
+    SDL_GetRGB(value, framebuffer->format, &r, &g, &b);
+    EXPECT_GE(r, 0xF0);
+    EXPECT_GE(g, 0x78);
+    EXPECT_LE(g, 0x88);
+    EXPECT_EQ(b, 0);
+    EXPECT_TRUE(window->Repaint());
+
+    window->SetBounds(RECT{50, 60, 100, 100});
+    EXPECT_EQ(window->Origin(), (POINT{50, 60}));
+    EXPECT_FALSE(window->Repaint());  // A new size is a new framebuffer.
+}
+
+TEST_F(SdlHostOnDisplay, WaitingEndsAtTheDeadline) {
+    const std::uint64_t start = m_host->NowMs();
+    host::WaitResult result = m_host->Wait(start + 30);
+    while (!std::holds_alternative<host::Timeout>(result)) result = m_host->Wait(start + 30);
+    EXPECT_GE(m_host->NowMs(), start + 30);
+    EXPECT_LT(m_host->NowMs(), start + 1000);
+}
+
+TEST_F(SdlHostOnDisplay, ClipboardAndScreen) {
+    m_host->SetClipboardText("C:\\Temp \xC3\xA9");
+    EXPECT_EQ(m_host->ClipboardText(), "C:\\Temp \xC3\xA9");
+    const SIZE screen = m_host->ScreenSize();
+    EXPECT_GT(screen.cx, 0);
+    EXPECT_GT(screen.cy, 0);
+}
+
+}  // namespace
