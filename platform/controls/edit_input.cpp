@@ -1,0 +1,198 @@
+// The edit's keyboard, mouse and clipboard handling: it decodes what the user
+// does into operations of the text model, then shows the result.
+#include <string>
+
+#include "platform/controls/control_messages.h"
+#include "platform/controls/edit_control.h"
+#include "platform/controls/edit_text.h"
+
+namespace controls {
+namespace {
+
+bool KeyHeld(UINT key) { return (GetKeyState(static_cast<int>(key)) & 0x8000) != 0; }
+
+}  // namespace
+
+// Keyboard --------------------------------------------------------------------
+
+LRESULT EditControl::OnKeyDown(UINT key) {
+    const Modifiers held{KeyHeld(VK_SHIFT), KeyHeld(VK_CONTROL)};
+    if (!HandleMovementKey(key, held)) HandleCommandKey(key, held);
+    return 0;
+}
+
+// Arrows, Home and End; Shift extends the selection, Ctrl moves by words
+// (Left, Right) or to the ends of the text (Home, End). A single-line edit
+// takes Up and Down for Left and Right.
+bool EditControl::HandleMovementKey(UINT key, Modifiers held) {
+    const bool multiLine = IsMultiLine();
+    const bool control = held.control;
+    const Extend extend = held.shift ? Extend::Yes : Extend::No;
+    Change change = Change::None;
+    switch (key) {
+        case VK_LEFT: change = m_model.Move(control ? Movement::WordLeft : Movement::CharacterLeft, extend); break;
+        case VK_RIGHT: change = m_model.Move(control ? Movement::WordRight : Movement::CharacterRight, extend); break;
+        case VK_HOME:
+            change = control ? m_model.Move(Movement::TextStart, extend)
+                             : m_model.MoveTo(m_view.LineStartAtCaret(), extend);
+            break;
+        case VK_END:
+            change = control ? m_model.Move(Movement::TextEnd, extend) : m_model.MoveTo(m_view.LineEndAtCaret(), extend);
+            break;
+        case VK_UP:
+            change = multiLine ? m_model.MoveTo(m_view.OffsetOnNearbyLine(-1), extend)
+                               : m_model.Move(Movement::CharacterLeft, extend);
+            break;
+        case VK_DOWN:
+            change = multiLine ? m_model.MoveTo(m_view.OffsetOnNearbyLine(1), extend)
+                               : m_model.Move(Movement::CharacterRight, extend);
+            break;
+        default: return false;
+    }
+    Show(change, Scroll::ToCaret, Notify::No);
+    return true;
+}
+
+void EditControl::HandleCommandKey(UINT key, Modifiers held) {
+    if (key == VK_DELETE) {
+        if (held.shift) OnCut();
+        else EraseByUser(Direction::Forward);
+        return;
+    }
+    if (key == VK_INSERT) {
+        if (held.control) OnCopy();
+        else if (held.shift) OnPaste();
+        return;
+    }
+    if (!held.control) return;
+    switch (key) {
+        case 'A': Show(m_model.SelectAll(), Scroll::ToCaret, Notify::No); break;
+        case 'C': OnCopy(); break;
+        case 'X': OnCut(); break;
+        case 'V': OnPaste(); break;
+        case 'Z': OnUndo(); break;
+        default: break;
+    }
+}
+
+// Backspace erases, Enter breaks the line of a multi-line edit, other control
+// characters are ignored; printable characters replace the selection.
+LRESULT EditControl::OnChar(WPARAM code) {
+    if (code == VK_BACK) {
+        EraseByUser(Direction::Backward);
+    } else if (code == VK_RETURN) {
+        if (IsMultiLine()) ReplaceByUser("\r\n", UndoMode::Typing);
+    } else if (code < 0x20 || code == 0x7F) {
+        m_chars.Reset();
+    } else if (const auto character = m_chars.Feed(code)) {
+        ReplaceByUser(*character, UndoMode::Typing);
+    }
+    return 0;
+}
+
+void EditControl::ReplaceByUser(std::string_view text, UndoMode mode) {
+    if (IsReadOnly()) {
+        MessageBeep(0);
+        return;
+    }
+    const Change change = m_model.ReplaceSelection(Admissible(text), mode);
+    if (change == Change::None) MessageBeep(0);
+    Show(change, Scroll::ToCaret, Notify::Yes);
+}
+
+void EditControl::EraseByUser(Direction direction) {
+    if (IsReadOnly()) {
+        MessageBeep(0);
+        return;
+    }
+    Show(m_model.Erase(direction, UndoMode::Typing), Scroll::ToCaret, Notify::Yes);
+}
+
+std::string_view EditControl::Admissible(std::string_view text) const {
+    const DWORD style = Style();
+    if (style & ES_MULTILINE) return text;
+    text = text.substr(0, text.find_first_of("\r\n"));
+    if (style & ES_AUTOHSCROLL) return text;
+    const std::string& current = m_model.Text();
+    const std::string before = current.substr(0, m_model.SelectionStart());
+    const std::string after = current.substr(m_model.SelectionEnd());
+    for (std::size_t length = text.size(); length > 0; length = edit_text::PreviousStop(text, length)) {
+        if (m_view.FitsOnOneLine(before + std::string(text.substr(0, length)) + after)) return text.substr(0, length);
+    }
+    return {};
+}
+
+// Mouse -----------------------------------------------------------------------
+//
+//   press              focus comes here; the caret goes to the stop nearest the
+//                      press (with Shift the selection grows to it instead);
+//                      the mouse is captured and a drag begins
+//   move, dragging     the selection grows to the stop nearest the pointer;
+//                      past an edge that stop lies outside the view, and the
+//                      view scrolls to it
+//   release            the capture is released and the drag ends
+//   capture lost       the drag ends
+//   double-click       the word under the pointer is selected; no drag
+
+LRESULT EditControl::OnLButtonDown(WPARAM keys, POINT point) {
+    const HWND self = m_hwnd;
+    if (!HasFocus()) SetFocus(self);
+    if (FromWindow(self) != this) return 0;  // The focus change took the edit away.
+    Show(m_model.MoveTo(m_view.HitTest(point), keys & MK_SHIFT ? Extend::Yes : Extend::No), Scroll::ToCaret,
+         Notify::No);
+    SetCapture(m_hwnd);
+    m_drag.active = true;
+    return 0;
+}
+
+LRESULT EditControl::OnMouseMove(POINT point) {
+    if (m_drag.active) Show(m_model.MoveTo(m_view.HitTest(point), Extend::Yes), Scroll::ToCaret, Notify::No);
+    return 0;
+}
+
+LRESULT EditControl::OnLButtonUp() {
+    if (!m_drag.active) return 0;
+    m_drag.active = false;
+    ReleaseCapture();
+    return 0;
+}
+
+LRESULT EditControl::OnCaptureChanged() {
+    m_drag.active = false;
+    return 0;
+}
+
+LRESULT EditControl::OnLButtonDblClk(POINT point) {
+    const HWND self = m_hwnd;
+    if (!HasFocus()) SetFocus(self);
+    if (FromWindow(self) != this) return 0;
+    Show(m_model.SelectWordAt(m_view.HitTest(point)), Scroll::ToCaret, Notify::No);
+    return 0;
+}
+
+// Clipboard -------------------------------------------------------------------
+
+LRESULT EditControl::OnCopy() const {
+    if (m_model.HasSelection()) user::SetClipboardText(m_model.SelectedText());
+    return 0;
+}
+
+LRESULT EditControl::OnCut() {
+    if (!m_model.HasSelection()) return 0;
+    OnCopy();
+    return OnClear();
+}
+
+LRESULT EditControl::OnClear() {
+    if (!m_model.HasSelection() || IsReadOnly()) return 0;
+    Show(m_model.Erase(Direction::Forward, UndoMode::Separate), Scroll::ToCaret, Notify::Yes);
+    return 0;
+}
+
+LRESULT EditControl::OnPaste() {
+    const std::string text = user::GetClipboardText();
+    if (!text.empty()) ReplaceByUser(text, UndoMode::Separate);
+    return 0;
+}
+
+}  // namespace controls

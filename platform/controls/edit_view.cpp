@@ -1,0 +1,199 @@
+// The edit's view: scrolling, painting, caret placement and hit testing.
+#include "platform/controls/edit_view.h"
+
+#include <algorithm>
+
+#include "platform/controls/control_messages.h"
+#include "platform/controls/edit_measure.h"
+#include "platform/gdi/gdi.h"
+#include "platform/user/user.h"
+
+namespace controls {
+namespace {
+
+// Clips a DC to a rectangle for the life of the scope.
+class ClipScope {
+public:
+    ClipScope(HDC dc, const RECT& rect) : m_dc(dc), m_saved(SaveDC(dc)) {
+        IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
+    }
+    ~ClipScope() { RestoreDC(m_dc, m_saved); }
+    ClipScope(const ClipScope&) = delete;
+    ClipScope& operator=(const ClipScope&) = delete;
+
+private:
+    HDC m_dc;
+    int m_saved;
+};
+
+// Rows above the text area count as negative, so a drag upwards reaches
+// the line above the first one shown.
+int FloorDivide(int value, int divisor) { return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor); }
+
+}  // namespace
+
+struct EditView::Colours {
+    HBRUSH background;
+    COLORREF text = 0;
+};
+
+Flow EditView::CurrentFlow() const {
+    const DWORD style = static_cast<DWORD>(GetWindowLongA(m_hwnd, GWL_STYLE));
+    if (!(style & ES_MULTILINE)) return Flow::SingleLine;
+    return style & ES_AUTOHSCROLL ? Flow::Lines : Flow::WrappedLines;
+}
+
+RECT EditView::TextArea() const {
+    RECT client;
+    GetClientRect(m_hwnd, &client);
+    return {client.left + m_leftMargin, client.top + kTopInset, std::max(client.left + m_leftMargin,
+                                                                         client.right - m_rightMargin),
+            client.bottom};
+}
+
+EditLayout EditView::Layout(std::string_view text, const TextMeasurer& measurer) const {
+    const RECT area = TextArea();
+    return EditLayout(text, CurrentFlow(), area.right - area.left - kCaretWidth, measurer.Function());
+}
+
+int EditView::LineHeight() const { return std::max(1, TextMeasurer(m_hwnd, m_font).LineHeight()); }
+
+std::size_t EditView::LineCount() const {
+    const TextMeasurer measurer(m_hwnd, m_font);
+    return Layout(m_model.Text(), measurer).Lines().size();
+}
+
+bool EditView::ScrollToCaret() {
+    const TextMeasurer measurer(m_hwnd, m_font);
+    const EditLayout layout = Layout(m_model.Text(), measurer);
+    const RECT area = TextArea();
+    const int width = area.right - area.left;
+    const DWORD style = static_cast<DWORD>(GetWindowLongA(m_hwnd, GWL_STYLE));
+    int scrollX = 0;
+    if (style & ES_AUTOHSCROLL) {
+        const int x = layout.XOf(m_model.Caret());
+        scrollX = m_scrollX;
+        if (x + kCaretWidth - scrollX > width) scrollX = x + kCaretWidth - width;
+        if (x < scrollX) scrollX = x;
+        // Text that got shorter pulls back in, leaving no empty space at the right.
+        scrollX = std::max(0, std::min(scrollX, layout.Width() + kCaretWidth - width));
+    }
+    const int lineHeight = std::max(1, measurer.LineHeight());
+    const std::size_t shown = static_cast<std::size_t>(std::max(1, (area.bottom - area.top) / lineHeight));
+    const std::size_t line = layout.LineOf(m_model.Caret());
+    std::size_t firstLine = std::min(m_firstLine, line);
+    if (line >= firstLine + shown) firstLine = line + 1 - shown;
+    const bool moved = scrollX != m_scrollX || firstLine != m_firstLine;
+    m_scrollX = scrollX;
+    m_firstLine = firstLine;
+    return moved;
+}
+
+POINT EditView::CaretPoint() const {
+    const TextMeasurer measurer(m_hwnd, m_font);
+    const EditLayout layout = Layout(m_model.Text(), measurer);
+    const RECT area = TextArea();
+    const int row = static_cast<int>(layout.LineOf(m_model.Caret())) - static_cast<int>(m_firstLine);
+    return {area.left + layout.XOf(m_model.Caret()) - m_scrollX, area.top + row * std::max(1, measurer.LineHeight())};
+}
+
+std::size_t EditView::HitTest(POINT client) const {
+    const TextMeasurer measurer(m_hwnd, m_font);
+    const EditLayout layout = Layout(m_model.Text(), measurer);
+    const RECT area = TextArea();
+    const int row = FloorDivide(client.y - area.top, std::max(1, measurer.LineHeight()));
+    const int line = std::clamp(static_cast<int>(m_firstLine) + row, 0,
+                                 static_cast<int>(layout.Lines().size()) - 1);
+    return layout.OffsetAt(static_cast<std::size_t>(line), client.x - area.left + m_scrollX);
+}
+
+std::size_t EditView::LineStartAtCaret() const {
+    const TextMeasurer measurer(m_hwnd, m_font);
+    const EditLayout layout = Layout(m_model.Text(), measurer);
+    return layout.Lines()[layout.LineOf(m_model.Caret())].start;
+}
+
+std::size_t EditView::LineEndAtCaret() const {
+    const TextMeasurer measurer(m_hwnd, m_font);
+    const EditLayout layout = Layout(m_model.Text(), measurer);
+    return layout.Lines()[layout.LineOf(m_model.Caret())].end;
+}
+
+std::size_t EditView::OffsetOnNearbyLine(int delta) const {
+    const TextMeasurer measurer(m_hwnd, m_font);
+    const EditLayout layout = Layout(m_model.Text(), measurer);
+    const int line = static_cast<int>(layout.LineOf(m_model.Caret())) + delta;
+    if (line < 0 || line >= static_cast<int>(layout.Lines().size())) return m_model.Caret();
+    return layout.OffsetAt(static_cast<std::size_t>(line), layout.XOf(m_model.Caret()));
+}
+
+bool EditView::FitsOnOneLine(std::string_view text) const {
+    const RECT area = TextArea();
+    return TextMeasurer(m_hwnd, m_font).Width(text) + kCaretWidth <= area.right - area.left;
+}
+
+// Painting -------------------------------------------------------------------
+
+// The parent may choose the colours, as with every control: it answers the
+// colour message with a brush and may set the DC's text colour.
+EditView::Colours EditView::ChooseColours(HDC dc) const {
+    const bool enabled = IsWindowEnabled(m_hwnd);
+    const bool editable = enabled && !(GetWindowLongA(m_hwnd, GWL_STYLE) & ES_READONLY);
+    SetTextColor(dc, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+    SetBkColor(dc, GetSysColor(editable ? COLOR_WINDOW : COLOR_BTNFACE));
+    Colours colours{GetSysColorBrush(editable ? COLOR_WINDOW : COLOR_BTNFACE)};
+    if (const HWND parent = GetParent(m_hwnd)) {
+        const LRESULT brush = SendMessageA(parent, editable ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC,
+                                           HandleToDword(dc), static_cast<LPARAM>(HandleToDword(m_hwnd)));
+        if (brush) colours.background = HBRUSH::FromValue(static_cast<std::uint32_t>(brush));
+    }
+    colours.text = GetTextColor(dc);
+    return colours;
+}
+
+void EditView::Paint(HDC dc, bool showSelection) const {
+    const Colours colours = ChooseColours(dc);
+    RECT client;
+    GetClientRect(m_hwnd, &client);
+    FillRect(dc, &client, colours.background);
+    const TextMeasurer measurer(dc, m_font);
+    const EditLayout layout = Layout(m_model.Text(), measurer);
+    const RECT area = TextArea();
+    const ClipScope clip(dc, area);
+    SetBkMode(dc, TRANSPARENT);
+    const int lineHeight = std::max(1, measurer.LineHeight());
+    for (std::size_t i = m_firstLine; i < layout.Lines().size(); ++i) {
+        const int y = area.top + static_cast<int>(i - m_firstLine) * lineHeight;
+        if (y >= area.bottom) break;
+        PaintLine(measurer, layout.Lines()[i], {area.left - m_scrollX, y}, colours, showSelection);
+    }
+}
+
+void EditView::PaintLine(const TextMeasurer& measurer, const EditLine& line, POINT origin, const Colours& colours,
+                         bool showSelection) const {
+    const std::string_view text = m_model.Text();
+    const std::size_t selectionStart = std::clamp(m_model.SelectionStart(), line.start, line.end);
+    const std::size_t selectionEnd = showSelection ? std::clamp(m_model.SelectionEnd(), line.start, line.end)
+                                                   : selectionStart;
+    struct Run {
+        std::size_t start, end;
+        bool selected;
+    };
+    const Run runs[] = {{line.start, selectionStart, false},
+                        {selectionStart, selectionEnd, true},
+                        {selectionEnd, line.end, false}};
+    const HDC dc = measurer.Dc();
+    for (const Run& run : runs) {
+        if (run.start >= run.end) continue;
+        const std::string_view piece = text.substr(run.start, run.end - run.start);
+        const int x = origin.x + measurer.Width(text.substr(line.start, run.start - line.start));
+        if (run.selected) {
+            const RECT band{x, origin.y, x + measurer.Width(piece), origin.y + measurer.LineHeight()};
+            FillRect(dc, &band, GetSysColorBrush(COLOR_HIGHLIGHT));
+        }
+        SetTextColor(dc, run.selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : colours.text);
+        TextOutA(dc, x, origin.y, piece.data(), static_cast<int>(piece.size()));
+    }
+}
+
+}  // namespace controls
