@@ -1,7 +1,12 @@
 # slatline_library(NAME "DIR[;DIR...]" DEPS...): a static library of every .cpp
 # in the folders, with the repository root as the include root. A folder
 # without sources yet gives an interface library, so later layers can link it.
+# With SLATLINE_LIBRARY_KIND set to OBJECT, every object file is linked into
+# each program, which keeps files that only hold static registrars.
 function(slatline_library name dirs)
+  if(NOT SLATLINE_LIBRARY_KIND)
+    set(SLATLINE_LIBRARY_KIND STATIC)
+  endif()
   set(sources)
   foreach(dir IN LISTS dirs)
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -9,7 +14,7 @@ function(slatline_library name dirs)
   endforeach()
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(sources)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${SLATLINE_LIBRARY_KIND} ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARGN})
   else()

@@ -1,0 +1,22 @@
+// The "Slatline Demo" dialog: the list control on the template's list box,
+// filled with three folders of the running system.
+#pragma once
+
+#include "listctrl/slatline.h"
+#include "platform/framework/framework.h"
+
+class CSlatlineDemoDlg : public CDialog {
+public:
+    explicit CSlatlineDemoDlg(CWnd* pParent = nullptr);
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnPaint();
+    HCURSOR OnQueryDragIcon();
+
+    CSlatline m_wndList;
+    HICON m_hIcon;
+
+    SLATLINE_DECLARE_MESSAGE_TABLE()
+};

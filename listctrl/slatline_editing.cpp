@@ -1,0 +1,159 @@
+// CSlatline's in-place edit cycle: where the edit and the browse button go,
+// how the in-place controls' notifications end an edit, and how an edit stays
+// on its own row while others change the rows under it.
+#include "listctrl/slatline.h"
+
+#include "inplace/in_place_button.h"
+#include "inplace/in_place_edit.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int kEditInset = 5;
+constexpr int kBrowseButtonWidth = 25;
+constexpr int kOverhang = 2;
+
+}  // namespace
+
+BOOL CSlatline::OnBeginEditing(int) { return TRUE; }
+BOOL CSlatline::OnEndEditing(int, BOOL) { return TRUE; }
+void CSlatline::OnBrowseButton(int) {}
+
+void CSlatline::BeginEditing(int nItem) {
+    if (!m_bAllowEditing || m_nEditItem != -1 || !m_pEdit) return;
+    if (nItem == -1) nItem = m_nCurrent;
+    if (nItem == -1) return;  // No current row: nothing to edit.
+    const int count = static_cast<int>(SendMessage(LB_GETCOUNT, 0, 0));
+    if (nItem > count - 1) {
+        nItem = count;
+        const bool wasChanging = std::exchange(m_bChangingRows, true);
+        SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(""));
+        m_bChangingRows = wasChanging;
+    }
+    SendMessage(LB_SETCURSEL, nItem, 0);
+    m_nCurrent = m_nEditItem = nItem;
+
+    CString text;
+    GetText(nItem, text);
+    SendMessage(LB_GETITEMRECT, nItem, reinterpret_cast<LPARAM>(&m_rcEdit));
+    m_rcButton = m_rcEdit;
+    const bool browse = (m_dwEditStyle & SLS_BROWSEBUTTON) != 0;
+    m_rcEdit.left += kEditInset;
+    m_rcEdit.right -= browse ? kEditInset + kBrowseButtonWidth : kEditInset;
+    InflateRect(&m_rcEdit, 0, kOverhang);
+    m_pEdit->SetWindowText(text);
+    m_pEdit->ShowInPlace(m_rcEdit);
+    if (browse) {
+        m_rcButton.left = m_rcEdit.right;
+        m_rcButton.right -= kEditInset;
+        InflateRect(&m_rcButton, 0, kOverhang);
+        m_pBrowseButton->ShowInPlace(m_rcButton);
+    }
+}
+
+void CSlatline::AddNewItem() { BeginEditing(static_cast<int>(SendMessage(LB_GETCOUNT, 0, 0))); }
+
+LRESULT CSlatline::OnCtrlMsg(WPARAM, LPARAM lParam) {
+    const auto& notify = *reinterpret_cast<const IPC_NOTIFY*>(lParam);
+    switch (notify.nCode) {
+        case IPCN_KEYDOWN:
+            if (notify.dwData == VK_ESCAPE) {
+                OnEndEditing(m_nEditItem, TRUE);
+                EndEditing(TRUE);
+            } else {
+                EndEditingByHook();
+            }
+            return 1;
+        case IPCN_CLICKED:
+            OnBrowseButton(m_nEditItem);
+            return 0;
+        case IPCN_KILLFOCUS: {
+            const HWND next = HandleFromDword<HWND>(notify.dwData);
+            const bool staysInPlace = next && ((m_pEdit && next == m_pEdit->GetSafeHwnd()) ||
+                                               (m_pBrowseButton && next == m_pBrowseButton->GetSafeHwnd()));
+            if (staysInPlace) return 0;
+            EndEditingByHook();
+            return 1;
+        }
+        default:
+            return 1;
+    }
+}
+
+void CSlatline::EndEditingByHook() { EndEditing(OnEndEditing(m_nEditItem, FALSE) ? FALSE : TRUE); }
+
+void CSlatline::EndEditing(BOOL bCancel) {
+    if (m_nEditItem == -1) return;  // Already ended (the rows changed under the edit).
+    m_pEdit->HideInPlace();
+    m_pBrowseButton->HideInPlace();
+    CString text;
+    m_pEdit->GetWindowText(text);
+    {
+        const bool wasChanging = std::exchange(m_bChangingRows, true);
+        if (text.IsEmpty()) {
+            SendMessage(LB_DELETESTRING, m_nEditItem, 0);
+        } else if (!bCancel) {
+            SetItemText(m_nEditItem, text);
+            SendMessage(LB_SETCURSEL, m_nEditItem, 0);
+        }
+        m_bChangingRows = wasChanging;
+    }
+    m_nEditItem = -1;
+    Invalidate(TRUE);
+}
+
+void CSlatline::SetEditText(const CString& strText) {
+    if (!m_pEdit || !m_pEdit->IsWindowVisible()) return;
+    m_pEdit->SetWindowText(strText);
+    m_pEdit->SetFocus();
+}
+
+// Rows changed by anyone else while an edit is open ------------------------------
+//
+// The edit belongs to a row, not to an index: a row inserted or deleted above
+// it moves the edit's index along, and when the edited row itself goes away
+// the edit is abandoned without writing its text anywhere.
+
+void CSlatline::FollowEditedRow(int nNewIndex) { m_nEditItem = nNewIndex; }
+
+void CSlatline::AbandonEditing() {
+    m_nEditItem = -1;
+    // The focus comes back to the list only from the in-place controls; a
+    // browse dialog open meanwhile keeps it.
+    const HWND focus = ::GetFocus();
+    const bool focusInPlace = focus && (focus == m_pEdit->GetSafeHwnd() || focus == m_pBrowseButton->GetSafeHwnd());
+    if (focusInPlace) {
+        m_pEdit->HideInPlace();
+        m_pBrowseButton->HideInPlace();
+    } else {
+        m_pEdit->ShowWindow(SW_HIDE);
+        m_pBrowseButton->ShowWindow(SW_HIDE);
+    }
+    Invalidate(TRUE);
+}
+
+LRESULT CSlatline::OnDeleteString(WPARAM wParam, LPARAM) {
+    const LRESULT result = Default();
+    const int row = static_cast<int>(wParam);
+    if (m_bChangingRows || m_nEditItem == -1 || result == LB_ERR) return result;
+    if (row == m_nEditItem) {
+        AbandonEditing();
+    } else if (row < m_nEditItem) {
+        FollowEditedRow(m_nEditItem - 1);
+    }
+    return result;
+}
+
+LRESULT CSlatline::OnInsertString(WPARAM wParam, LPARAM) {
+    const LRESULT result = Default();
+    if (m_bChangingRows || m_nEditItem == -1 || result < 0) return result;
+    if (static_cast<int>(result) <= m_nEditItem) FollowEditedRow(m_nEditItem + 1);
+    return result;
+}
+
+LRESULT CSlatline::OnResetContent(WPARAM, LPARAM) {
+    const LRESULT result = Default();
+    if (!m_bChangingRows && m_nEditItem != -1) AbandonEditing();
+    return result;
+}

@@ -1,0 +1,103 @@
+// CSlatline's keyboard, mouse and drag-and-drop: F2 and double-click start an
+// edit, Delete removes the current row, Alt+arrows move the selected row, and
+// drags go through the drag list with the control's own insertion mark.
+#include "listctrl/slatline.h"
+
+namespace {
+
+// The drag list's registered notification, as the list's module knows it.
+const UINT kDragListMessage = RegisterWindowMessageA(DRAGLISTMSGSTRING);
+
+}  // namespace
+
+int CSlatline::RowUnder(CPoint clientPoint) {
+    ClientToScreen(&clientPoint);
+    return LBItemFromPt(GetSafeHwnd(), clientPoint, FALSE);
+}
+
+void CSlatline::OnKeyDown(UINT nChar, UINT, UINT) {
+    Default();  // The list box moves its selection first.
+    if (nChar == VK_F2) {
+        if (m_nCurrent != -1 && m_bAllowEditing && OnBeginEditing(m_nCurrent)) BeginEditing(m_nCurrent);
+    } else if (nChar == VK_DELETE) {
+        if (m_nCurrent != -1) SendMessage(LB_DELETESTRING, m_nCurrent, 0);
+    }
+}
+
+void CSlatline::OnSysKeyDown(UINT nChar, UINT, UINT) {
+    if (m_bAllowMoving) {
+        const int selected = static_cast<int>(SendMessage(LB_GETCURSEL, 0, 0));
+        if (nChar == VK_LEFT || nChar == VK_UP) {
+            MoveItemUp(selected);
+        } else if (nChar == VK_RIGHT || nChar == VK_DOWN) {
+            MoveItemDown(selected);
+        }
+    }
+    Default();
+}
+
+void CSlatline::OnLButtonDown(UINT, CPoint point) {
+    // Set before the default processing, which may start a drag.
+    const int row = RowUnder(point);
+    if (row != -1) m_nCurrent = row;
+    Default();
+}
+
+void CSlatline::OnLButtonDblClk(UINT, CPoint point) {
+    Default();
+    if (!m_bAllowEditing) return;
+    const int row = RowUnder(point);
+    if (row != -1 && OnBeginEditing(row)) BeginEditing(row);
+}
+
+void CSlatline::OnLButtonUp(UINT, CPoint) { Default(); }
+
+BOOL CSlatline::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message != kDragListMessage) return CListBox::OnChildNotify(message, wParam, lParam, pResult);
+    if (m_nEditItem != -1 || !m_bAllowMoving) {
+        *pResult = 0;  // No drag while editing or when moving is off.
+        return TRUE;
+    }
+    const auto* info = reinterpret_cast<const DRAGLISTINFO*>(lParam);
+    const CPoint cursor(info->ptCursor);
+    switch (info->uNotification) {
+        case DL_BEGINDRAG: *pResult = TRUE; break;
+        case DL_DRAGGING: *pResult = Dragging(cursor); break;
+        case DL_DROPPED: Dropped(static_cast<int>(SendMessage(LB_GETCURSEL, 0, 0)), cursor); break;
+        case DL_CANCELDRAG: CancelDrag(cursor); break;
+        default: break;
+    }
+    return TRUE;
+}
+
+void CSlatline::DrawInsert(int nIndex) {
+    if (nIndex != m_nLast) {
+        DrawInsertMarker(m_nLast);
+        DrawInsertMarker(nIndex);
+    }
+    m_nLast = nIndex;
+}
+
+// The mark across the top edge of row nIndex: a bar 4 pixels high, 5 pixels
+// in from each side, with a tick 12 pixels high at each end, all inverted
+// through the halftone brush so drawing it again removes it.
+void CSlatline::DrawInsertMarker(int nIndex) {
+    if (nIndex == -1) return;
+    CBrush* halftone = CDC::GetHalftoneBrush();
+    CRect client;
+    GetClientRect(&client);
+    CRgn clip;
+    clip.CreateRectRgnIndirect(&client);
+    CDC* dc = GetDC();
+    dc->SelectClipRgn(&clip);
+    RECT row{};
+    SendMessage(LB_GETITEMRECT, nIndex, reinterpret_cast<LPARAM>(&row));
+    const int left = row.left + 5, right = row.right - 5, top = row.top - 2, bottom = row.top + 2;
+    CBrush* previous = dc->SelectObject(halftone);
+    dc->PatBlt(left, top, right - left, bottom - top, PATINVERT);
+    dc->PatBlt(left - 3, top - 4, 3, (bottom - top) + 8, PATINVERT);
+    dc->PatBlt(right, top - 4, 3, (bottom - top) + 8, PATINVERT);
+    dc->SelectObject(previous);
+    ReleaseDC(dc);
+    clip.DeleteObject();
+}

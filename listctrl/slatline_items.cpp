@@ -1,0 +1,58 @@
+// CSlatline's row operations: rewriting, swapping and moving rows in the
+// host list box, each row keeping its item data.
+#include "listctrl/slatline.h"
+
+#include <algorithm>
+#include <utility>
+
+void CSlatline::ReplaceItem(int nIndex, LPCTSTR lpszItem, DWORD dwItemData) {
+    const bool wasChanging = std::exchange(m_bChangingRows, true);
+    SendMessage(WM_SETREDRAW, FALSE, 0);
+    SendMessage(LB_DELETESTRING, nIndex, 0);
+    SendMessage(LB_INSERTSTRING, nIndex, reinterpret_cast<LPARAM>(lpszItem));
+    SendMessage(LB_SETITEMDATA, nIndex, dwItemData);
+    SendMessage(WM_SETREDRAW, TRUE, 0);
+    m_bChangingRows = wasChanging;
+}
+
+void CSlatline::SetItemText(int nIndex, LPCTSTR lpszItem) {
+    const DWORD data = static_cast<DWORD>(SendMessage(LB_GETITEMDATA, nIndex, 0));
+    ReplaceItem(nIndex, lpszItem, data);
+}
+
+void CSlatline::SwapItems(int nFirst, int nSecond) {
+    if (nFirst == nSecond) return;
+    CString firstText, secondText;
+    GetText(nFirst, firstText);
+    const DWORD firstData = static_cast<DWORD>(SendMessage(LB_GETITEMDATA, nFirst, 0));
+    GetText(nSecond, secondText);
+    const DWORD secondData = static_cast<DWORD>(SendMessage(LB_GETITEMDATA, nSecond, 0));
+    const int lower = std::min(nFirst, nSecond);
+    const int upper = std::max(nFirst, nSecond);
+    const bool firstIsLower = nFirst == lower;
+    ReplaceItem(lower, firstIsLower ? secondText : firstText, firstIsLower ? secondData : firstData);
+    ReplaceItem(upper, firstIsLower ? firstText : secondText, firstIsLower ? firstData : secondData);
+    // An open edit stays with its row, wherever the row went.
+    if (m_nEditItem == nFirst) {
+        FollowEditedRow(nSecond);
+    } else if (m_nEditItem == nSecond) {
+        FollowEditedRow(nFirst);
+    }
+}
+
+int CSlatline::MoveItemUp(int nItem) {
+    if (nItem > 0 && nItem < GetCount()) {
+        SwapItems(nItem, nItem - 1);
+        SendMessage(LB_SETCURSEL, nItem - 1, 0);
+    }
+    return nItem;
+}
+
+int CSlatline::MoveItemDown(int nItem) {
+    const int count = static_cast<int>(SendMessage(LB_GETCOUNT, 0, 0));
+    if (nItem >= 0 && nItem < count - 1) {
+        SwapItems(nItem, nItem + 1);
+        SendMessage(LB_SETCURSEL, nItem + 1, 0);
+    }
+    return nItem;
+}
