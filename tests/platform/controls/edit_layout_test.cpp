@@ -1,0 +1,82 @@
+// The edit's line layout with a fixed-width measure: line breaks, wrapping,
+// and the mapping between offsets and x positions.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/base/utf8.h"
+#include "platform/controls/edit_layout.h"
+
+namespace controls {
+namespace {
+
+constexpr int kCharWidth = 10;
+
+// Ten pixels a character, whatever its byte length.
+const MeasureText kFixedWidth = [](std::string_view text) {
+    int characters = 0;
+    for (char byte : text) characters += utf8::IsLeadByte(static_cast<unsigned char>(byte)) ? 1 : 0;
+    return characters * kCharWidth;
+};
+
+std::vector<std::string> LinesOf(const std::string& text, Flow flow, int width) {
+    const EditLayout layout(text, flow, width, kFixedWidth);
+    std::vector<std::string> lines;
+    for (const EditLine& line : layout.Lines()) lines.push_back(text.substr(line.start, line.end - line.start));
+    return lines;
+}
+
+TEST(EditLayout, BreaksAtLineFeedsAndWrapsAtSpaces) {
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        std::string text;
+        Flow flow;
+        int width;
+        Lines expect;
+    };
+    const Case cases[] = {
+        {"single line keeps line feeds", "ab\r\ncd", Flow::SingleLine, 20, {"ab\r\ncd"}},
+        {"crlf and lf both break", "ab\r\ncd\nef", Flow::Lines, 1000, {"ab", "cd", "ef"}},
+        {"trailing break opens an empty line", "ab\r\n", Flow::Lines, 1000, {"ab", ""}},
+        {"unwrapped lines run past the width", "one two three", Flow::Lines, 30, {"one two three"}},
+        {"wraps after the space that fits", "one two three", Flow::WrappedLines, 75, {"one two ", "three"}},
+        {"a word wider than the line breaks by characters", "abcdefghij", Flow::WrappedLines, 35,
+         {"abc", "def", "ghi", "j"}},
+        {"wrapping never splits a character", "\xC3\xA9\xC3\xA9\xC3\xA9", Flow::WrappedLines, 25,
+         {"\xC3\xA9\xC3\xA9", "\xC3\xA9"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LinesOf(c.text, c.flow, c.width), c.expect) << c.name;
+}
+
+TEST(EditLayout, OffsetsMapToXAndBackToTheNearestStop) {
+    const std::string text = "a\xC3\xA9" "b\r\nxyz";  // "aéb", "xyz"
+    const EditLayout layout(text, Flow::Lines, 1000, kFixedWidth);
+    EXPECT_EQ(layout.LineOf(4), 0u);  // The end of the first line, before "\r\n".
+    EXPECT_EQ(layout.LineOf(6), 1u);
+    EXPECT_EQ(layout.XOf(3), 20);
+    EXPECT_EQ(layout.XOf(8), 20);
+    struct Case {
+        std::size_t line;
+        int x;
+        std::size_t expect;
+    };
+    const Case cases[] = {
+        {0, -5, 0}, {0, 4, 0}, {0, 6, 1}, {0, 14, 1}, {0, 16, 3}, {0, 999, 4}, {1, 12, 7}, {7, 999, 9},
+    };
+    for (const Case& c : cases) EXPECT_EQ(layout.OffsetAt(c.line, c.x), c.expect) << c.line << "," << c.x;
+    EXPECT_EQ(layout.Width(), 30);
+}
+
+TEST(EditLayout, ACaretAtAWrapPointShowsOnTheLaterLine) {
+    const std::string text = "one two three";
+    const EditLayout layout(text, Flow::WrappedLines, 75, kFixedWidth);
+    ASSERT_EQ(layout.Lines().size(), 2u);
+    EXPECT_EQ(layout.LineOf(8), 1u);
+    EXPECT_EQ(layout.XOf(8), 0);
+    EXPECT_EQ(layout.XOf(13), 50);
+}
+
+}  // namespace
+}  // namespace controls
