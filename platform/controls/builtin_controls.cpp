@@ -1,7 +1,13 @@
 // The registration of every built-in control class with the window manager.
+#include "platform/controls/button.h"
 #include "platform/controls/control_messages.h"
 #include "platform/controls/edit_control.h"
+#include "platform/controls/listbox.h"
+#include "platform/controls/static.h"
 
 void RegisterBuiltInControls() {
+    controls::RegisterButtonClass();
+    controls::RegisterStaticClass();
     controls::RegisterEditControl();
+    controls::listbox::RegisterListBoxClass();
 }

@@ -1,0 +1,96 @@
+// The button's drawing: the push button's face, edges, caption and focus
+// frame, and the owner-drawn button's WM_DRAWITEM request to its parent.
+#include <string>
+
+#include "platform/controls/button.h"
+#include "platform/controls/control_text.h"
+#include "platform/controls/paint_scopes.h"
+
+namespace controls::button {
+namespace {
+
+UINT OwnerDrawAction(DrawAction action) {
+    switch (action) {
+        case DrawAction::Select: return ODA_SELECT;
+        case DrawAction::Focus: return ODA_FOCUS;
+        default: return ODA_DRAWENTIRE;
+    }
+}
+
+void DrawCaption(HDC dc, HWND hwnd, HFONT font, RECT area) {
+    DcStateScope saved(dc);
+    SelectObject(dc, font ? HGDIOBJ(font) : GetStockObject(SYSTEM_FONT));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(IsWindowEnabled(hwnd) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+    const std::string text = WindowText(hwnd);
+    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &area, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+}
+
+}  // namespace
+
+LRESULT Button::OnPaint() {
+    PaintScope paint(m_hwnd);
+    if (paint.Dc()) Draw(paint.Dc(), DrawAction::Entire);
+    return 0;
+}
+
+// A push button repaints at once; an owner-drawn one asks its owner to draw
+// just the change, as the owner-draw record's action says.
+void Button::Redraw(DrawAction action) {
+    if (!IsWindowVisible(m_hwnd)) return;
+    if (IsOwnerDrawn() && action != DrawAction::Entire) {
+        WindowDC dc(m_hwnd);
+        if (dc.Dc()) DrawOwnerDrawn(dc.Dc(), action);
+        return;
+    }
+    InvalidateRect(m_hwnd, nullptr, FALSE);
+    UpdateWindow(m_hwnd);
+}
+
+void Button::Draw(HDC dc, DrawAction action) {
+    if (IsOwnerDrawn()) {
+        DrawOwnerDrawn(dc, action);
+    } else {
+        DrawPushButton(dc);
+    }
+}
+
+// Face, then the default button's black frame, the raised (or, pushed, the
+// sunken) edges, the caption moved one pixel down and right while pushed, and
+// the focus frame inside the edges.
+void Button::DrawPushButton(HDC dc) {
+    RECT client;
+    GetClientRect(m_hwnd, &client);
+    RECT rect = client;
+    FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
+    if (Type() == BS_DEFPUSHBUTTON) {
+        FrameRect(dc, &rect, GdiHandleCast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        InflateRect(&rect, -1, -1);
+    }
+    const bool pushed = m_behavior.Pushed();
+    DrawEdge(dc, &rect, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_ADJUST);
+    RECT caption = rect;
+    if (pushed) OffsetRect(&caption, 1, 1);
+    DrawCaption(dc, m_hwnd, m_font, caption);
+    if (m_focused) {
+        RECT focus = client;
+        InflateRect(&focus, -4, -4);
+        DrawFocusRect(dc, &focus);
+    }
+}
+
+void Button::DrawOwnerDrawn(HDC dc, DrawAction action) {
+    DRAWITEMSTRUCT item;
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = static_cast<UINT>(GetDlgCtrlID(m_hwnd));
+    item.itemAction = OwnerDrawAction(action);
+    item.itemState = (m_behavior.Pushed() ? ODS_SELECTED : 0) | (m_focused ? ODS_FOCUS : 0) |
+                     (IsWindowEnabled(m_hwnd) ? 0 : ODS_DISABLED);
+    item.hwndItem = m_hwnd;
+    item.hDC = dc;
+    GetClientRect(m_hwnd, &item.rcItem);
+    DcStateScope saved(dc);
+    SendMessageA(GetParent(m_hwnd), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+}
+
+}  // namespace controls::button

@@ -1,0 +1,131 @@
+// Making a dialog from its template: font, base units, the frame's size and
+// place, the controls in template order, WM_INITDIALOG and the first focus.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/user/dialog_internal.h"
+
+namespace user::dialog {
+namespace {
+
+std::unique_ptr<OwnedFont> TemplateFont(const DialogTemplate& t) {
+    if (!(t.style & DS_SETFONT)) return nullptr;
+    LOGFONTA spec;
+    spec.lfHeight = -MulDiv(t.pointSize, 96, 72);
+    spec.lfWeight = t.weight;
+    spec.lfItalic = t.italic;
+    spec.lfCharSet = t.charset;
+    if (t.typeface) std::strncpy(spec.lfFaceName, t.typeface, LF_FACESIZE - 1);
+    HFONT font = CreateFontIndirectA(&spec);
+    return font ? std::make_unique<OwnedFont>(font) : nullptr;
+}
+
+std::unique_ptr<DialogState> NewState(const DialogTemplate& t) {
+    auto state = std::make_unique<DialogState>();
+    state->ownedFont = TemplateFont(t);
+    state->font = state->ownedFont ? state->ownedFont->Get() : GdiHandleCast<HFONT>(GetStockObject(SYSTEM_FONT));
+    state->baseUnits = MeasureBaseUnits(state->font);
+    return state;
+}
+
+RECT ToPixels(SIZE units, int x, int y, int cx, int cy) {
+    return RECT{MulDiv(x, units.cx, 4), MulDiv(y, units.cy, 8), MulDiv(x + cx, units.cx, 4),
+                MulDiv(y + cy, units.cy, 8)};
+}
+
+POINT CentredOn(const RECT& area, SIZE size) {
+    return POINT{area.left + (area.right - area.left - size.cx) / 2, area.top + (area.bottom - area.top - size.cy) / 2};
+}
+
+// The whole window in screen (or, for a child dialog, parent client)
+// coordinates. x = y = 0 without an owner, or DS_CENTER, centres the dialog
+// on the screen or over the owner; otherwise the template's place is
+// relative to the owner's client area (or the screen).
+RECT FrameRect(const DialogTemplate& t, SIZE units, HWND owner) {
+    RECT frame{0, 0, MulDiv(t.cx, units.cx, 4), MulDiv(t.cy, units.cy, 8)};
+    AdjustWindowRectEx(&frame, t.style, FALSE, t.exStyle);
+    const SIZE size{frame.right - frame.left, frame.bottom - frame.top};
+    const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    POINT place{MulDiv(t.x, units.cx, 4), MulDiv(t.y, units.cy, 8)};
+    const bool child = (t.style & WS_CHILD) != 0;
+    if (t.style & DS_CENTER) {
+        RECT area = screen;
+        if (owner && !child) GetWindowRect(owner, &area);
+        place = CentredOn(area, size);
+    } else if (!owner && t.x == 0 && t.y == 0) {
+        place = CentredOn(screen, size);
+    } else if (owner && !child) {
+        ClientToScreen(owner, &place);
+    }
+    return RECT{place.x, place.y, place.x + size.cx, place.y + size.cy};
+}
+
+// A control that cannot be made fails the whole dialog.
+bool CreateControls(HWND dialog, const DialogTemplate& t, HINSTANCE instance, DialogState& state) {
+    for (int i = 0; i < t.itemCount; ++i) {
+        const DialogItemTemplate& item = t.items[i];
+        if (!item.className) return false;
+        const RECT r = ToPixels(state.baseUnits, item.x, item.y, item.cx, item.cy);
+        HWND control = CreateWindowExA(item.exStyle, item.className, item.text ? item.text : "",
+                                       item.style | WS_CHILD, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                                       dialog, HMENU::FromValue(item.id), instance, nullptr);
+        if (!control) return false;
+        SendMessageA(control, WM_SETFONT, HandleToDword(state.font), FALSE);
+        if (state.defaultId == 0 && (DialogCode(control, nullptr) & DLGC_DEFPUSHBUTTON)) {
+            state.defaultId = static_cast<WORD>(item.id);
+            state.defaultLook = control;
+        }
+    }
+    return true;
+}
+
+// WM_INITDIALOG names the first tab stop; TRUE gives it the focus.
+void InitDialog(HWND dialog, LPARAM initParam) {
+    HWND first = GetNextDlgTabItem(dialog, HWND(), FALSE);
+    const LRESULT setFocus = SendMessageA(dialog, WM_INITDIALOG, HandleToDword(first), initParam);
+    DialogState* state = StateOf(dialog);
+    if (!setFocus || !first || !state || !IsWindow(first)) return;
+    state->savedFocus = first;
+    FocusControl(dialog, first);
+}
+
+HWND OwnerWindow(const DialogTemplate& t, HWND owner) {
+    if (!owner || (t.style & WS_CHILD)) return owner;
+    HWND root = GetAncestor(owner, GA_ROOT);
+    return root ? root : owner;
+}
+
+}  // namespace
+}  // namespace user::dialog
+
+HWND CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATE dialogTemplate, HWND owner, DLGPROC proc,
+                                LPARAM initParam) {
+    using namespace user::dialog;
+    if (!dialogTemplate || dialogTemplate->itemCount < 0 || (dialogTemplate->itemCount && !dialogTemplate->items))
+        return HWND();
+    if (!EnsureDialogClass()) return HWND();
+    const DialogTemplate& t = *dialogTemplate;
+    owner = OwnerWindow(t, owner);
+    auto state = NewState(t);
+    const RECT frame = FrameRect(t, state->baseUnits, owner);
+    LPCSTR className = t.windowClass ? t.windowClass : WC_DIALOG;
+    HWND dialog = CreateWindowExA(t.exStyle, className, t.caption ? t.caption : "", t.style & ~WS_VISIBLE,
+                                  frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top, owner,
+                                  HMENU(), instance, nullptr);
+    if (!dialog) return HWND();
+    if (!HasDialogClass(dialog)) {  // A template's own class must keep the dialog's procedure.
+        DestroyWindow(dialog);
+        return HWND();
+    }
+    DialogState& kept = *state;
+    AttachState(dialog, std::move(state));
+    SetWindowLongPtrA(dialog, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(proc));
+    SendMessageA(dialog, WM_SETFONT, HandleToDword(kept.font), FALSE);
+    if (!CreateControls(dialog, t, instance, kept)) {
+        DestroyWindow(dialog);
+        return HWND();
+    }
+    InitDialog(dialog, initParam);
+    if (IsWindow(dialog) && (t.style & WS_VISIBLE)) ShowWindow(dialog, SW_SHOWNORMAL);
+    return IsWindow(dialog) ? dialog : HWND();
+}
