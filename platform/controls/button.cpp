@@ -9,28 +9,50 @@ namespace controls::button {
 
 LRESULT Button::Route(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_PAINT: return OnPaint();
-        case WM_ERASEBKGND: return TRUE;  // The paint covers every pixel.
-        case WM_LBUTTONDOWN: return OnLButtonDown();
-        case WM_MOUSEMOVE: return OnMouseMove(lParam);
-        case WM_LBUTTONUP: return OnLButtonUp(lParam);
-        case WM_CAPTURECHANGED: return OnCaptureChanged(lParam);
-        case WM_KEYDOWN: return OnKeyDown(wParam, lParam);
-        case WM_KEYUP: return OnKeyUp(wParam, lParam);
-        case WM_SETFOCUS: return OnFocus(true);
-        case WM_KILLFOCUS: return OnFocus(false);
-        case WM_ENABLE: return OnEnable(wParam);
-        case WM_SETTEXT: return OnSetText(wParam, lParam);
-        case WM_SETFONT: return OnSetFont(wParam, lParam);
-        case WM_GETFONT: return HandleToDword(m_font);
-        case WM_GETDLGCODE: return OnGetDlgCode();
-        case BM_CLICK: return OnClick();
-        case BM_SETSTATE: return OnSetState(wParam);
-        case BM_GETSTATE: return OnGetState();
-        case BM_SETSTYLE: return OnSetStyle(wParam, lParam);
-        case BM_SETCHECK: return OnSetCheck(wParam);
-        case BM_GETCHECK: return m_check;
-        default: return DefWindowProcA(m_hwnd, message, wParam, lParam);
+        case WM_PAINT:
+            return OnPaint();
+        case WM_ERASEBKGND:
+            return TRUE;  // The paint covers every pixel.
+        case WM_LBUTTONDOWN:
+            return OnLButtonDown();
+        case WM_MOUSEMOVE:
+            return OnMouseMove(lParam);
+        case WM_LBUTTONUP:
+            return OnLButtonUp(lParam);
+        case WM_CAPTURECHANGED:
+            return OnCaptureChanged(lParam);
+        case WM_KEYDOWN:
+            return OnKeyDown(wParam, lParam);
+        case WM_KEYUP:
+            return OnKeyUp(wParam, lParam);
+        case WM_SETFOCUS:
+            return OnFocus(true);
+        case WM_KILLFOCUS:
+            return OnFocus(false);
+        case WM_ENABLE:
+            return OnEnable(wParam);
+        case WM_SETTEXT:
+            return OnSetText(wParam, lParam);
+        case WM_SETFONT:
+            return OnSetFont(wParam, lParam);
+        case WM_GETFONT:
+            return HandleToDword(m_font);
+        case WM_GETDLGCODE:
+            return OnGetDlgCode();
+        case BM_CLICK:
+            return OnClick();
+        case BM_SETSTATE:
+            return OnSetState(wParam);
+        case BM_GETSTATE:
+            return OnGetState();
+        case BM_SETSTYLE:
+            return OnSetStyle(wParam, lParam);
+        case BM_SETCHECK:
+            return OnSetCheck(wParam);
+        case BM_GETCHECK:
+            return m_check;
+        default:
+            return DefWindowProcA(m_hwnd, message, wParam, lParam);
     }
 }
 
@@ -139,9 +161,12 @@ LRESULT Button::OnSetFont(WPARAM font, LPARAM redraw) {
 
 LRESULT Button::OnGetDlgCode() const {
     switch (Type()) {
-        case BS_PUSHBUTTON: return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
-        case BS_DEFPUSHBUTTON: return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
-        default: return DLGC_BUTTON;
+        case BS_PUSHBUTTON:
+            return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+        case BS_DEFPUSHBUTTON:
+            return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+        default:
+            return DLGC_BUTTON;
     }
 }
 

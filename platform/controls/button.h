@@ -25,7 +25,6 @@ public:
     LRESULT Route(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-
     // Input and state (button.cpp).
     LRESULT OnLButtonDown();
     LRESULT OnMouseMove(LPARAM lParam);

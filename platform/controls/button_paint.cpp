@@ -11,9 +11,12 @@ namespace {
 
 UINT OwnerDrawAction(DrawAction action) {
     switch (action) {
-        case DrawAction::Select: return ODA_SELECT;
-        case DrawAction::Focus: return ODA_FOCUS;
-        default: return ODA_DRAWENTIRE;
+        case DrawAction::Select:
+            return ODA_SELECT;
+        case DrawAction::Focus:
+            return ODA_FOCUS;
+        default:
+            return ODA_DRAWENTIRE;
     }
 }
 

@@ -98,17 +98,28 @@ LRESULT OnEnable(HWND hwnd) {
 
 LRESULT StaticProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_CREATE: return OnCreate(hwnd, lParam);
-        case WM_PAINT: return OnPaint(hwnd);
-        case WM_ERASEBKGND: return TRUE;  // The paint fills the whole client area.
-        case WM_SETTEXT: return OnSetText(hwnd, wParam, lParam);
-        case WM_SETFONT: return OnSetFont(hwnd, wParam, lParam);
-        case WM_GETFONT: return HandleToDword(FontOf(hwnd));
-        case WM_ENABLE: return OnEnable(hwnd);
-        case WM_NCHITTEST: return OnHitTest(hwnd, wParam, lParam);
-        case WM_GETDLGCODE: return DLGC_STATIC;
-        case WM_NCDESTROY: return OnNcDestroy(hwnd, wParam, lParam);
-        default: return DefWindowProcA(hwnd, message, wParam, lParam);
+        case WM_CREATE:
+            return OnCreate(hwnd, lParam);
+        case WM_PAINT:
+            return OnPaint(hwnd);
+        case WM_ERASEBKGND:
+            return TRUE;  // The paint fills the whole client area.
+        case WM_SETTEXT:
+            return OnSetText(hwnd, wParam, lParam);
+        case WM_SETFONT:
+            return OnSetFont(hwnd, wParam, lParam);
+        case WM_GETFONT:
+            return HandleToDword(FontOf(hwnd));
+        case WM_ENABLE:
+            return OnEnable(hwnd);
+        case WM_NCHITTEST:
+            return OnHitTest(hwnd, wParam, lParam);
+        case WM_GETDLGCODE:
+            return DLGC_STATIC;
+        case WM_NCDESTROY:
+            return OnNcDestroy(hwnd, wParam, lParam);
+        default:
+            return DefWindowProcA(hwnd, message, wParam, lParam);
     }
 }
 

@@ -66,9 +66,9 @@ bool CreateControls(HWND dialog, const DialogTemplate& t, HINSTANCE instance, Di
         const DialogItemTemplate& item = t.items[i];
         if (!item.className) return false;
         const RECT r = ToPixels(state.baseUnits, item.x, item.y, item.cx, item.cy);
-        HWND control = CreateWindowExA(item.exStyle, item.className, item.text ? item.text : "",
-                                       item.style | WS_CHILD, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                                       dialog, HMENU::FromValue(item.id), instance, nullptr);
+        HWND control = CreateWindowExA(item.exStyle, item.className, item.text ? item.text : "", item.style | WS_CHILD,
+                                       r.left, r.top, r.right - r.left, r.bottom - r.top, dialog,
+                                       HMENU::FromValue(item.id), instance, nullptr);
         if (!control) return false;
         SendMessageA(control, WM_SETFONT, HandleToDword(state.font), FALSE);
         if (state.defaultId == 0 && (DialogCode(control, nullptr) & DLGC_DEFPUSHBUTTON)) {
@@ -109,9 +109,9 @@ HWND CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATE dialogTemplat
     auto state = NewState(t);
     const RECT frame = FrameRect(t, state->baseUnits, owner);
     LPCSTR className = t.windowClass ? t.windowClass : WC_DIALOG;
-    HWND dialog = CreateWindowExA(t.exStyle, className, t.caption ? t.caption : "", t.style & ~WS_VISIBLE,
-                                  frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top, owner,
-                                  HMENU(), instance, nullptr);
+    HWND dialog =
+        CreateWindowExA(t.exStyle, className, t.caption ? t.caption : "", t.style & ~WS_VISIBLE, frame.left, frame.top,
+                        frame.right - frame.left, frame.bottom - frame.top, owner, HMENU(), instance, nullptr);
     if (!dialog) return HWND();
     if (!HasDialogClass(dialog)) {  // A template's own class must keep the dialog's procedure.
         DestroyWindow(dialog);

@@ -54,7 +54,7 @@ struct DialogState {
     bool inModalLoop = false;
     int loopDepth = 0;          // 1 for the outermost running loop.
     PreTranslateHook loopHook;  // The hook of the loop running this dialog.
-    HWND disabledOwner;  // The owner the modal loop disabled, until enabled again.
+    HWND disabledOwner;         // The owner the modal loop disabled, until enabled again.
 };
 
 // True for a window whose class has the dialog procedure and its extra bytes.

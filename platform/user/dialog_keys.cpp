@@ -12,9 +12,7 @@ namespace {
 
 bool ShiftHeld() { return GetKeyState(VK_SHIFT) < 0; }
 
-void PressTab(HWND dialog, HWND focus) {
-    FocusControl(dialog, GetNextDlgTabItem(dialog, focus, ShiftHeld()));
-}
+void PressTab(HWND dialog, HWND focus) { FocusControl(dialog, GetNextDlgTabItem(dialog, focus, ShiftHeld())); }
 
 void PressArrow(HWND dialog, HWND focus, UINT key) {
     HWND next = GetNextDlgGroupItem(dialog, focus, key == VK_LEFT || key == VK_UP);
@@ -23,7 +21,8 @@ void PressArrow(HWND dialog, HWND focus, UINT key) {
 
 void ClickDefault(HWND dialog) {
     const LRESULT answer = SendMessageA(dialog, DM_GETDEFID, 0, 0);
-    const int id = HIWORD(static_cast<DWORD_PTR>(answer)) == DC_HASDEFID ? LOWORD(static_cast<DWORD_PTR>(answer)) : IDOK;
+    const int id =
+        HIWORD(static_cast<DWORD_PTR>(answer)) == DC_HASDEFID ? LOWORD(static_cast<DWORD_PTR>(answer)) : IDOK;
     HWND button = GetDlgItem(dialog, id);
     if (button && !IsWindowEnabled(button)) {
         MessageBeep(0);
@@ -88,8 +87,8 @@ int MnemonicOf(HWND control) {
 
 // A mnemonic clicks its push button, or focuses the control after its label.
 bool PressMnemonic(HWND dialog, WPARAM character) {
-    const int wanted = std::tolower(static_cast<int>(character & 0xFF));
-    if (!wanted) return false;
+    if (character == 0 || character > 0x7F) return false;  // Mnemonics are ASCII letters and digits.
+    const int wanted = std::tolower(static_cast<int>(character));
     for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         if (!IsWindowVisible(child) || !IsWindowEnabled(child) || MnemonicOf(child) != wanted) continue;
         const LRESULT code = DialogCode(child, nullptr);
@@ -118,10 +117,14 @@ bool OnChar(HWND dialog, const MSG& msg) {
 
 bool TakeMessage(HWND dialog, const MSG& msg) {
     switch (msg.message) {
-        case WM_KEYDOWN: return OnKeyDown(dialog, msg);
-        case WM_CHAR: return OnChar(dialog, msg);
-        case WM_SYSCHAR: return PressMnemonic(dialog, msg.wParam);
-        default: return false;
+        case WM_KEYDOWN:
+            return OnKeyDown(dialog, msg);
+        case WM_CHAR:
+            return OnChar(dialog, msg);
+        case WM_SYSCHAR:
+            return PressMnemonic(dialog, msg.wParam);
+        default:
+            return false;
     }
 }
 

@@ -23,7 +23,8 @@ WaitOutcome WaitForMessage(MSG& msg) {
 // Each dialog whose loop is running, found through the window list.
 template <class Visit>
 void ForEachModalDialog(Visit visit) {
-    for (HWND d = FindWindowExA(HWND(), HWND(), WC_DIALOG, nullptr); d; d = FindWindowExA(HWND(), d, WC_DIALOG, nullptr)) {
+    for (HWND d = FindWindowExA(HWND(), HWND(), WC_DIALOG, nullptr); d;
+         d = FindWindowExA(HWND(), d, WC_DIALOG, nullptr)) {
         DialogState* state = StateOf(d);
         if (state && state->inModalLoop) visit(d, *state);
     }
@@ -59,9 +60,15 @@ INT_PTR Pump(HWND dialog, const PreTranslateHook& hook) {
         if (state->phase == Phase::Ended) return state->result;
         MSG msg;
         switch (WaitForMessage(msg)) {
-            case WaitOutcome::Message: Route(msg, hook); break;
-            case WaitOutcome::Quit: PostQuitMessage(static_cast<int>(msg.wParam)); return -1;
-            case WaitOutcome::Starved: EndEveryLoop(); break;
+            case WaitOutcome::Message:
+                Route(msg, hook);
+                break;
+            case WaitOutcome::Quit:
+                PostQuitMessage(static_cast<int>(msg.wParam));
+                return -1;
+            case WaitOutcome::Starved:
+                EndEveryLoop();
+                break;
         }
     }
 }

@@ -79,9 +79,7 @@ LRESULT OnSetFont(DialogState& state, WPARAM wParam) {
     return 0;
 }
 
-LRESULT OnGetDefId(const DialogState& state) {
-    return state.defaultId ? MAKELRESULT(state.defaultId, DC_HASDEFID) : 0;
-}
+LRESULT OnGetDefId(const DialogState& state) { return state.defaultId ? MAKELRESULT(state.defaultId, DC_HASDEFID) : 0; }
 
 LRESULT OnSetDefId(HWND dialog, DialogState& state, WPARAM wParam) {
     state.defaultId = LOWORD(wParam);
@@ -93,7 +91,7 @@ LRESULT OnSetDefId(HWND dialog, DialogState& state, WPARAM wParam) {
 // whether to step backwards through the tab order.
 LRESULT OnNextControl(HWND dialog, WPARAM wParam, LPARAM lParam) {
     HWND target = LOWORD(static_cast<DWORD_PTR>(lParam)) ? HwndFromParam(wParam)
-                                                          : GetNextDlgTabItem(dialog, GetFocus(), wParam != 0);
+                                                         : GetNextDlgTabItem(dialog, GetFocus(), wParam != 0);
     FocusControl(dialog, target);
     return 0;
 }
@@ -105,18 +103,30 @@ LRESULT OnNcDestroy(HWND dialog, WPARAM wParam, LPARAM lParam) {
 
 LRESULT Route(HWND dialog, DialogState& state, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_CLOSE: return OnClose(dialog);
-        case WM_ERASEBKGND: return OnEraseBackground(dialog, wParam);
-        case WM_ACTIVATE: return OnActivate(dialog, state, wParam, lParam);
-        case WM_SETFOCUS: return OnSetFocus(dialog, state);
-        case WM_SETFONT: return OnSetFont(state, wParam);
-        case WM_GETFONT: return HandleToDword(state.font);
-        case DM_GETDEFID: return OnGetDefId(state);
-        case DM_SETDEFID: return OnSetDefId(dialog, state, wParam);
-        case WM_NEXTDLGCTL: return OnNextControl(dialog, wParam, lParam);
-        case WM_INITDIALOG: return TRUE;
-        case WM_NCDESTROY: return OnNcDestroy(dialog, wParam, lParam);
-        default: return DefWindowProcA(dialog, message, wParam, lParam);
+        case WM_CLOSE:
+            return OnClose(dialog);
+        case WM_ERASEBKGND:
+            return OnEraseBackground(dialog, wParam);
+        case WM_ACTIVATE:
+            return OnActivate(dialog, state, wParam, lParam);
+        case WM_SETFOCUS:
+            return OnSetFocus(dialog, state);
+        case WM_SETFONT:
+            return OnSetFont(state, wParam);
+        case WM_GETFONT:
+            return HandleToDword(state.font);
+        case DM_GETDEFID:
+            return OnGetDefId(state);
+        case DM_SETDEFID:
+            return OnSetDefId(dialog, state, wParam);
+        case WM_NEXTDLGCTL:
+            return OnNextControl(dialog, wParam, lParam);
+        case WM_INITDIALOG:
+            return TRUE;
+        case WM_NCDESTROY:
+            return OnNcDestroy(dialog, wParam, lParam);
+        default:
+            return DefWindowProcA(dialog, message, wParam, lParam);
     }
 }
 

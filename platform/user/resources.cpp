@@ -24,8 +24,7 @@ std::vector<Entry>& Registry() {
 
 auto FindEntry(LPCSTR type, UINT id) {
     auto& entries = Registry();
-    return std::find_if(entries.begin(), entries.end(),
-                        [&](const Entry& e) { return e.type == type && e.id == id; });
+    return std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.type == type && e.id == id; });
 }
 
 void Add(LPCSTR type, UINT id, const void* record) {

@@ -45,7 +45,7 @@ struct VersionString {
 
 struct VersionRecord {
     UINT id = 1;
-    WORD fileVersion[4] = {};     // Major, minor, build, revision.
+    WORD fileVersion[4] = {};  // Major, minor, build, revision.
     WORD productVersion[4] = {};
     DWORD fileFlagsMask = VS_FFI_FILEFLAGSMASK;
     DWORD fileFlags = 0;
