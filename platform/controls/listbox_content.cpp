@@ -1,0 +1,98 @@
+// The list box's row messages: adding, inserting, deleting and clearing rows,
+// their text and item data, and finding rows by their text.
+#include <cstring>
+#include <string_view>
+
+#include "platform/controls/listbox.h"
+
+namespace controls::listbox {
+
+// An owner-drawn list without LBS_HASSTRINGS keeps the message's value as
+// the row's item data and no text. Index -1 is an LB_ADDSTRING: it appends,
+// or finds the sorted place with LBS_SORT.
+LRESULT ListBox::InsertRow(int index, LPARAM item) {
+    const bool strings = !IsOwnerDrawn() || (Style() & LBS_HASSTRINGS) != 0;
+    const std::string_view text = strings && item != 0 ? reinterpret_cast<LPCSTR>(item) : "";
+    const DWORD data = strings ? 0 : static_cast<DWORD>(item);
+    if (index == -1 && strings && (Style() & LBS_SORT) != 0) index = m_rows.SortedPosition(text);
+    const int at = m_rows.Insert(index, text, data);
+    if (at < 0) return LB_ERR;
+    m_selection.RowInserted(at);
+    AfterRowsChanged(at);
+    return at;
+}
+
+LRESULT ListBox::OnAddString(LPARAM item) { return InsertRow(-1, item); }
+
+LRESULT ListBox::OnInsertString(int index, LPARAM item) {
+    return InsertRow(index == -1 ? m_rows.Count() : index, item);  // Never sorted; -1 appends.
+}
+
+LRESULT ListBox::OnDeleteString(int index) {
+    if (!m_rows.Delete(index)) return LB_ERR;
+    m_selection.RowDeleted(index, m_rows.Count());
+    AfterRowsChanged(index);
+    return m_rows.Count();
+}
+
+LRESULT ListBox::OnResetContent() {
+    m_rows.Clear();
+    m_selection.Reset();
+    m_top = 0;
+    SyncScrollBar();
+    InvalidateAll();
+    return LB_OKAY;
+}
+
+// Rows from `firstChanged` down moved or changed; the top row stays unless
+// the list got too short to fill the client area from it.
+void ListBox::AfterRowsChanged(int firstChanged) {
+    if (!SetTop(m_top)) InvalidateRows(firstChanged, -1);
+    SyncScrollBar();
+}
+
+LRESULT ListBox::OnGetText(int index, LPSTR buffer) const {
+    const Row* row = m_rows.At(index);
+    if (row == nullptr || buffer == nullptr) return LB_ERR;
+    std::memcpy(buffer, row->text.c_str(), row->text.size() + 1);
+    return static_cast<LRESULT>(row->text.size());
+}
+
+LRESULT ListBox::OnGetTextLength(int index) const {
+    const Row* row = m_rows.At(index);
+    return row ? static_cast<LRESULT>(row->text.size()) : LB_ERR;
+}
+
+LRESULT ListBox::OnGetItemData(int index) const {
+    const Row* row = m_rows.At(index);
+    return row ? static_cast<LRESULT>(row->data) : LB_ERR;
+}
+
+// -1 sets every row. An owner-drawn row may draw by its data, so it is redrawn.
+LRESULT ListBox::OnSetItemData(int index, LPARAM data) {
+    const DWORD value = static_cast<DWORD>(data);
+    if (index == -1) {
+        m_rows.SetAllData(value);
+        if (IsOwnerDrawn()) InvalidateAll();
+        return LB_OKAY;
+    }
+    if (!m_rows.SetData(index, value)) return LB_ERR;
+    if (IsOwnerDrawn()) InvalidateRows(index, index);
+    return LB_OKAY;
+}
+
+LRESULT ListBox::OnFindString(int start, LPCSTR text, Match match) const {
+    if (text == nullptr) return LB_ERR;
+    const int found = m_rows.Find(start, text, match);
+    return found >= 0 ? found : LB_ERR;
+}
+
+LRESULT ListBox::OnSelectString(int start, LPCSTR text) {
+    if (text == nullptr) return LB_ERR;
+    const int found = m_rows.Find(start, text, Match::Prefix);
+    if (found < 0) return LB_ERR;
+    OnSetCurSel(found);
+    return found;
+}
+
+}  // namespace controls::listbox

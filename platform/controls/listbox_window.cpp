@@ -1,0 +1,234 @@
+// The list box's window class: registration, the object's life in the
+// window's extra bytes, the routing switch, and the window-state handlers
+// (font, redraw, focus, enable) and notifications.
+#include <strings.h>
+#include <cstring>
+#include <memory>
+
+#include "platform/controls/listbox.h"
+
+namespace controls::listbox {
+namespace {
+
+// The window's extra bytes hold the ListBox pointer at this offset.
+inline constexpr int kObjectSlot = 0;
+
+ListBox* FromSlot(HWND hwnd) { return reinterpret_cast<ListBox*>(GetWindowLongPtrA(hwnd, kObjectSlot)); }
+
+LRESULT Attach(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto box = std::make_unique<ListBox>(hwnd);
+    SetWindowLongPtrA(hwnd, kObjectSlot, reinterpret_cast<LONG_PTR>(box.release()));
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+LRESULT Detach(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    std::unique_ptr<ListBox> box(FromSlot(hwnd));
+    SetWindowLongPtrA(hwnd, kObjectSlot, 0);
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+int Index(WPARAM wParam) { return static_cast<int>(wParam); }
+int Index(LPARAM lParam) { return static_cast<int>(lParam); }
+LPCSTR Text(LPARAM lParam) { return reinterpret_cast<LPCSTR>(lParam); }
+
+}  // namespace
+
+void RegisterListBoxClass() {
+    WNDCLASSA windowClass;
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = &ListBox::Procedure;
+    windowClass.cbWndExtra = sizeof(LONG_PTR);
+    windowClass.hbrBackground = SysColorBrushValue(COLOR_WINDOW);
+    windowClass.hCursor = LoadCursorA(HINSTANCE(), IDC_ARROW);
+    windowClass.lpszClassName = WC_LISTBOX;
+    RegisterClassA(&windowClass);
+}
+
+ListBox* ListBox::FromWindow(HWND hwnd) {
+    char name[16] = {};
+    if (GetClassNameA(hwnd, name, sizeof name) == 0 || strcasecmp(name, WC_LISTBOX) != 0) return nullptr;
+    return FromSlot(hwnd);
+}
+
+LRESULT ListBox::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) return Attach(hwnd, message, wParam, lParam);
+    ListBox* box = FromSlot(hwnd);
+    if (box == nullptr) return DefWindowProcA(hwnd, message, wParam, lParam);
+    if (message == WM_NCDESTROY) return Detach(hwnd, message, wParam, lParam);
+    return box->Route(message, wParam, lParam);
+}
+
+LRESULT ListBox::Route(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case LB_ADDSTRING:
+            return OnAddString(lParam);
+        case LB_INSERTSTRING:
+            return OnInsertString(Index(wParam), lParam);
+        case LB_DELETESTRING:
+            return OnDeleteString(Index(wParam));
+        case LB_RESETCONTENT:
+            return OnResetContent();
+        case LB_GETCOUNT:
+            return OnGetCount();
+        case LB_GETTEXT:
+            return OnGetText(Index(wParam), reinterpret_cast<LPSTR>(lParam));
+        case LB_GETTEXTLEN:
+            return OnGetTextLength(Index(wParam));
+        case LB_GETITEMDATA:
+            return OnGetItemData(Index(wParam));
+        case LB_SETITEMDATA:
+            return OnSetItemData(Index(wParam), lParam);
+        case LB_FINDSTRING:
+            return OnFindString(Index(wParam), Text(lParam), Match::Prefix);
+        case LB_FINDSTRINGEXACT:
+            return OnFindString(Index(wParam), Text(lParam), Match::Exact);
+        case LB_SELECTSTRING:
+            return OnSelectString(Index(wParam), Text(lParam));
+        case LB_GETCURSEL:
+            return OnGetCurSel();
+        case LB_SETCURSEL:
+            return OnSetCurSel(Index(wParam));
+        case LB_SETSEL:
+            return OnSetSel(static_cast<BOOL>(wParam), Index(lParam));
+        case LB_GETSEL:
+            return OnGetSel(Index(wParam));
+        case LB_GETSELCOUNT:
+            return OnGetSelCount();
+        case LB_GETSELITEMS:
+            return OnGetSelItems(Index(wParam), reinterpret_cast<int*>(lParam));
+        case LB_SELITEMRANGE:
+            return OnSelItemRange(static_cast<BOOL>(wParam), LOWORD(lParam), HIWORD(lParam));
+        case LB_SELITEMRANGEEX:
+            return OnSelItemRangeEx(Index(wParam), Index(lParam));
+        case LB_GETCARETINDEX:
+            return OnGetCaretIndex();
+        case LB_SETCARETINDEX:
+            return OnSetCaretIndex(Index(wParam));
+        case LB_GETANCHORINDEX:
+            return OnGetAnchorIndex();
+        case LB_SETANCHORINDEX:
+            return OnSetAnchorIndex(Index(wParam));
+        case LB_GETTOPINDEX:
+            return OnGetTopIndex();
+        case LB_SETTOPINDEX:
+            return OnSetTopIndex(Index(wParam));
+        case LB_GETITEMRECT:
+            return OnGetItemRect(Index(wParam), reinterpret_cast<RECT*>(lParam));
+        case LB_GETITEMHEIGHT:
+            return OnGetItemHeight();
+        case LB_SETITEMHEIGHT:
+            return OnSetItemHeight(static_cast<int>(LOWORD(lParam)));
+        case LB_ITEMFROMPOINT:
+            return OnItemFromPoint(CPoint(lParam));
+        case kAutoScrollMessage:
+            return OnAutoScroll(Index(wParam));
+        case WM_VSCROLL:
+            return OnVScroll(LOWORD(wParam));
+        case WM_MOUSEWHEEL:
+            return OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+        case WM_SIZE:
+            return OnSize();
+        case WM_KEYDOWN:
+            return OnKeyDown(static_cast<UINT>(wParam));
+        case WM_CHAR:
+            return OnChar(static_cast<UINT>(wParam));
+        case WM_LBUTTONDOWN:
+            return OnButtonDown(CPoint(lParam), wParam);
+        case WM_LBUTTONDBLCLK:
+            return OnButtonDoubleClick(CPoint(lParam), wParam);
+        case WM_MOUSEMOVE:
+            return OnMouseMove(CPoint(lParam));
+        case WM_LBUTTONUP:
+            return OnButtonUp();
+        case WM_CANCELMODE:
+            return OnCancelMode();
+        case WM_CAPTURECHANGED:
+            return OnCaptureChanged();
+        case WM_PAINT:
+            return OnPaint();
+        case WM_SETFONT:
+            return OnSetFont(HandleFromDword<HFONT>(static_cast<DWORD>(wParam)), LOWORD(lParam));
+        case WM_GETFONT:
+            return OnGetFont();
+        case WM_SETREDRAW:
+            return OnSetRedraw(wParam, lParam);
+        case WM_SETFOCUS:
+            return OnSetFocus(wParam, lParam);
+        case WM_KILLFOCUS:
+            return OnKillFocus(wParam, lParam);
+        case WM_ENABLE:
+            return OnEnable(wParam, lParam);
+        case WM_GETDLGCODE:
+            return OnGetDlgCode();
+        default:
+            return DefWindowProcA(m_hwnd, message, wParam, lParam);
+    }
+}
+
+DWORD ListBox::Style() const { return static_cast<DWORD>(GetWindowLongA(m_hwnd, GWL_STYLE)); }
+
+Mode ListBox::SelectionMode() const {
+    const DWORD style = Style();
+    if (style & LBS_EXTENDEDSEL) return Mode::Extended;
+    if (style & LBS_MULTIPLESEL) return Mode::Multiple;
+    return Mode::Single;
+}
+
+bool ListBox::IsOwnerDrawn() const { return (Style() & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
+
+void ListBox::Notify(WORD code) {
+    if ((Style() & LBS_NOTIFY) == 0) return;
+    const HWND parent = GetParent(m_hwnd);
+    if (!parent) return;
+    const WORD id = static_cast<WORD>(GetDlgCtrlID(m_hwnd));
+    SendMessageA(parent, WM_COMMAND, MAKEWPARAM(id, code), static_cast<LPARAM>(HandleToDword(m_hwnd)));
+}
+
+LRESULT ListBox::OnSetFont(HFONT font, BOOL redraw) {
+    m_font = font;
+    if (!m_heightFixed && !IsOwnerDrawn()) m_itemHeight.reset();
+    SetTop(m_top);
+    SyncScrollBar();
+    if (redraw) InvalidateAll();
+    return 0;
+}
+
+LRESULT ListBox::OnGetFont() const { return static_cast<LRESULT>(HandleToDword(m_font)); }
+
+// Turning drawing off keeps a picture of the visible rows; turning it back
+// on invalidates the rows that differ from it, so exactly the changes show.
+LRESULT ListBox::OnSetRedraw(WPARAM wParam, LPARAM lParam) {
+    const bool on = wParam != 0;
+    if (!on && m_redraw) m_redrawSnapshot = TakeRedrawSnapshot();
+    m_redraw = on;
+    DefWindowProcA(m_hwnd, WM_SETREDRAW, wParam, lParam);
+    if (on && m_redrawSnapshot) {
+        const RedrawSnapshot before = std::move(*m_redrawSnapshot);
+        m_redrawSnapshot.reset();
+        SyncScrollBar();
+        ShowRedrawChanges(before);
+    }
+    return 0;
+}
+
+LRESULT ListBox::OnSetFocus(WPARAM, LPARAM) {
+    m_focused = true;
+    ShowRow(m_selection.FocusRow(m_rows), Action::Focus);
+    Notify(LBN_SETFOCUS);
+    return 0;
+}
+
+LRESULT ListBox::OnKillFocus(WPARAM, LPARAM) {
+    m_focused = false;
+    EndTracking();
+    ShowRow(m_selection.FocusRow(m_rows), Action::Focus);
+    Notify(LBN_KILLFOCUS);
+    return 0;
+}
+
+LRESULT ListBox::OnEnable(WPARAM, LPARAM) {
+    InvalidateAll();
+    return 0;
+}
+
+}  // namespace controls::listbox

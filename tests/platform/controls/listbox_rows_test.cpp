@@ -1,0 +1,180 @@
+// The list box's row model and selection rules on their own, without a window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/controls/listbox_rows.h"
+#include "platform/controls/listbox_selection.h"
+
+namespace controls::listbox {
+namespace {
+
+Rows RowsOf(std::vector<std::string> texts) {
+    Rows rows;
+    DWORD data = 100;
+    for (const std::string& text : texts) rows.Insert(-1, text, data++);
+    return rows;
+}
+
+std::vector<std::string> Texts(const Rows& rows) {
+    std::vector<std::string> out;
+    for (int i = 0; i < rows.Count(); ++i) out.push_back(rows.At(i)->text);
+    return out;
+}
+
+TEST(ListBoxRows, InsertPlacesRowsAndAppendsOnMinusOne) {
+    Rows rows = RowsOf({"a", "c"});
+    EXPECT_EQ(rows.Insert(1, "b", 7), 1);
+    EXPECT_EQ(rows.Insert(3, "d"), 3);  // Count() appends too.
+    EXPECT_EQ(rows.Insert(-1, "e"), 4);
+    EXPECT_EQ(Texts(rows), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(rows.At(1)->data, 7u);
+    EXPECT_EQ(rows.At(2)->data, 101u);  // "c" kept its data as it moved down.
+}
+
+TEST(ListBoxRows, BadIndexesChangeNothing) {
+    Rows rows = RowsOf({"a", "b"});
+    rows.SetSelected(1, true);
+    EXPECT_EQ(rows.Insert(3, "x"), -1);
+    EXPECT_EQ(rows.Insert(-2, "x"), -1);
+    EXPECT_FALSE(rows.Delete(2));
+    EXPECT_FALSE(rows.Delete(-1));
+    EXPECT_FALSE(rows.Move(0, 2));
+    EXPECT_FALSE(rows.SetData(5, 1));
+    EXPECT_FALSE(rows.SetSelected(-1, true));
+    EXPECT_EQ(rows.At(2), nullptr);
+    EXPECT_EQ(Texts(rows), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(rows.At(0)->data, 100u);
+    EXPECT_EQ(rows.SelectedCount(), 1);
+}
+
+TEST(ListBoxRows, DeleteTakesTheRowItsDataAndItsSelection) {
+    Rows rows = RowsOf({"a", "b", "c"});
+    rows.SetSelected(1, true);
+    EXPECT_TRUE(rows.Delete(1));
+    EXPECT_EQ(Texts(rows), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(rows.At(1)->data, 102u);
+    EXPECT_EQ(rows.SelectedCount(), 0);
+    EXPECT_EQ(rows.FirstSelected(), -1);
+}
+
+TEST(ListBoxRows, MoveCarriesTextDataAndFlagBothWays) {
+    Rows rows = RowsOf({"a", "b", "c", "d"});
+    rows.SetSelected(0, true);
+    EXPECT_TRUE(rows.Move(0, 2));
+    EXPECT_EQ(Texts(rows), (std::vector<std::string>{"b", "c", "a", "d"}));
+    EXPECT_EQ(rows.At(2)->data, 100u);
+    EXPECT_TRUE(rows.IsSelected(2));
+    EXPECT_TRUE(rows.Move(3, 0));
+    EXPECT_EQ(Texts(rows), (std::vector<std::string>{"d", "b", "c", "a"}));
+    EXPECT_TRUE(rows.Move(1, 1));
+    EXPECT_EQ(Texts(rows), (std::vector<std::string>{"d", "b", "c", "a"}));
+}
+
+TEST(ListBoxRows, SelectionCountAndVersionFollowRealChanges) {
+    Rows rows = RowsOf({"a", "b", "c"});
+    const unsigned start = rows.SelectionVersion();
+    rows.SetSelected(2, false);  // Already clear: no change.
+    EXPECT_EQ(rows.SelectionVersion(), start);
+    rows.SetSelected(2, true);
+    rows.SetSelected(0, true);
+    EXPECT_NE(rows.SelectionVersion(), start);
+    EXPECT_EQ(rows.SelectedCount(), 2);
+    EXPECT_EQ(rows.FirstSelected(), 0);
+    EXPECT_EQ(rows.SelectedRows(10), (std::vector<int>{0, 2}));
+    EXPECT_EQ(rows.SelectedRows(1), (std::vector<int>{0}));
+    rows.Clear();
+    EXPECT_EQ(rows.SelectedCount(), 0);
+}
+
+TEST(ListBoxRows, FindIgnoresCaseStartsAfterTheRowAndWraps) {
+    const Rows rows = RowsOf({"Apple", "banana", "apricot", "Band"});
+    struct Case {
+        int start;
+        const char* text;
+        Match match;
+        int expected;
+    };
+    const Case cases[] = {
+        {-1, "ap", Match::Prefix, 0},   {0, "ap", Match::Prefix, 2},       {2, "ap", Match::Prefix, 0},
+        {-1, "BAN", Match::Prefix, 1},  {1, "ban", Match::Prefix, 3},      {-1, "band", Match::Exact, 3},
+        {-1, "ban", Match::Exact, -1},  {-1, "cherry", Match::Prefix, -1}, {3, "band", Match::Exact, 3},
+        {99, "apple", Match::Exact, 0}, {-1, "", Match::Prefix, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rows.Find(c.start, c.text, c.match), c.expected) << c.start << " " << c.text;
+    }
+}
+
+TEST(ListBoxRows, SortedPositionIgnoresCase) {
+    const Rows rows = RowsOf({"alpha", "Beta", "delta"});
+    EXPECT_EQ(rows.SortedPosition("charlie"), 2);
+    EXPECT_EQ(rows.SortedPosition("ALPHA"), 1);
+    EXPECT_EQ(rows.SortedPosition("a"), 0);
+    EXPECT_EQ(rows.SortedPosition("zulu"), 3);
+}
+
+TEST(ListBoxSelection, SelectOnlyClearsOthersAndMovesCaretAndAnchor) {
+    Rows rows = RowsOf({"a", "b", "c", "d"});
+    Selection selection;
+    rows.SetSelected(0, true);
+    rows.SetSelected(3, true);
+    selection.SelectOnly(rows, 2);
+    EXPECT_EQ(rows.SelectedRows(10), (std::vector<int>{2}));
+    EXPECT_EQ(selection.Caret(), 2);
+    EXPECT_EQ(selection.Anchor(), 2);
+    selection.SelectOnly(rows, -1);
+    EXPECT_EQ(rows.SelectedCount(), 0);
+    EXPECT_EQ(selection.Caret(), 2);  // Clearing leaves the caret.
+    selection.SelectOnly(rows, 9);    // Not a row: nothing changes.
+    EXPECT_EQ(selection.Caret(), 2);
+}
+
+TEST(ListBoxSelection, RangesFromTheAnchorReplaceOrAdd) {
+    Rows rows = RowsOf({"a", "b", "c", "d", "e"});
+    Selection selection;
+    selection.SelectOnly(rows, 3);
+    selection.SelectFromAnchor(rows, 1, KeepOthers::No);
+    EXPECT_EQ(rows.SelectedRows(10), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(selection.Caret(), 1);
+    EXPECT_EQ(selection.Anchor(), 3);
+    selection.SelectFromAnchor(rows, 4, KeepOthers::No);  // Shrinks past the anchor to the other side.
+    EXPECT_EQ(rows.SelectedRows(10), (std::vector<int>{3, 4}));
+    selection.Toggle(rows, 0);
+    selection.SelectFromAnchor(rows, 1, KeepOthers::Yes);
+    EXPECT_EQ(rows.SelectedRows(10), (std::vector<int>{0, 1, 3, 4}));
+}
+
+TEST(ListBoxSelection, CurrentRowPrefersASelectedCaret) {
+    Rows rows = RowsOf({"a", "b", "c", "d"});
+    Selection selection;
+    EXPECT_EQ(selection.CurrentRow(rows), -1);
+    rows.SetSelected(1, true);
+    rows.SetSelected(3, true);
+    selection.SetCaret(3);
+    EXPECT_EQ(selection.CurrentRow(rows), 3);
+    selection.SetCaret(2);  // Not selected: the lowest selected row answers.
+    EXPECT_EQ(selection.CurrentRow(rows), 1);
+}
+
+TEST(ListBoxSelection, CaretAndAnchorFollowTheirRows) {
+    Rows rows = RowsOf({"a", "b", "c", "d"});
+    Selection selection;
+    selection.SetCaret(2);
+    selection.SetAnchor(1);
+    selection.RowInserted(2);
+    EXPECT_EQ(selection.Caret(), 3);
+    EXPECT_EQ(selection.Anchor(), 1);
+    selection.RowDeleted(0, 4);
+    EXPECT_EQ(selection.Caret(), 2);
+    EXPECT_EQ(selection.Anchor(), 0);
+    selection.RowDeleted(2, 2);  // The caret's row went and it was the last: it stays on the new last row.
+    EXPECT_EQ(selection.Caret(), 1);
+    selection.RowDeleted(0, 0);
+    EXPECT_EQ(selection.Caret(), -1);
+    EXPECT_EQ(selection.Anchor(), -1);
+}
+
+}  // namespace
+}  // namespace controls::listbox
