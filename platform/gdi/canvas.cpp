@@ -57,6 +57,12 @@ Region Canvas::Clipped(const RECT& logical) const {
     return area.Intersect(m_clip);
 }
 
+Region Canvas::ClippedFrame(const RECT& logical) const {
+    Region area(ToTarget(logical));
+    area.Subtract(ToTarget(RECT{logical.left + 1, logical.top + 1, logical.right - 1, logical.bottom - 1}));
+    return area.Intersect(m_clip);
+}
+
 std::uint32_t Canvas::Pixel(COLORREF colour) const {
     const std::uint32_t pixel = PixelOf(colour);
     return Monochrome() ? MonochromePixel(pixel) : pixel;
@@ -90,7 +96,8 @@ void Canvas::FillSolid(const Region& area, std::uint32_t pixel) const {
     if (count == 0) return;
     const pixman_color_t colour{static_cast<std::uint16_t>(((pixel >> 16) & 0xFF) * 0x101),
                                 static_cast<std::uint16_t>(((pixel >> 8) & 0xFF) * 0x101),
-                                static_cast<std::uint16_t>((pixel & 0xFF) * 0x101), 0xFFFF};
+                                static_cast<std::uint16_t>((pixel & 0xFF) * 0x101), 0};
+    // A zero alpha keeps the unused top byte of each pixel zero.
     pixman_image_fill_boxes(PIXMAN_OP_SRC, Target().Image(), &colour, count, boxes);
     Touch(area);
 }
@@ -120,14 +127,16 @@ void Canvas::Xor(const Region& area, const PaintSource& source) const {
     Touch(area);
 }
 
+// Compositing may set the unused top byte; pixels keep it zero.
 void Canvas::Touch(const Region& area) const {
     Surface& target = Target();
     for (const RECT& rect : area.Rects()) {
         target.MarkDirty(rect);
-        if (!Monochrome()) continue;
         for (int y = rect.top; y < rect.bottom; ++y) {
             std::uint32_t* row = target.Pixels() + static_cast<std::ptrdiff_t>(y) * target.Stride();
-            for (int x = rect.left; x < rect.right; ++x) row[x] = MonochromePixel(row[x]);
+            for (int x = rect.left; x < rect.right; ++x) {
+                row[x] = Monochrome() ? MonochromePixel(row[x]) : row[x] & kPixelMask;
+            }
         }
     }
 }

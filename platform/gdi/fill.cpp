@@ -12,14 +12,6 @@ RECT Normalised(int x, int y, int width, int height) {
     return {x, y, x + width, y + height};
 }
 
-// The one-pixel border just inside a rectangle.
-gdi::Region FrameOf(const gdi::Canvas& canvas, const RECT& rect) {
-    const RECT inner{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1};
-    gdi::Region area(canvas.ToTarget(rect));
-    area.Subtract(canvas.ToTarget(inner));
-    return area.Intersect(canvas.Clip());
-}
-
 }  // namespace
 
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
@@ -37,7 +29,7 @@ int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
     const auto source = canvas->SourceOf(brush);
     if (!source) return 0;
     if (rect->right <= rect->left || rect->bottom <= rect->top) return 1;
-    canvas->Fill(FrameOf(*canvas, *rect), *source);
+    canvas->Fill(canvas->ClippedFrame(*rect), *source);
     return 1;
 }
 

@@ -1,0 +1,155 @@
+// Text: metrics of the stock fonts, placement and clipping of DrawTextA,
+// mnemonic prefixes, background modes.
+#include <cstring>
+#include <vector>
+
+#include "tests/platform/gdi/gdi_fixture.h"
+
+namespace {
+
+class TextTest : public GdiTest {
+protected:
+    TextTest() { SelectObject(m_dc, GetStockObject(DEFAULT_GUI_FONT)); }
+
+    // The whole surface after drawing `text` in black on white.
+    std::vector<std::uint32_t> Render(const char* text, UINT format, RECT rect = {4, 4, 60, 36}) {
+        const RECT all{0, 0, kWidth, kHeight};
+        FillRect(m_dc, &all, GetSysColorBrush(COLOR_WINDOW));
+        SetBkMode(m_dc, TRANSPARENT);
+        DrawTextA(m_dc, text, -1, &rect, format);
+        return {m_surface.Pixels(), m_surface.Pixels() + kWidth * kHeight};
+    }
+    RECT InkOf(const char* text, UINT format, RECT rect = {4, 4, 60, 36}) {
+        Render(text, format, rect);
+        const std::optional<RECT> ink = InkBounds();
+        EXPECT_TRUE(ink.has_value()) << text;
+        return ink.value_or(RECT{});
+    }
+    TEXTMETRICA Metrics() {
+        TEXTMETRICA metrics;
+        EXPECT_TRUE(GetTextMetricsA(m_dc, &metrics));
+        return metrics;
+    }
+    SIZE Extent(const char* text) {
+        SIZE size{};
+        GetTextExtentPoint32A(m_dc, text, static_cast<int>(std::strlen(text)), &size);
+        return size;
+    }
+};
+
+TEST_F(TextTest, SystemFontIsVisiblyDifferentFromTheGuiFont) {
+    const TEXTMETRICA gui = Metrics();
+    const SIZE guiExtent = Extent("Hello");
+    SelectObject(m_dc, GetStockObject(SYSTEM_FONT));
+    const TEXTMETRICA system = Metrics();
+    EXPECT_EQ(system.tmHeight, 16);
+    EXPECT_EQ(system.tmWeight, FW_BOLD);
+    EXPECT_EQ(gui.tmHeight, gui.tmAscent + gui.tmDescent);
+    EXPECT_EQ(gui.tmHeight - gui.tmInternalLeading, 11);  // -11: an 11-pixel em.
+    EXPECT_NE(system.tmHeight, gui.tmHeight);
+    EXPECT_GT(Extent("Hello").cx, guiExtent.cx);
+    EXPECT_GT(gui.tmAveCharWidth, 0);
+}
+
+TEST_F(TextTest, ANewDCDrawsInTheSystemFont) {
+    HDC fresh = CreateCompatibleDC(m_dc);
+    EXPECT_EQ(GetCurrentObject(fresh, OBJ_FONT), GetStockObject(SYSTEM_FONT));
+    DeleteDC(fresh);
+}
+
+TEST_F(TextTest, AlignmentMovesTheInkByTheExtent) {
+    const RECT rect{4, 4, 60, 36};
+    const int width = Extent("Hi").cx;
+    const int height = Metrics().tmHeight;
+    const RECT left = InkOf("Hi", DT_SINGLELINE);
+    const RECT centre = InkOf("Hi", DT_SINGLELINE | DT_CENTER);
+    const RECT right = InkOf("Hi", DT_SINGLELINE | DT_RIGHT);
+    const RECT middle = InkOf("Hi", DT_SINGLELINE | DT_VCENTER);
+    const RECT bottom = InkOf("Hi", DT_SINGLELINE | DT_BOTTOM);
+    EXPECT_LE(left.left - rect.left, 2);
+    EXPECT_EQ(centre.left - left.left, (rect.left + rect.right - width) / 2 - rect.left);
+    EXPECT_EQ(right.left - left.left, rect.right - width - rect.left);
+    EXPECT_LE(right.right, rect.right);
+    EXPECT_EQ(middle.top - left.top, (rect.top + rect.bottom - height) / 2 - rect.top);
+    EXPECT_EQ(bottom.top - left.top, rect.bottom - height - rect.top);
+    EXPECT_EQ(middle.left, left.left);
+}
+
+TEST_F(TextTest, TextIsCutAtTheRectangleUnlessNoClip) {
+    const RECT rect{4, 4, 20, 36};
+    const RECT clipped = InkOf("WWWWWWWW", DT_SINGLELINE, rect);
+    EXPECT_LE(clipped.right, 20);
+    EXPECT_GE(clipped.right, 18);  // Ink reaches the edge: cut, no ellipsis.
+    EXPECT_GT(InkOf("WWWWWWWW", DT_SINGLELINE | DT_NOCLIP, rect).right, 20);
+}
+
+TEST_F(TextTest, AmpersandUnderlinesTheNextCharacter) {
+    const TEXTMETRICA metrics = Metrics();
+    const int underline = 4 + metrics.tmAscent + 1;  // The row under the baseline.
+    const auto plain = Render("x", DT_SINGLELINE);
+    const auto marked = Render("&x", DT_SINGLELINE);
+    EXPECT_NE(plain, marked);
+    for (int y = 0; y < underline; ++y) {
+        for (int x = 0; x < kWidth; ++x) ASSERT_EQ(plain[y * kWidth + x], marked[y * kWidth + x]) << x << "," << y;
+    }
+    const std::optional<RECT> bar = InkBounds(RECT{0, underline, kWidth, kHeight});
+    ASSERT_TRUE(bar.has_value());
+    EXPECT_EQ(bar->left, 4);
+    EXPECT_EQ(bar->right, 4 + Extent("x").cx);
+
+    EXPECT_EQ(Render("&&", DT_SINGLELINE), Render("&", DT_SINGLELINE | DT_NOPREFIX));
+    EXPECT_EQ(Render("&x", DT_SINGLELINE | DT_HIDEPREFIX), plain);
+    EXPECT_NE(Render("&x", DT_SINGLELINE | DT_NOPREFIX), marked);
+}
+
+TEST_F(TextTest, CalcRectMeasuresWithoutDrawing) {
+    const TEXTMETRICA metrics = Metrics();
+    RECT rect{3, 2, 3, 2};
+    EXPECT_EQ(DrawTextA(m_dc, "Hello", -1, &rect, DT_SINGLELINE | DT_CALCRECT), metrics.tmHeight);
+    EXPECT_EQ(rect, (RECT{3, 2, 3 + Extent("Hello").cx, 2 + metrics.tmHeight}));
+    EXPECT_EQ(InkBounds(), std::nullopt);
+
+    RECT wrapped{0, 0, Extent("aaa bbb").cx, 0};
+    EXPECT_EQ(DrawTextA(m_dc, "aaa bbb ccc", -1, &wrapped, DT_WORDBREAK | DT_CALCRECT), 2 * metrics.tmHeight);
+    EXPECT_EQ(wrapped.right, Extent("aaa bbb").cx);
+}
+
+TEST_F(TextTest, WordBreakWrapsOntoLinesBelow) {
+    const RECT narrow{0, 0, Extent("aaa bbb").cx + 1, kHeight};
+    const RECT ink = InkOf("aaa bbb ccc", DT_WORDBREAK, narrow);
+    EXPECT_GT(ink.bottom, Metrics().tmHeight);
+    EXPECT_LE(ink.right, narrow.right);
+}
+
+TEST_F(TextTest, EllipsisOnlyWhenAsked) {
+    const RECT rect{0, 0, 30, 20};
+    const auto cut = Render("WWWWWWWW", DT_SINGLELINE, rect);
+    const auto ellipsis = Render("WWWWWWWW", DT_SINGLELINE | DT_END_ELLIPSIS, rect);
+    EXPECT_NE(cut, ellipsis);
+    EXPECT_EQ(ellipsis, Render("W...", DT_SINGLELINE, rect));
+}
+
+TEST_F(TextTest, OpaqueModeFillsTheCellAndTransparentDoesNot) {
+    SetBkColor(m_dc, RGB(0, 255, 0));
+    SetBkMode(m_dc, TRANSPARENT);
+    TextOutA(m_dc, 2, 2, " ", 1);
+    EXPECT_EQ(InkBounds(), std::nullopt);
+    SetBkMode(m_dc, OPAQUE);
+    TextOutA(m_dc, 2, 2, " ", 1);
+    EXPECT_EQ(InkBounds(), (RECT{2, 2, 2 + Extent(" ").cx, 2 + Metrics().tmHeight}));
+    EXPECT_EQ(At(2, 2), RGB(0, 255, 0));
+}
+
+TEST_F(TextTest, InkTakesTheTextColourAndUtf8IsOneCharacter) {
+    SetBkMode(m_dc, TRANSPARENT);
+    SetTextColor(m_dc, RGB(200, 0, 0));
+    TextOutA(m_dc, 2, 2, "H", 1);
+    bool solid = false;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) solid = solid || At(x, y) == RGB(200, 0, 0);
+    }
+    EXPECT_TRUE(solid);
+    EXPECT_EQ(Extent("\xC3\xA9").cx, Extent("e").cx);  // U+00E9 is one glyph as wide as "e".
+}
+
+}  // namespace
