@@ -27,7 +27,9 @@ void DetachState(HWND hwnd) {
 
 POINT PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
-INT_PTR Signed(WPARAM value) { return static_cast<INT_PTR>(value); }
+// Character positions are 32-bit signed values, so -1 reads the same
+// whether it came in 32 or 64 bits.
+INT_PTR Position(std::uintptr_t value) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(value)); }
 
 HFONT FontOf(WPARAM wParam) { return HFONT::FromValue(static_cast<std::uint32_t>(wParam)); }
 
@@ -38,7 +40,7 @@ std::optional<LRESULT> Route(EditControl& edit, UINT message, WPARAM wParam, LPA
         case WM_SETTEXT: return edit.OnSetText(reinterpret_cast<LPCSTR>(lParam));
         case WM_GETTEXT: return edit.OnGetText(wParam, reinterpret_cast<LPSTR>(lParam));
         case WM_GETTEXTLENGTH: return edit.OnGetTextLength();
-        case EM_SETSEL: return edit.OnSetSel(Signed(wParam), lParam);
+        case EM_SETSEL: return edit.OnSetSel(Position(wParam), Position(static_cast<std::uintptr_t>(lParam)));
         case EM_GETSEL: return edit.OnGetSel(reinterpret_cast<DWORD*>(wParam), reinterpret_cast<DWORD*>(lParam));
         case EM_REPLACESEL: return edit.OnReplaceSel(static_cast<BOOL>(wParam), reinterpret_cast<LPCSTR>(lParam));
         case EM_SCROLLCARET: return edit.OnScrollCaret();

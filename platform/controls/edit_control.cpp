@@ -39,7 +39,6 @@ LRESULT EditControl::OnCreate(const CREATESTRUCTA* create) {
 // field is never set, and reading the window's text asks the edit.
 LRESULT EditControl::OnSetText(LPCSTR text) {
     m_model.SetText(text ? text : "");
-    m_chars.Reset();
     m_view.ResetScroll();
     // A single-line edit reports text set from outside as a change; a
     // multi-line edit does not.
@@ -163,7 +162,6 @@ LRESULT EditControl::OnKillFocus() {
         DestroyCaret();
         m_ownsCaret = false;
     }
-    m_chars.Reset();
     InvalidateRect(m_hwnd, nullptr, FALSE);
     NotifyParent(EN_KILLFOCUS);
     return 0;

@@ -8,7 +8,6 @@
 
 #include "platform/base/geometry.h"
 #include "platform/base/handle.h"
-#include "platform/controls/edit_char_input.h"
 #include "platform/controls/edit_model.h"
 #include "platform/controls/edit_view.h"
 #include "platform/user/user.h"
@@ -106,7 +105,6 @@ private:
     HWND m_hwnd;
     EditModel m_model;
     EditView m_view;
-    CharAssembler m_chars;
     Drag m_drag;
     bool m_ownsCaret = false;
 };

@@ -1,7 +1,9 @@
 // The edit's keyboard, mouse and clipboard handling: it decodes what the user
 // does into operations of the text model, then shows the result.
+#include <optional>
 #include <string>
 
+#include "platform/base/utf8.h"
 #include "platform/controls/control_messages.h"
 #include "platform/controls/edit_control.h"
 #include "platform/controls/edit_text.h"
@@ -10,6 +12,15 @@ namespace controls {
 namespace {
 
 bool KeyHeld(UINT key) { return (GetKeyState(static_cast<int>(key)) & 0x8000) != 0; }
+
+// WM_CHAR carries the code point of one character; a value that is none
+// (a surrogate, past U+10FFFF) types nothing.
+std::optional<std::string> CharacterOf(WPARAM codePoint) {
+    if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return std::nullopt;
+    std::string character;
+    utf8::Append(character, static_cast<char32_t>(codePoint));
+    return character;
+}
 
 }  // namespace
 
@@ -83,8 +94,8 @@ LRESULT EditControl::OnChar(WPARAM code) {
     } else if (code == VK_RETURN) {
         if (IsMultiLine()) ReplaceByUser("\r\n", UndoMode::Typing);
     } else if (code < 0x20 || code == 0x7F) {
-        m_chars.Reset();
-    } else if (const auto character = m_chars.Feed(code)) {
+        return 0;
+    } else if (const auto character = CharacterOf(code)) {
         ReplaceByUser(*character, UndoMode::Typing);
     }
     return 0;
