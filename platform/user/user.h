@@ -418,3 +418,12 @@ namespace user {
 std::string GetClipboardText();
 void SetClipboardText(std::string_view text);
 }  // namespace user
+
+// For the framework ----------------------------------------------------------------
+
+namespace user {
+// The message being delivered to a window procedure right now (the innermost
+// one when sends nest), with the time and cursor position of the message last
+// read from the queue; null outside any delivery. CWnd::GetCurrentMessage.
+const MSG* CurrentMessage();
+}  // namespace user

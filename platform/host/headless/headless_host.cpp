@@ -1,0 +1,115 @@
+// The headless host's surfaces, clock, waiting and script.
+#include "platform/host/headless/headless_host.h"
+
+#include <algorithm>
+
+namespace host {
+
+HeadlessHost::HeadlessHost(SIZE screen) : m_screen(screen) {}
+HeadlessHost::~HeadlessHost() = default;
+
+SurfaceId HeadlessHost::CreateSurface(const SurfaceParams& params) {
+    const SurfaceId id = m_nextSurface++;
+    SurfaceState& state = m_surfaces[id];
+    state.params = params;
+    const RECT& r = params.screenBounds;
+    state.pixels = std::make_unique<gdi::Surface>(std::max<LONG>(1, r.right - r.left), std::max<LONG>(1, r.bottom - r.top));
+    m_zOrder.insert(m_zOrder.begin(), id);
+    return id;
+}
+
+void HeadlessHost::DestroySurface(SurfaceId surface) {
+    m_surfaces.erase(surface);
+    std::erase(m_zOrder, surface);
+    if (m_keyboard == surface) m_keyboard = 0;
+}
+
+void HeadlessHost::SetSurfaceBounds(SurfaceId surface, const RECT& screenBounds) {
+    SurfaceState* state = FindMutable(surface);
+    if (!state) return;
+    state->params.screenBounds = screenBounds;
+    const int width = std::max<LONG>(1, screenBounds.right - screenBounds.left);
+    const int height = std::max<LONG>(1, screenBounds.bottom - screenBounds.top);
+    if (state->pixels->Width() != width || state->pixels->Height() != height) state->pixels->Resize(width, height);
+}
+
+void HeadlessHost::ShowSurface(SurfaceId surface, bool visible) {
+    if (SurfaceState* state = FindMutable(surface)) state->visible = visible;
+}
+
+void HeadlessHost::SetSurfaceTitle(SurfaceId surface, std::string_view title) {
+    if (SurfaceState* state = FindMutable(surface)) state->params.title = title;
+}
+
+void HeadlessHost::RaiseSurface(SurfaceId surface) {
+    SurfaceState* state = FindMutable(surface);
+    if (!state) return;
+    std::erase(m_zOrder, surface);
+    m_zOrder.insert(m_zOrder.begin(), surface);
+    if (state->params.kind != SurfaceKind::Popup) m_keyboard = surface;
+}
+
+void HeadlessHost::Present(SurfaceId surface, const gdi::Surface& pixels, const RECT& area) {
+    SurfaceState* state = FindMutable(surface);
+    if (!state) return;
+    gdi::Surface& copy = *state->pixels;
+    if (copy.Width() != pixels.Width() || copy.Height() != pixels.Height()) copy.Resize(pixels.Width(), pixels.Height());
+    const int left = std::max<LONG>(0, area.left);
+    const int top = std::max<LONG>(0, area.top);
+    const int right = std::min<LONG>(pixels.Width(), area.right);
+    const int bottom = std::min<LONG>(pixels.Height(), area.bottom);
+    for (int y = top; y < bottom; ++y) {
+        const std::uint32_t* from = pixels.Pixels() + static_cast<std::size_t>(y) * pixels.Stride();
+        std::copy(from + left, from + std::max(left, right), copy.Pixels() + static_cast<std::size_t>(y) * copy.Stride() + left);
+    }
+}
+
+WaitResult HeadlessHost::Wait(std::optional<std::uint64_t> deadlineMs) {
+    for (;;) {
+        ApplyLeadingTimeSteps();
+        if (!m_pending.empty()) {
+            Event event = std::get<Event>(m_pending.front());
+            m_pending.pop_front();
+            return event;
+        }
+        if (deadlineMs && m_now >= *deadlineMs) return Timeout{};
+        if (m_steps.empty()) return Starved{};
+        std::function<void()> step = std::move(m_steps.front());
+        m_steps.pop_front();
+        step();
+        if (m_pending.empty()) return Timeout{};
+    }
+}
+
+void HeadlessHost::AdvanceTime(std::uint64_t ms) {
+    if (HasPendingEvents()) {
+        m_pending.push_back(TimeStep{ms});
+    } else {
+        m_now += ms;
+    }
+}
+
+void HeadlessHost::ApplyLeadingTimeSteps() {
+    while (!m_pending.empty() && std::holds_alternative<TimeStep>(m_pending.front())) {
+        m_now += std::get<TimeStep>(m_pending.front()).ms;
+        m_pending.pop_front();
+    }
+}
+
+bool HeadlessHost::HasPendingEvents() const {
+    return std::any_of(m_pending.begin(), m_pending.end(), [](const Pending& p) { return std::holds_alternative<Event>(p); });
+}
+
+void HeadlessHost::AddStep(std::function<void()> step) { m_steps.push_back(std::move(step)); }
+
+const HeadlessHost::SurfaceState* HeadlessHost::Find(SurfaceId surface) const {
+    auto it = m_surfaces.find(surface);
+    return it == m_surfaces.end() ? nullptr : &it->second;
+}
+
+HeadlessHost::SurfaceState* HeadlessHost::FindMutable(SurfaceId surface) {
+    auto it = m_surfaces.find(surface);
+    return it == m_surfaces.end() ? nullptr : &it->second;
+}
+
+}  // namespace host

@@ -1,0 +1,106 @@
+// The headless host: a virtual screen and a virtual clock for tests and
+// screenshots. Time moves only when a test says so; input is injected; a
+// script of steps plays whenever the window manager waits with nothing to
+// do; the screen composes into a surface or a PNG.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/host/host.h"
+
+namespace host {
+
+class HeadlessHost final : public Host {
+public:
+    explicit HeadlessHost(SIZE screen = {1024, 768});
+    ~HeadlessHost() override;
+
+    // Host ---------------------------------------------------------------------------
+    SurfaceId CreateSurface(const SurfaceParams& params) override;
+    void DestroySurface(SurfaceId surface) override;
+    void SetSurfaceBounds(SurfaceId surface, const RECT& screenBounds) override;
+    void ShowSurface(SurfaceId surface, bool visible) override;
+    void SetSurfaceTitle(SurfaceId surface, std::string_view title) override;
+    void RaiseSurface(SurfaceId surface) override;
+    void Present(SurfaceId surface, const gdi::Surface& pixels, const RECT& area) override;
+    // An event waiting comes first; then Timeout once `deadlineMs` has come;
+    // then the next script step runs (answering Timeout when it injected
+    // nothing, so the window manager looks again); with no step left, Starved.
+    WaitResult Wait(std::optional<std::uint64_t> deadlineMs) override;
+    std::uint64_t NowMs() const override { return m_now; }
+    std::string ClipboardText() const override { return m_clipboard; }
+    void SetClipboardText(std::string_view text) override { m_clipboard = text; }
+    SIZE ScreenSize() const override { return m_screen; }
+
+    // Time ---------------------------------------------------------------------------
+    // Moves the clock on. With events still waiting, the clock moves once the
+    // window manager has taken them, so events injected on either side of it
+    // arrive that far apart.
+    void AdvanceTime(std::uint64_t ms);
+
+    // Input ----------------------------------------------------------------------------
+    void KeyDown(unsigned virtualKey, unsigned modifiers = 0);
+    void KeyUp(unsigned virtualKey, unsigned modifiers = 0);
+    void Key(unsigned virtualKey, unsigned modifiers = 0);  // Down, then up.
+    void Type(std::string_view utf8);                       // Text events, as a keyboard layout gives them.
+    void MouseMove(POINT screen, unsigned modifiers = 0);
+    void MouseDown(MouseButton button, POINT screen, unsigned modifiers = 0);
+    void MouseUp(MouseButton button, POINT screen, unsigned modifiers = 0);
+    void Click(POINT screen, MouseButton button = MouseButton::Left, unsigned modifiers = 0);
+    // Two clicks at one point, a short while apart.
+    void DoubleClick(POINT screen, MouseButton button = MouseButton::Left);
+    void Wheel(POINT screen, int delta, unsigned modifiers = 0);
+    void Post(Event event);
+    bool HasPendingEvents() const;
+
+    // Script ---------------------------------------------------------------------------
+    void AddStep(std::function<void()> step);
+    std::size_t StepsLeft() const { return m_steps.size(); }
+
+    // Surfaces and the screen -----------------------------------------------------------
+    struct SurfaceState {
+        SurfaceParams params;
+        bool visible = false;
+        std::unique_ptr<gdi::Surface> pixels;  // What was presented, as large as the bounds.
+    };
+    const SurfaceState* Find(SurfaceId surface) const;
+    // Live surfaces, the top of the Z order first.
+    std::vector<SurfaceId> ZOrder() const { return m_zOrder; }
+    // The surface that last got the keyboard by being raised.
+    SurfaceId KeyboardSurface() const { return m_keyboard; }
+    // The desktop colour, then every shown surface bottom to top.
+    std::unique_ptr<gdi::Surface> ComposeScreen() const;
+    std::uint32_t ScreenPixel(POINT screen) const;
+    bool ScreenPng(const char* path) const;
+    bool WindowPng(SurfaceId surface, const char* path) const;
+
+    static constexpr std::uint32_t kDesktopColour = 0x008080;
+    static constexpr std::uint64_t kDoubleClickGapMs = 50;
+
+private:
+    struct TimeStep {
+        std::uint64_t ms = 0;
+    };
+    using Pending = std::variant<Event, TimeStep>;
+
+    void ApplyLeadingTimeSteps();
+    SurfaceState* FindMutable(SurfaceId surface);
+
+    SIZE m_screen;
+    std::uint64_t m_now = 0;
+    std::deque<Pending> m_pending;
+    std::deque<std::function<void()>> m_steps;
+    std::map<SurfaceId, SurfaceState> m_surfaces;
+    std::vector<SurfaceId> m_zOrder;
+    SurfaceId m_nextSurface = 1;
+    SurfaceId m_keyboard = 0;
+    std::string m_clipboard;
+};
+
+}  // namespace host

@@ -1,0 +1,116 @@
+// The caret: one per instance, owned by a window, drawn by inverting its
+// rectangle in the window's client area, blinking on an internal timer, and
+// taken off the screen while its window paints.
+#include "platform/user/caret.h"
+
+#include "platform/gdi/gdi.h"
+#include "platform/user/timers.h"
+#include "platform/user/tree.h"
+
+namespace user {
+
+namespace {
+
+inline constexpr UINT kBlinkMs = 530;
+
+void Invert(WindowManager& manager) {
+    CaretState& caret = manager.m_caret;
+    HDC dc = GetDC(caret.hwnd);
+    if (!dc) return;
+    const RECT rect = {caret.position.x, caret.position.y, caret.position.x + caret.width, caret.position.y + caret.height};
+    InvertRect(dc, &rect);
+    ReleaseDC(caret.hwnd, dc);
+    caret.drawn = !caret.drawn;
+}
+
+void Undraw(WindowManager& manager) {
+    if (manager.m_caret.drawn) Invert(manager);
+}
+
+void DrawIfShown(WindowManager& manager) {
+    CaretState& caret = manager.m_caret;
+    if (caret.hideCount == 0 && !caret.drawn && LookUp(caret.hwnd)) Invert(manager);
+}
+
+bool Owns(const WindowManager& manager, HWND hwnd) {
+    return manager.m_caret.hwnd && (!hwnd || manager.m_caret.hwnd == hwnd);
+}
+
+}  // namespace
+
+void HideCaretForPaint(HWND hwnd) {
+    WindowManager* manager = Manager();
+    if (manager && Owns(*manager, hwnd) && manager->m_caret.hwnd == hwnd) HideCaret(hwnd);
+}
+
+void ShowCaretAfterPaint(HWND hwnd) {
+    WindowManager* manager = Manager();
+    if (manager && Owns(*manager, hwnd) && manager->m_caret.hwnd == hwnd) ShowCaret(hwnd);
+}
+
+void BlinkCaret(WindowManager& manager) {
+    if (manager.m_caret.hideCount != 0) return;
+    Invert(manager);
+}
+
+}  // namespace user
+
+using namespace user;
+
+BOOL CreateCaret(HWND hwnd, HBITMAP, int width, int height) {
+    WindowManager* manager = Manager();
+    if (!manager || !manager->Find(hwnd)) return FALSE;
+    DestroyCaret();
+    CaretState& caret = manager->m_caret;
+    caret = CaretState{};
+    caret.hwnd = hwnd;
+    caret.width = width > 0 ? width : GetSystemMetrics(SM_CXBORDER);
+    caret.height = height > 0 ? height : GetSystemMetrics(SM_CYBORDER);
+    return TRUE;
+}
+
+BOOL DestroyCaret() {
+    WindowManager* manager = Manager();
+    if (!manager || !manager->m_caret.hwnd) return FALSE;
+    Undraw(*manager);
+    StopInternalTimer(*manager);
+    manager->m_caret = CaretState{};
+    return TRUE;
+}
+
+BOOL SetCaretPos(int x, int y) {
+    WindowManager* manager = Manager();
+    if (!manager || !manager->m_caret.hwnd) return FALSE;
+    Undraw(*manager);
+    manager->m_caret.position = {x, y};
+    DrawIfShown(*manager);
+    if (manager->m_caret.hideCount == 0) StartInternalTimer(*manager, manager->m_caret.hwnd, kBlinkMs);
+    return TRUE;
+}
+
+BOOL GetCaretPos(POINT* point) {
+    WindowManager* manager = Manager();
+    if (!manager || !manager->m_caret.hwnd || !point) return FALSE;
+    *point = manager->m_caret.position;
+    return TRUE;
+}
+
+BOOL ShowCaret(HWND hwnd) {
+    WindowManager* manager = Manager();
+    if (!manager || !Owns(*manager, hwnd) || manager->m_caret.hideCount == 0) return FALSE;
+    if (--manager->m_caret.hideCount == 0) {
+        DrawIfShown(*manager);
+        StartInternalTimer(*manager, manager->m_caret.hwnd, kBlinkMs);
+    }
+    return TRUE;
+}
+
+BOOL HideCaret(HWND hwnd) {
+    WindowManager* manager = Manager();
+    if (!manager || !Owns(*manager, hwnd)) return FALSE;
+    Undraw(*manager);
+    if (manager->m_caret.hideCount++ == 0) StopInternalTimer(*manager);
+    return TRUE;
+}
+
+UINT GetCaretBlinkTime() { return kBlinkMs; }

@@ -1,0 +1,123 @@
+// The routing switch for host events, and the window-level events
+// (activation, close, minimise, expose) that need no translation.
+#include "platform/user/input.h"
+
+#include "platform/user/focus.h"
+#include "platform/user/input_internal.h"
+#include "platform/user/tree.h"
+
+namespace user {
+
+namespace {
+
+Window* TopLevelOfSurface(WindowManager& manager, host::SurfaceId surface) {
+    for (HWND top : manager.m_topLevels) {
+        Window* window = manager.Find(top);
+        if (window && window->hostSurface == surface) return window;
+    }
+    return nullptr;
+}
+
+void OnActivate(WindowManager& manager, const host::ActivateEvent& event) {
+    Window* window = TopLevelOfSurface(manager, event.surface);
+    if (!window) return;
+    if (event.active) {
+        if (IsWindowEnabled(window->handle)) Activate(window->handle, RestoreFocus::Yes);
+    } else if (manager.m_active == window->handle) {
+        PassActivationOn(window->handle);
+    }
+}
+
+void OnClose(WindowManager& manager, const host::CloseEvent& event) {
+    if (Window* window = TopLevelOfSurface(manager, event.surface))
+        PostMessageA(window->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void OnMinimize(WindowManager& manager, const host::MinimizeEvent& event) {
+    if (Window* window = TopLevelOfSurface(manager, event.surface))
+        ShowWindow(window->handle, event.minimized ? SW_MINIMIZE : SW_RESTORE);
+}
+
+void OnExpose(WindowManager& manager, const host::ExposeEvent& event) {
+    Window* window = TopLevelOfSurface(manager, event.surface);
+    if (window && window->surface) window->surface->MarkDirty({0, 0, window->surface->Width(), window->surface->Height()});
+}
+
+}  // namespace
+
+void HandleHostEvent(WindowManager& manager, const host::Event& event) {
+    std::visit(
+        [&](const auto& e) {
+            using E = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<E, host::KeyEvent>) OnKey(manager, e);
+            else if constexpr (std::is_same_v<E, host::TextEvent>) OnText(manager, e);
+            else if constexpr (std::is_same_v<E, host::MouseButtonEvent>) OnMouseButton(manager, e);
+            else if constexpr (std::is_same_v<E, host::MouseMoveEvent>) OnMouseMove(manager, e);
+            else if constexpr (std::is_same_v<E, host::WheelEvent>) OnWheel(manager, e);
+            else if constexpr (std::is_same_v<E, host::ActivateEvent>) OnActivate(manager, e);
+            else if constexpr (std::is_same_v<E, host::CloseEvent>) OnClose(manager, e);
+            else if constexpr (std::is_same_v<E, host::MinimizeEvent>) OnMinimize(manager, e);
+            else if constexpr (std::is_same_v<E, host::ExposeEvent>) OnExpose(manager, e);
+        },
+        event);
+}
+
+HWND WindowAt(const WindowManager& manager, POINT screen) {
+    for (HWND top : manager.m_topLevels) {
+        Window* window = manager.Find(top);
+        RECT rect;
+        if (!window || !IsShown(*window) || !GetWindowRect(top, &rect) || !PtInRect(&rect, screen)) continue;
+        // Descend through the shown children under the point, topmost first.
+        for (;;) {
+            POINT client = screen;
+            const POINT origin = ClientOriginOnScreen(*window);
+            client.x -= origin.x;
+            client.y -= origin.y;
+            Window* next = nullptr;
+            const RECT clientArea = ClientArea(*window);
+            if (PtInRect(&clientArea, client)) {
+                for (HWND child : window->children) {
+                    Window* c = manager.Find(child);
+                    if (c && c->IsVisibleFlag() && PtInRect(&c->rect, client)) {
+                        next = c;
+                        break;
+                    }
+                }
+            }
+            if (!next) return window->handle;
+            window = next;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace user
+
+using namespace user;
+
+HWND WindowFromPoint(POINT screenPoint) {
+    WindowManager* manager = Manager();
+    return manager ? WindowAt(*manager, screenPoint) : HWND();
+}
+
+BOOL GetCursorPos(POINT* point) {
+    WindowManager* manager = Manager();
+    if (!manager || !point) return FALSE;
+    *point = manager->m_input.cursor;
+    return TRUE;
+}
+
+BOOL SetCursorPos(int x, int y) {
+    WindowManager* manager = Manager();
+    if (!manager) return FALSE;
+    manager->m_input.cursor = {x, y};
+    return TRUE;
+}
+
+SHORT GetKeyState(int virtualKey) {
+    WindowManager* manager = Manager();
+    if (!manager || virtualKey < 0 || virtualKey > 255) return 0;
+    return manager->m_input.keys[virtualKey] ? static_cast<SHORT>(0x8000) : 0;
+}
+
+SHORT GetAsyncKeyState(int virtualKey) { return GetKeyState(virtualKey); }

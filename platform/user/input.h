@@ -1,0 +1,14 @@
+// Raw host events turned into messages: mouse routing and hit testing,
+// capture, activation by click, double-clicks, keys and typed text.
+#pragma once
+
+#include "platform/host/host.h"
+#include "platform/user/window_manager.h"
+
+namespace user {
+
+void HandleHostEvent(WindowManager& manager, const host::Event& event);
+// The deepest shown window under a screen point, or null.
+HWND WindowAt(const WindowManager& manager, POINT screen);
+
+}  // namespace user

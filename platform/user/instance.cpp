@@ -1,0 +1,43 @@
+// The platform instance: the drawing engine and the window manager bound to
+// a host, made current while it lives.
+#include "platform/user/instance.h"
+
+#include <cassert>
+
+#include "platform/user/queue.h"
+#include "platform/user/window_manager.h"
+
+namespace user {
+
+namespace {
+Instance* g_current = nullptr;
+}  // namespace
+
+Instance::Instance(host::Host& host)
+    : m_host(host), m_windows(std::make_unique<WindowManager>(host)), m_previous(g_current) {
+    g_current = this;
+}
+
+Instance::~Instance() {
+    m_windows->DestroyAllWindows();
+    m_windows.reset();
+    g_current = m_previous;
+}
+
+Instance& Instance::Current() {
+    assert(g_current && "no platform instance");
+    return *g_current;
+}
+
+bool Instance::Exists() { return g_current != nullptr; }
+
+void Instance::RunUntilIdle() { RunQueueUntilIdle(*m_windows); }
+
+WindowManager* Manager() { return g_current ? &g_current->Windows() : nullptr; }
+
+Window* LookUp(HWND hwnd) {
+    WindowManager* manager = Manager();
+    return manager ? manager->Find(hwnd) : nullptr;
+}
+
+}  // namespace user

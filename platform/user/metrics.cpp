@@ -1,0 +1,39 @@
+// System metrics: the screen size from the host and the fixed sizes of the
+// window manager's frames, bars, icons and mouse thresholds.
+#include "platform/user/window_manager.h"
+
+using namespace user;
+
+namespace {
+
+struct Metric {
+    int index;
+    int value;
+};
+
+inline constexpr Metric kMetrics[] = {
+    {SM_CXVSCROLL, 16},  {SM_CYHSCROLL, 16},   {SM_CYVSCROLL, 16}, {SM_CYVTHUMB, 16},  {SM_CYCAPTION, 19},
+    {SM_CXBORDER, 1},    {SM_CYBORDER, 1},     {SM_CXDLGFRAME, 3}, {SM_CYDLGFRAME, 3}, {SM_CXEDGE, 2},
+    {SM_CYEDGE, 2},      {SM_CXICON, 32},      {SM_CYICON, 32},    {SM_CXSMICON, 16},  {SM_CYSMICON, 16},
+    {SM_CXCURSOR, 32},   {SM_CYCURSOR, 32},    {SM_CXDRAG, 4},     {SM_CYDRAG, 4},     {SM_CXDOUBLECLK, 4},
+    {SM_CYDOUBLECLK, 4},
+};
+
+inline constexpr UINT kDoubleClickMs = 500;
+
+}  // namespace
+
+int GetSystemMetrics(int index) {
+    if (index == SM_CXSCREEN || index == SM_CYSCREEN) {
+        WindowManager* manager = Manager();
+        if (!manager) return 0;
+        const SIZE screen = manager->Host().ScreenSize();
+        return index == SM_CXSCREEN ? screen.cx : screen.cy;
+    }
+    for (const Metric& metric : kMetrics) {
+        if (metric.index == index) return metric.value;
+    }
+    return 0;
+}
+
+UINT GetDoubleClickTime() { return kDoubleClickMs; }

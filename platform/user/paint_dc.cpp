@@ -1,0 +1,111 @@
+// Device contexts on windows: BeginPaint / EndPaint, GetDC, GetWindowDC and
+// ReleaseDC over the top-level surface, and ScrollWindow.
+#include <algorithm>
+
+#include "platform/gdi/engine.h"
+#include "platform/gdi/gdi.h"
+#include "platform/user/caret.h"
+#include "platform/user/painting.h"
+#include "platform/user/tree.h"
+
+using namespace user;
+
+namespace {
+
+HDC HandOut(WindowManager& manager, Window& window, Area area, const gdi::Region& visible) {
+    Window* top = TopLevelOf(window);
+    const POINT origin = area == Area::Client ? ClientOriginInSurface(window) : WindowOriginInSurface(window);
+    HDC dc = gdi::CreateSurfaceDC(*top->surface, origin, visible);
+    if (dc) manager.m_dcs.emplace_back(top->handle, dc);
+    return dc;
+}
+
+HDC ScratchDC(WindowManager& manager) {
+    if (!manager.m_scratchSurface) manager.m_scratchSurface = std::make_unique<gdi::Surface>(1, 1);
+    HDC dc = gdi::CreateSurfaceDC(*manager.m_scratchSurface, {0, 0}, gdi::Region());
+    if (dc) manager.m_dcs.emplace_back(HWND(), dc);
+    return dc;
+}
+
+HDC WindowDC(HWND hwnd, Area area) {
+    WindowManager* manager = Manager();
+    if (!manager) return nullptr;
+    if (!hwnd) return ScratchDC(*manager);
+    Window* window = manager->Find(hwnd);
+    if (!window) return nullptr;
+    return HandOut(*manager, *window, area, VisibleRegion(*window, area));
+}
+
+}  // namespace
+
+HDC GetDC(HWND hwnd) { return WindowDC(hwnd, Area::Client); }
+HDC GetWindowDC(HWND hwnd) { return WindowDC(hwnd, Area::Whole); }
+
+int ReleaseDC(HWND, HDC dc) {
+    WindowManager* manager = Manager();
+    if (!manager || !dc) return 0;
+    auto& dcs = manager->m_dcs;
+    auto it = std::find_if(dcs.begin(), dcs.end(), [&](const auto& entry) { return entry.second == dc; });
+    if (it == dcs.end()) return 0;
+    dcs.erase(it);
+    DeleteDC(dc);
+    return 1;
+}
+
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
+    WindowManager* manager = Manager();
+    Window* window = LookUp(hwnd);
+    if (!window || !paint) return nullptr;
+    HideCaretForPaint(hwnd);
+    if (window->framePending) {
+        window->framePending = false;
+        SendMessageA(hwnd, WM_NCPAINT, 1, 0);
+        if (!(window = LookUp(hwnd))) return nullptr;
+    }
+    gdi::Region update = std::move(window->update);
+    window->update = gdi::Region();
+    const bool erase = window->erasePending;
+    window->erasePending = false;
+
+    gdi::Region visible = VisibleRegion(*window, Area::Client);
+    gdi::Region clip = update;
+    const POINT origin = ClientOriginInSurface(*window);
+    clip.Offset(origin.x, origin.y);
+    visible.Intersect(clip);
+    HDC dc = HandOut(*manager, *window, Area::Client, visible);
+    paint->hdc = dc;
+    paint->rcPaint = update.Bounds();
+    paint->fErase = FALSE;
+    if (erase && dc) paint->fErase = SendMessageA(hwnd, WM_ERASEBKGND, static_cast<WPARAM>(dc.Value()), 0) ? FALSE : TRUE;
+    return dc;
+}
+
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
+    if (paint && paint->hdc) ReleaseDC(hwnd, paint->hdc);
+    ShowCaretAfterPaint(hwnd);
+    return TRUE;
+}
+
+BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* clip) {
+    Window* window = LookUp(hwnd);
+    if (!window) return FALSE;
+    RECT area = scroll ? *scroll : ClientArea(*window);
+    if (clip) IntersectRect(&area, &area, clip);
+    HideCaret(hwnd);
+    if (HDC dc = GetDC(hwnd)) {
+        BitBlt(dc, area.left + dx, area.top + dy, area.right - area.left, area.bottom - area.top, dc, area.left,
+               area.top, SRCCOPY);
+        ReleaseDC(hwnd, dc);
+    }
+    // The strip the content left behind, and what was invalid moves with the content.
+    gdi::Region exposed(area);
+    RECT moved = area;
+    OffsetRect(&moved, dx, dy);
+    exposed.Subtract(moved);
+    if ((window = LookUp(hwnd))) {
+        window->update.Offset(dx, dy);
+        InvalidateClientRegion(*window, exposed, Erase::Yes, Children::UnlessClipped);
+    }
+    ShowCaret(hwnd);
+    return TRUE;
+}

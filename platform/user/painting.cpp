@@ -1,0 +1,210 @@
+// Update regions: invalidation by the application and by the window manager
+// itself, the visible region a DC reaches, the order of WM_PAINT, and
+// presenting painted pixels to the host.
+#include "platform/user/painting.h"
+
+#include "platform/gdi/gdi.h"
+#include "platform/user/tree.h"
+
+namespace user {
+
+namespace {
+
+RECT Offset(RECT rect, POINT by) {
+    OffsetRect(&rect, by.x, by.y);
+    return rect;
+}
+
+bool HasFrame(const Window& window) {
+    return window.client.left != 0 || window.client.top != 0 || window.client.right != window.rect.right - window.rect.left ||
+           window.client.bottom != window.rect.bottom - window.rect.top;
+}
+
+// Siblings above `window` (earlier in its parent's child list) cut it when it has WS_CLIPSIBLINGS.
+void SubtractSiblingsAbove(const Window& window, gdi::Region& region) {
+    const Window* parent = ParentOf(window);
+    if (!parent) return;
+    const POINT origin = ClientOriginInSurface(*parent);
+    for (HWND sibling : parent->children) {
+        if (sibling == window.handle) break;
+        const Window* s = LookUp(sibling);
+        if (s && s->IsVisibleFlag()) region.Subtract(Offset(s->rect, origin));
+    }
+}
+
+void SubtractChildren(const Window& window, gdi::Region& region) {
+    const POINT origin = ClientOriginInSurface(window);
+    for (HWND child : window.children) {
+        const Window* c = LookUp(child);
+        if (c && c->IsVisibleFlag()) region.Subtract(Offset(c->rect, origin));
+    }
+}
+
+}  // namespace
+
+gdi::Region VisibleRegion(const Window& window, Area area) {
+    if (!IsShown(window) || !IsRedrawOn(window)) return {};
+    const RECT local = area == Area::Client ? ClientArea(window) : WindowArea(window);
+    gdi::Region region(Offset(local, area == Area::Client ? ClientOriginInSurface(window) : WindowOriginInSurface(window)));
+    for (const Window* current = &window; current->IsChild();) {
+        const Window* parent = ParentOf(*current);
+        if (!parent) break;
+        region.Intersect(Offset(ClientArea(*parent), ClientOriginInSurface(*parent)));
+        if (current->style & WS_CLIPSIBLINGS) SubtractSiblingsAbove(*current, region);
+        current = parent;
+    }
+    if (window.style & WS_CLIPCHILDREN) SubtractChildren(window, region);
+    const Window* top = TopLevelOf(const_cast<Window&>(window));
+    if (top->surface) region.Intersect(RECT{0, 0, top->surface->Width(), top->surface->Height()});
+    return region;
+}
+
+void InvalidateClientRegion(Window& window, const gdi::Region& clientRegion, Erase erase, Children children) {
+    if (!IsShown(window) || !IsRedrawOn(window)) return;
+    gdi::Region mine = clientRegion;
+    mine.Intersect(ClientArea(window));
+    if (!mine.IsEmpty()) {
+        window.update.Union(mine);
+        window.erasePending |= erase == Erase::Yes;
+    }
+    if (mine.IsEmpty() || (children == Children::UnlessClipped && (window.style & WS_CLIPCHILDREN))) return;
+    for (HWND child : window.children) {
+        Window* c = LookUp(child);
+        if (!c || !c->IsVisibleFlag() || !mine.Intersects(c->rect)) continue;
+        if (HasFrame(*c)) c->framePending = true;
+        gdi::Region inChild = mine;
+        inChild.Offset(-(c->rect.left + c->client.left), -(c->rect.top + c->client.top));
+        InvalidateClientRegion(*c, inChild, erase, children);
+    }
+}
+
+void InvalidateWhole(Window& window) {
+    if (!IsShown(window) || !IsRedrawOn(window)) return;
+    window.framePending = true;
+    InvalidateClientRegion(window, gdi::Region(ClientArea(window)), Erase::Yes, Children::All);
+}
+
+void ExposeInParent(Window& parent, const RECT& parentClientRect) {
+    InvalidateClientRegion(parent, gdi::Region(parentClientRect), Erase::Yes, Children::All);
+}
+
+bool NeedsPaint(const Window& window) {
+    return (window.framePending || !window.update.IsEmpty()) && IsShown(window) && IsRedrawOn(window);
+}
+
+HWND NextWindowToPaint(const WindowManager& manager, HWND filter) {
+    for (HWND hwnd : AllWindowsInPaintOrder(manager)) {
+        const Window* window = manager.Find(hwnd);
+        if (window && NeedsPaint(*window) && (!filter || IsSelfOrDescendant(filter, hwnd))) return hwnd;
+    }
+    return nullptr;
+}
+
+void PresentSurfaces(WindowManager& manager) {
+    for (HWND top : manager.m_topLevels) {
+        Window* window = manager.Find(top);
+        if (!window || !window->surface || window->surface->Dirty().IsEmpty()) continue;
+        for (const RECT& rect : window->surface->Dirty().Rects()) {
+            manager.Host().Present(window->hostSurface, *window->surface, rect);
+        }
+        window->surface->ClearDirty();
+    }
+}
+
+}  // namespace user
+
+using namespace user;
+
+namespace {
+
+gdi::Region RegionOfHandle(HRGN region) {
+    // FIXME: the engine offers no read access to a region's rectangles, so a
+    // region handle counts as its bounding box.
+    RECT box;
+    if (GetRgnBox(region, &box) == ERROR) return {};
+    return gdi::Region(box);
+}
+
+void Validate(Window& window, const gdi::Region* area) {
+    if (!area) {
+        window.update.Clear();
+        window.erasePending = false;
+        return;
+    }
+    window.update.Subtract(*area);
+    if (window.update.IsEmpty()) window.erasePending = false;
+}
+
+}  // namespace
+
+BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
+    Window* window = LookUp(hwnd);
+    if (!window) return FALSE;
+    const gdi::Region region(rect ? *rect : ClientArea(*window));
+    InvalidateClientRegion(*window, region, erase ? Erase::Yes : Erase::No, Children::UnlessClipped);
+    return TRUE;
+}
+
+BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase) {
+    Window* window = LookUp(hwnd);
+    if (!window) return FALSE;
+    const gdi::Region area = region ? RegionOfHandle(region) : gdi::Region(ClientArea(*window));
+    InvalidateClientRegion(*window, area, erase ? Erase::Yes : Erase::No, Children::UnlessClipped);
+    return TRUE;
+}
+
+BOOL ValidateRect(HWND hwnd, const RECT* rect) {
+    Window* window = LookUp(hwnd);
+    if (!window) return FALSE;
+    if (!rect) {
+        Validate(*window, nullptr);
+        return TRUE;
+    }
+    const gdi::Region area(*rect);
+    Validate(*window, &area);
+    return TRUE;
+}
+
+BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase) {
+    Window* window = LookUp(hwnd);
+    if (!window) return FALSE;
+    if (rect) *rect = window->update.Bounds();
+    if (erase && window->erasePending && !window->update.IsEmpty()) {
+        // Erasing now is what a caller asking for it expects before it draws.
+        HDC dc = GetDC(hwnd);
+        window->erasePending = false;
+        SendMessageA(hwnd, WM_ERASEBKGND, static_cast<WPARAM>(dc.Value()), 0);
+        ReleaseDC(hwnd, dc);
+    }
+    window = LookUp(hwnd);
+    return window && !window->update.IsEmpty() ? TRUE : FALSE;
+}
+
+BOOL UpdateWindow(HWND hwnd) {
+    Window* window = LookUp(hwnd);
+    if (!window) return FALSE;
+    for (HWND each : SubtreeOf(*window)) {
+        Window* w = LookUp(each);
+        if (!w || !NeedsPaint(*w)) continue;
+        SendMessageA(each, WM_PAINT, 0, 0);
+        // A procedure that does not validate is not asked again and again.
+        if ((w = LookUp(each))) {
+            Validate(*w, nullptr);
+            w->framePending = false;
+        }
+    }
+    return TRUE;
+}
+
+BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
+    Window* window = LookUp(hwnd);
+    if (!window) return FALSE;
+    if (flags & RDW_INVALIDATE) {
+        const gdi::Region area = region ? RegionOfHandle(region) : gdi::Region(rect ? *rect : ClientArea(*window));
+        const Children children = (flags & RDW_ALLCHILDREN) ? Children::All : Children::UnlessClipped;
+        InvalidateClientRegion(*window, area, (flags & RDW_ERASE) ? Erase::Yes : Erase::No, children);
+        if ((flags & RDW_FRAME) && IsShown(*window) && IsRedrawOn(*window)) window->framePending = true;
+    }
+    if (flags & (RDW_UPDATENOW | RDW_ERASENOW)) UpdateWindow(hwnd);
+    return TRUE;
+}

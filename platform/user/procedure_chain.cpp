@@ -1,0 +1,153 @@
+// The procedure chain of each window: the class procedure at the bottom,
+// subclass links above it (latest first), removable wherever they stand,
+// even while they run; DefSubclassProc passes a message one link down.
+#include "platform/user/procedure_chain.h"
+
+#include <algorithm>
+
+namespace user {
+
+namespace {
+
+// Pops the frame its constructor pushed, also when the procedure destroyed
+// its own window.
+class FrameScope {
+public:
+    FrameScope(WindowManager& manager, const MSG& msg, std::uint64_t cursor) : m_manager(manager) {
+        m_manager.m_frames.push_back({msg, cursor});
+        m_index = m_manager.m_frames.size() - 1;
+    }
+    ~FrameScope() { m_manager.m_frames.pop_back(); }
+    FrameScope(const FrameScope&) = delete;
+    FrameScope& operator=(const FrameScope&) = delete;
+    std::size_t Index() const { return m_index; }
+
+private:
+    WindowManager& m_manager;
+    std::size_t m_index;
+};
+
+// The highest link order below `below` (0 when only the class procedure is left).
+std::uint64_t NextOrderBelow(const Window& window, std::uint64_t below) {
+    std::uint64_t best = 0;
+    for (const SubclassLink& link : window.links) {
+        if (link.order < below && link.order > best) best = link.order;
+    }
+    return best;
+}
+
+LRESULT CallLink(HWND hwnd, std::uint64_t order, UINT message, WPARAM wParam, LPARAM lParam) {
+    Window* window = LookUp(hwnd);
+    if (!window) return 0;
+    if (order == 0) {
+        WNDPROC proc = window->windowClass->proc;
+        return proc ? proc(hwnd, message, wParam, lParam) : DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+    auto it = std::find_if(window->links.begin(), window->links.end(), [&](const auto& l) { return l.order == order; });
+    if (it == window->links.end()) return DefWindowProcA(hwnd, message, wParam, lParam);
+    const SubclassLink link = *it;  // The call may remove the link from the chain.
+    return link.proc(hwnd, message, wParam, lParam, link.id, link.refData);
+}
+
+MSG MakeMessage(const WindowManager& manager, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    MSG msg = manager.m_lastRead;
+    msg.hwnd = hwnd;
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    return msg;
+}
+
+}  // namespace
+
+LRESULT Deliver(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    WindowManager* manager = Manager();
+    Window* window = manager ? manager->Find(hwnd) : nullptr;
+    if (!window) return 0;
+    const std::uint64_t top = NextOrderBelow(*window, ~std::uint64_t{0});
+    FrameScope frame(*manager, MakeMessage(*manager, hwnd, message, wParam, lParam), top);
+    return CallLink(hwnd, top, message, wParam, lParam);
+}
+
+}  // namespace user
+
+using namespace user;
+
+LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return Deliver(hwnd, message, wParam, lParam);
+}
+
+BOOL SetWindowSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR refData) {
+    WindowManager* manager = Manager();
+    Window* window = LookUp(hwnd);
+    if (!window || !proc) return FALSE;
+    for (SubclassLink& link : window->links) {
+        if (link.proc == proc && link.id == id) {
+            link.refData = refData;
+            return TRUE;
+        }
+    }
+    window->links.insert(window->links.begin(), {proc, id, refData, manager->m_nextLinkOrder++});
+    return TRUE;
+}
+
+BOOL GetWindowSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR* refData) {
+    Window* window = LookUp(hwnd);
+    if (!window) return FALSE;
+    for (const SubclassLink& link : window->links) {
+        if (link.proc == proc && link.id == id) {
+            if (refData) *refData = link.refData;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL RemoveWindowSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id) {
+    Window* window = LookUp(hwnd);
+    if (!window) return FALSE;
+    auto& links = window->links;
+    auto it = std::find_if(links.begin(), links.end(), [&](const auto& l) { return l.proc == proc && l.id == id; });
+    if (it == links.end()) return FALSE;
+    links.erase(it);
+    return TRUE;
+}
+
+LRESULT DefSubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    WindowManager* manager = Manager();
+    Window* window = LookUp(hwnd);
+    if (!window) return 0;
+    auto& frames = manager->m_frames;
+    auto frame = std::find_if(frames.rbegin(), frames.rend(), [&](const auto& f) { return f.msg.hwnd == hwnd; });
+    if (frame == frames.rend() || frame->cursor == 0) return DefWindowProcA(hwnd, message, wParam, lParam);
+    const std::size_t index = static_cast<std::size_t>(frames.rend() - frame) - 1;
+    const std::uint64_t running = frame->cursor;
+    frames[index].cursor = NextOrderBelow(*window, running);
+    const LRESULT result = CallLink(hwnd, frames[index].cursor, message, wParam, lParam);
+    frames[index].cursor = running;  // A second call from the same link passes the message on again.
+    return result;
+}
+
+void SetCreationSubclass(SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR refData) {
+    WindowManager* manager = Manager();
+    if (!manager) return;
+    if (!proc) {
+        manager->m_creationLink.reset();
+        return;
+    }
+    manager->m_creationLink = SubclassLink{proc, id, refData, 0};
+}
+
+LRESULT CallWindowProcA(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return proc ? proc(hwnd, message, wParam, lParam) : 0;
+}
+
+BOOL InSendMessage() { return FALSE; }  // One GUI thread: nothing is ever sent from another.
+
+namespace user {
+const MSG* CurrentMessage() {
+    WindowManager* manager = Manager();
+    if (!manager || manager->m_frames.empty()) return nullptr;
+    return &manager->m_frames.back().msg;
+}
+}  // namespace user

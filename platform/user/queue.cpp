@@ -1,0 +1,233 @@
+// The one queue: posted and input messages in order, then WM_PAINT for
+// windows with update regions (parents first), then WM_TIMER for due
+// timers; when nothing is ready the host is asked for events until the next
+// timer is due. A host that will never deliver again ends the loop as WM_QUIT.
+#include "platform/user/queue.h"
+
+#include <algorithm>
+
+#include "platform/user/input.h"
+#include "platform/user/painting.h"
+#include "platform/user/procedure_chain.h"
+#include "platform/user/timers.h"
+#include "platform/user/tree.h"
+
+namespace user {
+
+namespace {
+
+enum class Removal { Keep, Remove };
+enum class Blocking { No, Yes };
+
+struct Filter {
+    HWND hwnd;
+    UINT min = 0;
+    UINT max = 0;
+
+    bool Accepts(const MSG& msg) const {
+        if (hwnd && !IsSelfOrDescendant(hwnd, msg.hwnd)) return false;
+        return (min == 0 && max == 0) || (msg.message >= min && msg.message <= max);
+    }
+    bool AcceptsMessage(UINT message) const { return (min == 0 && max == 0) || (message >= min && message <= max); }
+};
+
+MSG Stamped(WindowManager& manager, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    MSG msg;
+    msg.hwnd = hwnd;
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    msg.time = static_cast<DWORD>(manager.Host().NowMs());
+    msg.pt = manager.m_input.cursor;
+    return msg;
+}
+
+void Read(WindowManager& manager, const MSG& msg) {
+    manager.m_lastRead = msg;
+}
+
+std::optional<MSG> FromQueue(WindowManager& manager, const Filter& filter, Removal removal) {
+    auto& queue = manager.m_queue;
+    auto it = std::find_if(queue.begin(), queue.end(), [&](const QueuedMessage& q) { return filter.Accepts(q.msg); });
+    if (it == queue.end()) return std::nullopt;
+    const MSG msg = it->msg;
+    if (removal == Removal::Remove) {
+        const bool keyDown = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+        manager.m_lastKeyDown = keyDown ? std::optional<QueuedMessage>(*it) : std::nullopt;
+        queue.erase(it);
+    }
+    return msg;
+}
+
+std::optional<MSG> Quit(WindowManager& manager, Removal removal) {
+    if (manager.m_starvedPending) {
+        if (removal == Removal::Remove) manager.m_starvedPending = false;
+        manager.m_starved = true;
+        return Stamped(manager, nullptr, WM_QUIT, 0, 0);
+    }
+    if (!manager.m_quitPosted) return std::nullopt;
+    MSG msg = Stamped(manager, nullptr, WM_QUIT, static_cast<WPARAM>(manager.m_quitCode), 0);
+    if (removal == Removal::Remove) manager.m_quitPosted = false;
+    manager.m_starved = false;
+    return msg;
+}
+
+std::optional<MSG> Generated(WindowManager& manager, const Filter& filter, Removal removal) {
+    if (filter.AcceptsMessage(WM_PAINT)) {
+        if (HWND hwnd = NextWindowToPaint(manager, filter.hwnd)) return Stamped(manager, hwnd, WM_PAINT, 0, 0);
+    }
+    if (filter.AcceptsMessage(WM_TIMER)) {
+        if (auto timer = TakeDueTimer(manager, filter.hwnd, removal == Removal::Remove)) {
+            MSG msg = *timer;
+            msg.time = static_cast<DWORD>(manager.Host().NowMs());
+            msg.pt = manager.m_input.cursor;
+            return msg;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<MSG> Ready(WindowManager& manager, const Filter& filter, Removal removal) {
+    if (auto msg = FromQueue(manager, filter, removal)) return msg;
+    if (auto msg = Quit(manager, removal)) return msg;
+    return Generated(manager, filter, removal);
+}
+
+enum class Arrival { Events, Nothing, Starved };
+
+// Takes every event the host has now, or waits for one until `deadline`.
+Arrival AskHost(WindowManager& manager, std::optional<std::uint64_t> deadline) {
+    host::WaitResult result = manager.Host().Wait(deadline);
+    if (std::holds_alternative<host::Starved>(result)) return Arrival::Starved;
+    if (!std::holds_alternative<host::Event>(result)) return Arrival::Nothing;
+    HandleHostEvent(manager, std::get<host::Event>(result));
+    // Events that came together (a key and its text) are taken together.
+    for (;;) {
+        host::WaitResult more = manager.Host().Wait(manager.Host().NowMs());
+        if (!std::holds_alternative<host::Event>(more)) break;
+        HandleHostEvent(manager, std::get<host::Event>(more));
+    }
+    return Arrival::Events;
+}
+
+MSG Starved(WindowManager& manager) {
+    manager.m_starved = true;
+    return Stamped(manager, nullptr, WM_QUIT, 0, 0);
+}
+
+std::optional<MSG> NextMessage(WindowManager& manager, const Filter& filter, Removal removal, Blocking blocking) {
+    for (;;) {
+        if (auto msg = Ready(manager, filter, removal)) {
+            if (removal == Removal::Remove) Read(manager, *msg);
+            return msg;
+        }
+        PresentSurfaces(manager);
+        if (blocking == Blocking::No) {
+            if (AskHost(manager, manager.Host().NowMs()) != Arrival::Events) return std::nullopt;
+            continue;
+        }
+        if (AskHost(manager, NextTimerDue(manager)) == Arrival::Starved) return Starved(manager);
+    }
+}
+
+}  // namespace
+
+std::uint64_t QueueInput(WindowManager& manager, const MSG& msg) {
+    const std::uint64_t serial = manager.m_nextSerial++;
+    manager.m_queue.push_back({msg, {}, serial});
+    return serial;
+}
+
+void RunQueueUntilIdle(WindowManager& manager) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            // Left for the loop that owns the quit.
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    PresentSurfaces(manager);
+}
+
+}  // namespace user
+
+using namespace user;
+
+BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    WindowManager* manager = Manager();
+    if (!manager || (hwnd && !manager->Find(hwnd))) return FALSE;
+    manager->m_queue.push_back({Stamped(*manager, hwnd, message, wParam, lParam), {}, manager->m_nextSerial++});
+    return TRUE;
+}
+
+void PostQuitMessage(int exitCode) {
+    WindowManager* manager = Manager();
+    if (!manager) return;
+    manager->m_quitPosted = true;
+    manager->m_quitCode = exitCode;
+}
+
+BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
+    WindowManager* manager = Manager();
+    if (!manager || !msg) return FALSE;
+    *msg = *NextMessage(*manager, {hwnd, filterMin, filterMax}, Removal::Remove, Blocking::Yes);
+    return msg->message == WM_QUIT ? FALSE : TRUE;
+}
+
+BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags) {
+    WindowManager* manager = Manager();
+    if (!manager || !msg) return FALSE;
+    const Removal removal = (removeFlags & PM_REMOVE) ? Removal::Remove : Removal::Keep;
+    auto next = NextMessage(*manager, {hwnd, filterMin, filterMax}, removal, Blocking::No);
+    if (!next) return FALSE;
+    *msg = *next;
+    return TRUE;
+}
+
+// When the host will never deliver again, the next message read is WM_QUIT.
+BOOL WaitMessage() {
+    WindowManager* manager = Manager();
+    if (!manager) return FALSE;
+    MSG msg;
+    for (;;) {
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) return TRUE;
+        if (AskHost(*manager, NextTimerDue(*manager)) == Arrival::Starved) {
+            manager->m_starvedPending = true;
+            return TRUE;
+        }
+    }
+}
+
+LRESULT DispatchMessageA(const MSG* msg) {
+    if (!msg) return 0;
+    if (msg->message == WM_TIMER && msg->lParam) {
+        auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
+        proc(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
+        return 0;
+    }
+    const LRESULT result = Deliver(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+    if (msg->message == WM_PAINT) {
+        // A procedure that leaves its update region is not asked to paint forever.
+        if (Window* window = LookUp(msg->hwnd)) {
+            window->update.Clear();
+            window->erasePending = false;
+            window->framePending = false;
+        }
+    }
+    return result;
+}
+
+DWORD GetMessagePos() {
+    WindowManager* manager = Manager();
+    if (!manager) return 0;
+    const POINT pt = manager->m_lastRead.pt;
+    return MAKELONG(static_cast<WORD>(pt.x), static_cast<WORD>(pt.y));
+}
+
+LONG GetMessageTime() {
+    WindowManager* manager = Manager();
+    return manager ? static_cast<LONG>(manager->m_lastRead.time) : 0;
+}

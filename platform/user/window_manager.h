@@ -1,0 +1,186 @@
+// The window manager's state: the window table, the classes, the queue and
+// the focus, input, timer and caret state of one platform instance. Private
+// to platform/user; each concern's file works on its own part of it.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/handle_table.h"
+#include "platform/gdi/region.h"
+#include "platform/gdi/surface.h"
+#include "platform/host/host.h"
+#include "platform/user/user.h"
+
+namespace user {
+
+struct WindowClass {
+    std::string name;
+    WORD atom = 0;
+    UINT style = 0;
+    WNDPROC proc = nullptr;
+    int wndExtraBytes = 0;
+    HINSTANCE instance;
+    HICON icon;
+    HCURSOR cursor;
+    HBRUSH background;
+};
+
+// One link of a window's procedure chain. Links are ordered by `order`
+// (larger runs first), so the link below a running one is found even after
+// that one was removed from the chain.
+struct SubclassLink {
+    SUBCLASSPROC proc = nullptr;
+    UINT_PTR id = 0;
+    DWORD_PTR refData = 0;
+    std::uint64_t order = 0;
+};
+
+enum class Lifecycle { Alive, Destroying };
+
+struct Window {
+    HWND handle;
+    std::shared_ptr<const WindowClass> windowClass;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    std::string text;
+    LONG_PTR id = 0;
+    HWND parent;                  // Children only.
+    HWND owner;                   // Top-level windows only.
+    std::vector<HWND> children;   // Top of the Z order first.
+    RECT rect;                    // Parent client coordinates, or screen for a top-level.
+    RECT client;                  // Window coordinates.
+    std::vector<std::byte> extraBytes;
+    LONG_PTR userData = 0;
+    std::vector<std::pair<std::string, void*>> props;
+    std::vector<SubclassLink> links;  // Latest first; the class procedure lies below all.
+    HICON icons[2];
+
+    gdi::Region update;  // Client coordinates.
+    bool erasePending = false;
+    bool framePending = false;
+    bool redraw = true;
+    bool iconic = false;
+    bool captionActive = false;  // As WM_NCACTIVATE last said.
+    DWORD frameStyle = 0;        // The frame styles the client rectangle was last computed for.
+    DWORD frameExStyle = 0;
+    RECT restoredRect;
+    Lifecycle lifecycle = Lifecycle::Alive;
+    HWND savedFocus;
+
+    // Top-level windows only: the backing store and its host surface.
+    std::unique_ptr<gdi::Surface> surface;
+    host::SurfaceId hostSurface = 0;
+
+    bool IsChild() const { return (style & WS_CHILD) != 0; }
+    bool IsVisibleFlag() const { return (style & WS_VISIBLE) != 0; }
+};
+
+// The message being delivered to a window procedure; DefSubclassProc finds
+// the innermost frame of its window and moves its cursor one link down.
+struct DispatchFrame {
+    MSG msg;
+    std::uint64_t cursor = 0;  // Order of the link running; 0 is the class procedure.
+};
+
+struct QueuedMessage {
+    MSG msg;
+    std::string text;  // For a key-down: the characters its translation produces.
+    std::uint64_t serial = 0;
+};
+
+struct Timer {
+    HWND hwnd;
+    UINT_PTR id = 0;
+    UINT elapseMs = 0;
+    TIMERPROC proc = nullptr;
+    std::uint64_t due = 0;
+    bool internal = false;  // The caret's blink, handled by the window manager itself.
+};
+
+struct CaretState {
+    HWND hwnd;
+    int width = 0;
+    int height = 0;
+    POINT position;
+    int hideCount = 1;  // A new caret starts hidden.
+    bool drawn = false;
+    bool blinkOn = false;
+};
+
+struct ClickRecord {
+    HWND hwnd;
+    UINT message = 0;  // The button-down message of the first click.
+    POINT screen;
+    std::uint64_t time = 0;
+    bool valid = false;
+};
+
+struct InputState {
+    POINT cursor;
+    bool buttons[3] = {false, false, false};  // Left, right, middle.
+    unsigned modifiers = 0;
+    bool keys[256] = {};
+    ClickRecord lastClick;
+};
+
+class WindowManager {
+public:
+    explicit WindowManager(host::Host& host) : m_host(host) {}
+    ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    host::Host& Host() { return m_host; }
+    Window* Find(HWND hwnd) const { return m_windows.Resolve(hwnd); }
+    // Destroys every window still alive, as the instance goes.
+    void DestroyAllWindows();
+
+    HandleTable<HWND, Window> m_windows;
+    std::vector<HWND> m_topLevels;  // Top of the Z order first.
+    std::vector<std::shared_ptr<WindowClass>> m_classes;
+    WORD m_nextAtom = 0xC000;
+    std::optional<SubclassLink> m_creationLink;
+    std::uint64_t m_nextLinkOrder = 1;
+    std::vector<DispatchFrame> m_frames;
+
+    std::deque<QueuedMessage> m_queue;
+    bool m_quitPosted = false;
+    bool m_starved = false;  // The last WM_QUIT read meant "no input will ever come".
+    bool m_starvedPending = false;  // WaitMessage learnt it; the next read says so.
+    int m_quitCode = 0;
+    MSG m_lastRead;
+    std::optional<QueuedMessage> m_lastKeyDown;  // The key-down last read, for TranslateMessage.
+
+    HWND m_focus;
+    HWND m_active;
+    HWND m_capture;
+    std::uint64_t m_focusGeneration = 0;
+    HWND m_focusLeaving;  // The window told WM_KILLFOCUS right now.
+
+    // DCs handed out on windows, with the top-level window whose surface they
+    // draw on: they are freed before that surface goes.
+    std::vector<std::pair<HWND, HDC>> m_dcs;
+    std::unique_ptr<gdi::Surface> m_scratchSurface;  // Behind GetDC(null): measures, draws nowhere.
+
+    InputState m_input;
+    std::uint64_t m_nextSerial = 1;
+    std::uint64_t m_lastKeyDownSerial = 0;  // The key-down that text arriving now belongs to.
+    std::vector<Timer> m_timers;
+    CaretState m_caret;
+    HCURSOR m_cursor;
+
+private:
+    host::Host& m_host;
+};
+
+// The current instance's window manager, or null when no instance exists.
+WindowManager* Manager();
+// The window a handle names in the current instance, or null.
+Window* LookUp(HWND hwnd);
+
+}  // namespace user

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Plays a scenario on a program in real windows under a private X server and
+# compares every shot with its reference picture, pixel for pixel.
+#
+#   run_e2e.sh --build DIR [--refs DIR] [--out DIR] [--update] PROGRAM SCENARIO [ARGS...]
+#   run_e2e.sh --build DIR --self-test
+#
+# --build   the build folder (for scenario_xdo, and sdl_probe in the self-test)
+# --refs    the reference pictures NAME.png (default: the scenario's folder)
+# --out     where shots, expected pictures and differences go
+#           (default: BUILD/e2e/SCENARIO-NAME)
+# --update  writes each shot as its reference instead of comparing
+# --self-test  runs sdl_probe through tests/e2e/probe/probe.scenario against
+#           pictures the probe draws itself.
+# The scenario format is described in tests/e2e/README.md. Exit status: 0 when
+# every shot matched, 1 when one did not or the program failed, 2 for a
+# usage or set-up error.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xvfb_lib.sh"
+
+usage() {
+    sed -n '4,5p' "$0" | sed 's/^# *//' >&2
+    exit 2
+}
+
+build="" refs="" out="" update=0 self_test=0
+while [ $# -gt 0 ]; do
+    case $1 in
+        --build) build=$2; shift 2 ;;
+        --refs) refs=$2; shift 2 ;;
+        --out) out=$2; shift 2 ;;
+        --update) update=1; shift ;;
+        --self-test) self_test=1; shift ;;
+        --*) usage ;;
+        *) break ;;
+    esac
+done
+[ -n "$build" ] || usage
+build=$(cd "$build" && pwd)
+xdo=$build/tools/scenario/scenario_xdo
+[ -x "$xdo" ] || { e2e_say "no $xdo: build the scenario_xdo target first"; exit 2; }
+
+# The self-test draws its references with the probe, then runs as any scenario.
+if [ "$self_test" = 1 ]; then
+    probe=$build/tools/sdl_probe/sdl_probe
+    [ -x "$probe" ] || { e2e_say "no $probe: build the sdl_probe target first"; exit 2; }
+    out=${out:-$build/e2e/probe}
+    refs=$out/refs
+    mkdir -p "$refs"
+    while read -r name args; do
+        [ -z "$name" ] || [ "${name:0:1}" = "#" ] && continue
+        eval "\"$probe\" --png \"$refs/$name.png\" $args"
+    done <"$here/probe/references.txt"
+    set -- "$probe" "$here/probe/probe.scenario"
+fi
+
+[ $# -ge 2 ] || usage
+program=$1 scenario=$2
+shift 2
+name=$(basename "${scenario%.*}")
+refs=${refs:-$(dirname "$scenario")}
+out=${out:-$build/e2e/$name}
+mkdir -p "$out"
+
+# Checks the scenario before anything starts.
+"$xdo" "$scenario" >/dev/null || exit 2
+
+trap e2e_cleanup EXIT
+e2e_start_xvfb || exit 2
+e2e_start_program "$out/program.log" "$program" "$@"
+window=$(e2e_find_window) || { cat "$out/program.log" >&2; exit 1; }
+timeout 5 xdotool windowfocus --sync "$window" || e2e_say "could not give the window the keyboard"
+read -r origin_x origin_y _ _ < <(e2e_geometry "$window")
+e2e_settle "$window" "$out/.start.png" || true
+rm -f "$out/.start.png"
+
+failures=0
+
+# Captures shot $2 (scenario line $1) until it matches its reference or
+# E2E_SHOT_TIMEOUT_MS (3000) pass: the program repaints in its own time.
+check_shot() {
+    local line=$1 shot=$2 expected="$refs/$2.png" actual="$out/$2.png" count="" deadline
+    if [ "$update" = 1 ]; then
+        e2e_settle "$window" "$actual" || true
+        cp "$actual" "$expected"
+        e2e_say "line $line: wrote $expected"
+        return 0
+    fi
+    if [ ! -f "$expected" ]; then
+        e2e_say "line $line: no reference $expected (make it with --update)"
+        failures=$((failures + 1))
+        return 0
+    fi
+    deadline=$(($(e2e_now_ms) + ${E2E_SHOT_TIMEOUT_MS:-3000}))
+    while :; do
+        e2e_capture "$window" "$actual"
+        count=$(e2e_difference "$expected" "$actual")
+        [ "$count" = "0" ] && return 0
+        [ "$(e2e_now_ms)" -lt "$deadline" ] || break
+        sleep 0.02
+    done
+    cp "$expected" "$out/$shot.expected.png"
+    e2e_difference "$expected" "$actual" "$out/$shot.diff.png" >/dev/null || true
+    e2e_say "line $line: shot $shot differs from its reference in ${count:-its size} pixels;" \
+        "see $actual, $out/$shot.expected.png, $out/$shot.diff.png"
+    failures=$((failures + 1))
+}
+
+while read -r line command rest <&3; do
+    if ! e2e_program_running; then
+        e2e_say "line $line: the program ended before this step"
+        failures=$((failures + 1))
+        break
+    fi
+    case $command in
+        xdotool) xdotool $rest ;;
+        type) xdotool type --delay 12 -- "$rest" ;;
+        wait) sleep "$(awk "BEGIN { print $rest / 1000 }")" ;;
+        shot) check_shot "$line" "$rest" ;;
+        *) e2e_say "line $line: scenario_xdo wrote an unknown command '$command'"; exit 2 ;;
+    esac
+done 3< <("$xdo" --origin "$origin_x" "$origin_y" "$scenario")
+
+# A program that ends by itself must end well; one that still runs is stopped.
+for _ in $(seq 100); do e2e_program_running || break; sleep 0.01; done
+if ! e2e_program_running; then
+    status=0
+    wait "$e2e_program_pid" || status=$?
+    e2e_program_pid=""
+    if [ "$status" != 0 ]; then
+        e2e_say "the program ended with status $status; its output is in $out/program.log"
+        failures=$((failures + 1))
+    fi
+fi
+
+if [ "$failures" = 0 ]; then
+    e2e_say "$name: every shot matched"
+    exit 0
+fi
+e2e_say "$name: $failures failure(s)"
+exit 1

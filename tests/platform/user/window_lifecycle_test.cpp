@@ -1,0 +1,104 @@
+// Creating and destroying windows: the order of the creation and
+// destruction messages, failed creation, owned windows, stale handles.
+#include <gtest/gtest.h>
+
+#include "tests/support/message_log.h"
+#include "tests/support/platform_test.h"
+
+using namespace testing_support;
+
+namespace {
+
+class WindowLifecycleTest : public PlatformTest {};
+
+TEST_F(WindowLifecycleTest, CreationSendsNcCreateCalcSizeCreateSizeMoveInOrder) {
+    HWND parent = CreateTopLevel();
+    MessageLog log;
+    log.WatchNextCreated("w");
+    HWND hwnd = CreateChild(parent, {10, 20, 110, 70});
+    ASSERT_TRUE(hwnd);
+    const std::vector<std::string> expected = {"w:WM_NCCREATE", "w:WM_NCCALCSIZE", "w:WM_CREATE", "w:WM_SIZE",
+                                               "w:WM_MOVE"};
+    EXPECT_EQ(log.Sequence({WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE}), expected) << log.Dump();
+    const LoggedMessage size = log.Only(WM_SIZE).at(0);
+    EXPECT_EQ(LOWORD(size.lParam), 100);
+    EXPECT_EQ(HIWORD(size.lParam), 50);
+}
+
+TEST_F(WindowLifecycleTest, CreateAnsweringMinusOneFailsAndDestroysTheWindow) {
+    int destroyed = 0;
+    WindowSpec spec;
+    spec.handler = [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_CREATE) return -1;
+        if (message == WM_NCDESTROY) ++destroyed;
+        return std::nullopt;
+    };
+    EXPECT_FALSE(CreateTestWindow(spec));
+    EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(WindowLifecycleTest, DestroyTellsParentsFirstAndFreesChildrenFirst) {
+    HWND parent = CreateTopLevel();
+    HWND child = CreateChild(parent, {0, 0, 50, 50});
+    HWND grandchild = CreateChild(child, {0, 0, 10, 10});
+    MessageLog log;
+    log.Watch(parent, "parent");
+    log.Watch(child, "child");
+    log.Watch(grandchild, "grandchild");
+    ASSERT_TRUE(DestroyWindow(parent));
+    const std::vector<std::string> expected = {
+        "parent:WM_DESTROY",       "child:WM_DESTROY",   "grandchild:WM_DESTROY",
+        "grandchild:WM_NCDESTROY", "child:WM_NCDESTROY", "parent:WM_NCDESTROY"};
+    EXPECT_EQ(log.Sequence({WM_DESTROY, WM_NCDESTROY}), expected) << log.Dump();
+    EXPECT_FALSE(IsWindow(child));
+    EXPECT_FALSE(IsWindow(grandchild));
+}
+
+TEST_F(WindowLifecycleTest, OwnedPopupsGoWithTheirOwner) {
+    HWND owner = CreateTopLevel();
+    WindowSpec spec;
+    spec.style = WS_POPUP;
+    spec.parent = owner;
+    HWND popup = CreateTestWindow(spec);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(GetParent(popup), owner);
+    DestroyWindow(owner);
+    EXPECT_FALSE(IsWindow(popup));
+}
+
+TEST_F(WindowLifecycleTest, StaleHandlesResolveToNothingAndCallsFailHarmlessly) {
+    HWND parent = CreateTopLevel();
+    HWND child = CreateChild(parent, {0, 0, 50, 50}, 7);
+    DestroyWindow(child);
+    // A new window may take the slot; the old handle still names nothing.
+    HWND newcomer = CreateChild(parent, {0, 0, 50, 50}, 8);
+    EXPECT_NE(newcomer, child);
+    EXPECT_FALSE(IsWindow(child));
+    EXPECT_EQ(SendMessageA(child, WM_GETTEXTLENGTH, 0, 0), 0);
+    EXPECT_FALSE(PostMessageA(child, WM_USER, 0, 0));
+    EXPECT_FALSE(SetWindowPos(child, nullptr, 1, 2, 3, 4, 0));
+    EXPECT_FALSE(DestroyWindow(child));
+    EXPECT_FALSE(GetParent(child));
+    EXPECT_EQ(GetDlgCtrlID(child), 0);
+    EXPECT_FALSE(SetFocus(child));
+    EXPECT_FALSE(GetDC(child));
+    EXPECT_EQ(GetDlgItem(parent, 8), newcomer);
+}
+
+TEST_F(WindowLifecycleTest, CreationSubclassSeesTheFirstMessagesOnce) {
+    std::vector<UINT> seen;
+    SUBCLASSPROC spy = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR refData) {
+        reinterpret_cast<std::vector<UINT>*>(refData)->push_back(message);
+        return DefSubclassProc(hwnd, message, wParam, lParam);
+    };
+    SetCreationSubclass(spy, 1, reinterpret_cast<DWORD_PTR>(&seen));
+    HWND first = CreateTopLevel();
+    HWND second = CreateTopLevel();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), WM_NCCREATE);
+    EXPECT_TRUE(GetWindowSubclass(first, spy, 1, nullptr));
+    EXPECT_FALSE(GetWindowSubclass(second, spy, 1, nullptr));
+    RemoveWindowSubclass(first, spy, 1);
+}
+
+}  // namespace

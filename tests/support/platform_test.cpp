@@ -1,0 +1,77 @@
+// The platform test fixture: the instance, the test window classes and the
+// helpers that drive them.
+#include "tests/support/platform_test.h"
+
+namespace testing_support {
+
+namespace {
+inline constexpr LPCSTR kHandlerProp = "SlatTestHandler";
+}  // namespace
+
+PlatformTest::PlatformTest() : m_instance(std::make_unique<user::Instance>(m_host)) {
+    WNDCLASSA windowClass;
+    windowClass.lpfnWndProc = &PlatformTest::TestWindowProc;
+    windowClass.hbrBackground = SysColorBrushValue(COLOR_WINDOW);
+    windowClass.lpszClassName = kTestClass;
+    RegisterClassA(&windowClass);
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpszClassName = kDoubleClickClass;
+    RegisterClassA(&windowClass);
+}
+
+PlatformTest::~PlatformTest() { m_instance.reset(); }
+
+LRESULT PlatformTest::TestWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        SetPropA(hwnd, kHandlerProp, cs->lpCreateParams);
+    }
+    auto* handler = static_cast<Handler*>(GetPropA(hwnd, kHandlerProp));
+    if (handler && *handler) {
+        if (auto answer = (*handler)(hwnd, message, wParam, lParam)) return *answer;
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+HWND PlatformTest::CreateTestWindow(const WindowSpec& spec) {
+    Handler* handler = &m_handlers.emplace_back(spec.handler);
+    const RECT& r = spec.rect;
+    return CreateWindowExA(spec.exStyle, spec.className, spec.text, spec.style, r.left, r.top, r.right - r.left,
+                           r.bottom - r.top, spec.parent, HMENU::FromValue(static_cast<std::uint32_t>(spec.id)),
+                           GetModuleHandleA(nullptr), handler);
+}
+
+HWND PlatformTest::CreateTopLevel(RECT rect, Handler handler) {
+    WindowSpec spec;
+    spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
+    spec.rect = rect;
+    spec.text = "Test";
+    spec.handler = std::move(handler);
+    return CreateTestWindow(spec);
+}
+
+HWND PlatformTest::CreateChild(HWND parent, RECT rect, int id, Handler handler, DWORD style) {
+    WindowSpec spec;
+    spec.style = style;
+    spec.rect = rect;
+    spec.parent = parent;
+    spec.id = id;
+    spec.handler = std::move(handler);
+    return CreateTestWindow(spec);
+}
+
+POINT PlatformTest::ScreenPoint(HWND hwnd, POINT client) const {
+    ClientToScreen(hwnd, &client);
+    return client;
+}
+
+void PlatformTest::Click(HWND hwnd, POINT client, host::MouseButton button) {
+    m_host.Click(ScreenPoint(hwnd, client), button);
+    RunUntilIdle();
+}
+
+std::uint32_t PlatformTest::ScreenPixel(HWND hwnd, POINT client) const {
+    return m_host.ScreenPixel(ScreenPoint(hwnd, client));
+}
+
+}  // namespace testing_support
