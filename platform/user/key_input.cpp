@@ -17,17 +17,6 @@ inline constexpr LPARAM kReleased = LPARAM{1} << 31;
 
 HWND KeyTarget() { return GetFocus() ? GetFocus() : GetActiveWindow(); }
 
-MSG KeyMessage(WindowManager& manager, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    MSG msg;
-    msg.hwnd = hwnd;
-    msg.message = message;
-    msg.wParam = wParam;
-    msg.lParam = lParam;
-    msg.time = static_cast<DWORD>(manager.Host().NowMs());
-    msg.pt = manager.m_input.cursor;
-    return msg;
-}
-
 }  // namespace
 
 void TrackModifiers(WindowManager& manager, unsigned modifiers) {
@@ -53,7 +42,7 @@ void OnKey(WindowManager& manager, const host::KeyEvent& event) {
     if (!event.down) lParam |= kPreviouslyDown | kReleased;
     else if (wasDown) lParam |= kPreviouslyDown;
     const UINT message = event.down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
-    const std::uint64_t serial = QueueInput(manager, KeyMessage(manager, target, message, vk, lParam));
+    const std::uint64_t serial = QueueInput(manager, StampedMessage(manager, target, message, vk, lParam));
     if (event.down) manager.m_lastKeyDownSerial = serial;
 }
 
@@ -68,7 +57,7 @@ void OnText(WindowManager& manager, const host::TextEvent& event) {
     if (!target) return;
     for (std::size_t offset = 0; offset < event.utf8.size();) {
         const char32_t codePoint = utf8::Decode(event.utf8, offset);
-        QueueInput(manager, KeyMessage(manager, target, WM_CHAR, codePoint, 1));
+        QueueInput(manager, StampedMessage(manager, target, WM_CHAR, codePoint, 1));
     }
 }
 

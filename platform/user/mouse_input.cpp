@@ -53,17 +53,6 @@ bool EnabledChain(const Window& window) {
     return true;
 }
 
-MSG MouseMessage(WindowManager& manager, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    MSG msg;
-    msg.hwnd = hwnd;
-    msg.message = message;
-    msg.wParam = wParam;
-    msg.lParam = lParam;
-    msg.time = static_cast<DWORD>(manager.Host().NowMs());
-    msg.pt = manager.m_input.cursor;
-    return msg;
-}
-
 LPARAM Packed(POINT point) { return MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)); }
 
 LPARAM ClientPoint(HWND hwnd, POINT screen) {
@@ -125,11 +114,11 @@ void Press(WindowManager& manager, const ButtonMessages& messages, POINT screen)
     if (target->hit != HTCLIENT) {
         manager.m_input.lastClick.valid = false;
         if (messages.ncDown)
-            QueueInput(manager, MouseMessage(manager, target->hwnd, messages.ncDown, target->hit, Packed(screen)));
+            QueueInput(manager, StampedMessage(manager, target->hwnd, messages.ncDown, target->hit, Packed(screen)));
         return;
     }
     const UINT message = IsDoubleClick(manager, target->hwnd, messages.down, screen) ? messages.doubleClick : messages.down;
-    QueueInput(manager, MouseMessage(manager, target->hwnd, message, keys, ClientPoint(target->hwnd, screen)));
+    QueueInput(manager, StampedMessage(manager, target->hwnd, message, keys, ClientPoint(target->hwnd, screen)));
 }
 
 void Release(WindowManager& manager, const ButtonMessages& messages, POINT screen) {
@@ -138,10 +127,10 @@ void Release(WindowManager& manager, const ButtonMessages& messages, POINT scree
     const WPARAM keys = MouseKeyFlags(manager);
     if (target->hit != HTCLIENT) {
         if (messages.ncUp)
-            QueueInput(manager, MouseMessage(manager, target->hwnd, messages.ncUp, target->hit, Packed(screen)));
+            QueueInput(manager, StampedMessage(manager, target->hwnd, messages.ncUp, target->hit, Packed(screen)));
         return;
     }
-    QueueInput(manager, MouseMessage(manager, target->hwnd, messages.up, keys, ClientPoint(target->hwnd, screen)));
+    QueueInput(manager, StampedMessage(manager, target->hwnd, messages.up, keys, ClientPoint(target->hwnd, screen)));
 }
 
 }  // namespace
@@ -176,10 +165,10 @@ void OnMouseMove(WindowManager& manager, const host::MouseMoveEvent& event) {
     auto target = Route(manager, event.screen);
     if (!target) return;
     if (target->hit == HTCLIENT) {
-        QueueInput(manager, MouseMessage(manager, target->hwnd, WM_MOUSEMOVE, MouseKeyFlags(manager),
+        QueueInput(manager, StampedMessage(manager, target->hwnd, WM_MOUSEMOVE, MouseKeyFlags(manager),
                                          ClientPoint(target->hwnd, event.screen)));
     } else {
-        QueueInput(manager, MouseMessage(manager, target->hwnd, WM_NCMOUSEMOVE, target->hit, Packed(event.screen)));
+        QueueInput(manager, StampedMessage(manager, target->hwnd, WM_NCMOUSEMOVE, target->hit, Packed(event.screen)));
     }
 }
 
@@ -189,7 +178,7 @@ void OnWheel(WindowManager& manager, const host::WheelEvent& event) {
     HWND target = GetFocus() ? GetFocus() : GetActiveWindow();
     if (!target) return;
     const WPARAM wParam = MAKEWPARAM(static_cast<WORD>(MouseKeyFlags(manager)), static_cast<WORD>(event.delta));
-    QueueInput(manager, MouseMessage(manager, target, WM_MOUSEWHEEL, wParam, Packed(event.screen)));
+    QueueInput(manager, StampedMessage(manager, target, WM_MOUSEWHEEL, wParam, Packed(event.screen)));
 }
 
 }  // namespace user

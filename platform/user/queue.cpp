@@ -31,17 +31,6 @@ struct Filter {
     bool AcceptsMessage(UINT message) const { return (min == 0 && max == 0) || (message >= min && message <= max); }
 };
 
-MSG Stamped(WindowManager& manager, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    MSG msg;
-    msg.hwnd = hwnd;
-    msg.message = message;
-    msg.wParam = wParam;
-    msg.lParam = lParam;
-    msg.time = static_cast<DWORD>(manager.Host().NowMs());
-    msg.pt = manager.m_input.cursor;
-    return msg;
-}
-
 void Read(WindowManager& manager, const MSG& msg) {
     manager.m_lastRead = msg;
 }
@@ -63,10 +52,10 @@ std::optional<MSG> Quit(WindowManager& manager, Removal removal) {
     if (manager.m_starvedPending) {
         if (removal == Removal::Remove) manager.m_starvedPending = false;
         manager.m_starved = true;
-        return Stamped(manager, nullptr, WM_QUIT, 0, 0);
+        return StampedMessage(manager, nullptr, WM_QUIT, 0, 0);
     }
     if (!manager.m_quitPosted) return std::nullopt;
-    MSG msg = Stamped(manager, nullptr, WM_QUIT, static_cast<WPARAM>(manager.m_quitCode), 0);
+    MSG msg = StampedMessage(manager, nullptr, WM_QUIT, static_cast<WPARAM>(manager.m_quitCode), 0);
     if (removal == Removal::Remove) manager.m_quitPosted = false;
     manager.m_starved = false;
     return msg;
@@ -74,7 +63,7 @@ std::optional<MSG> Quit(WindowManager& manager, Removal removal) {
 
 std::optional<MSG> Generated(WindowManager& manager, const Filter& filter, Removal removal) {
     if (filter.AcceptsMessage(WM_PAINT)) {
-        if (HWND hwnd = NextWindowToPaint(manager, filter.hwnd)) return Stamped(manager, hwnd, WM_PAINT, 0, 0);
+        if (HWND hwnd = NextWindowToPaint(manager, filter.hwnd)) return StampedMessage(manager, hwnd, WM_PAINT, 0, 0);
     }
     if (filter.AcceptsMessage(WM_TIMER)) {
         if (auto timer = TakeDueTimer(manager, filter.hwnd, removal == Removal::Remove)) {
@@ -112,7 +101,7 @@ Arrival AskHost(WindowManager& manager, std::optional<std::uint64_t> deadline) {
 
 MSG Starved(WindowManager& manager) {
     manager.m_starved = true;
-    return Stamped(manager, nullptr, WM_QUIT, 0, 0);
+    return StampedMessage(manager, nullptr, WM_QUIT, 0, 0);
 }
 
 std::optional<MSG> NextMessage(WindowManager& manager, const Filter& filter, Removal removal, Blocking blocking) {
@@ -131,6 +120,17 @@ std::optional<MSG> NextMessage(WindowManager& manager, const Filter& filter, Rem
 }
 
 }  // namespace
+
+MSG StampedMessage(WindowManager& manager, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    MSG msg;
+    msg.hwnd = hwnd;
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    msg.time = static_cast<DWORD>(manager.Host().NowMs());
+    msg.pt = manager.m_input.cursor;
+    return msg;
+}
 
 std::uint64_t QueueInput(WindowManager& manager, const MSG& msg) {
     const std::uint64_t serial = manager.m_nextSerial++;
@@ -159,7 +159,7 @@ using namespace user;
 BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowManager* manager = Manager();
     if (!manager || (hwnd && !manager->Find(hwnd))) return FALSE;
-    manager->m_queue.push_back({Stamped(*manager, hwnd, message, wParam, lParam), {}, manager->m_nextSerial++});
+    manager->m_queue.push_back({StampedMessage(*manager, hwnd, message, wParam, lParam), {}, manager->m_nextSerial++});
     return TRUE;
 }
 

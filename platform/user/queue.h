@@ -5,6 +5,8 @@
 
 namespace user {
 
+// A message stamped with the host's time and the cursor position now.
+MSG StampedMessage(WindowManager& manager, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Queues an input message made from a host event; answers its serial number.
 std::uint64_t QueueInput(WindowManager& manager, const MSG& msg);
 // Dispatches everything that is ready, painting and due timers included,
