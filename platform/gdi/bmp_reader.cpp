@@ -51,7 +51,8 @@ std::optional<Layout> ReadLayout(const Bytes& file) {
     layout.bitsPerPixel = file.U16(28);
     if (infoSize < kMinInfoSize || !file.Has(kFileHeaderSize, infoSize) || file.U16(26) != 1) return std::nullopt;
     if (!SupportedDepth(layout.bitsPerPixel) || file.U32(30) != kUncompressed) return std::nullopt;
-    if (width <= 0 || rows == 0 || width > kMaxSide || rows > kMaxSide || width * rows > kMaxPixels) return std::nullopt;
+    if (width <= 0 || rows == 0 || width > kMaxSide || rows > kMaxSide || width * rows > kMaxPixels)
+        return std::nullopt;
     layout.width = width;
     layout.height = static_cast<int>(rows);
     layout.topDown = height < 0;
@@ -73,8 +74,10 @@ std::vector<std::uint32_t> ReadColourTable(const Bytes& file, const Layout& layo
     for (std::size_t i = 0; i < layout.tableEntries; ++i) {
         const std::uint8_t* entry = file.At(layout.tableOffset + 4 * i);
         COLORREF colour = RGB(entry[2], entry[1], entry[0]);
-        if (map && colour == RGB(128, 128, 128)) colour = map->shadow;
-        else if (map && colour == RGB(192, 192, 192)) colour = map->face;
+        if (map && colour == RGB(128, 128, 128))
+            colour = map->shadow;
+        else if (map && colour == RGB(192, 192, 192))
+            colour = map->face;
         table.push_back(PixelOf(colour));
     }
     return table;
@@ -104,7 +107,8 @@ std::optional<DecodedImage> DecodeBmp(std::span<const std::uint8_t> data, std::o
         const int stored = layout->topDown ? y : image.height - 1 - y;
         const std::uint8_t* row = file.At(layout->pixelOffset + layout->rowBytes * stored);
         for (int x = 0; x < image.width; ++x) {
-            image.pixels[static_cast<std::size_t>(y) * image.width + x] = PixelOfRow(row, x, layout->bitsPerPixel, table);
+            image.pixels[static_cast<std::size_t>(y) * image.width + x] =
+                PixelOfRow(row, x, layout->bitsPerPixel, table);
         }
     }
     return image;

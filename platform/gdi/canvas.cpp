@@ -77,8 +77,12 @@ std::optional<PaintSource> Canvas::SourceOf(HBRUSH handle) const {
     if (!brush) return std::nullopt;
     PaintSource source;
     switch (brush->kind) {
-        case BrushObject::Kind::Hollow: source.hollow = true; break;
-        case BrushObject::Kind::Solid: source.solid = Pixel(brush->colour); break;
+        case BrushObject::Kind::Hollow:
+            source.hollow = true;
+            break;
+        case BrushObject::Kind::Solid:
+            source.solid = Pixel(brush->colour);
+            break;
         case BrushObject::Kind::Pattern:
             source.pattern = &brush->pattern;
             source.zeroPixel = Pixel(m_dc->attributes.textColour);
@@ -127,18 +131,28 @@ void Canvas::Xor(const Region& area, const PaintSource& source) const {
     Touch(area);
 }
 
-// Compositing may set the unused top byte; pixels keep it zero.
 void Canvas::Touch(const Region& area) const {
     Surface& target = Target();
     for (const RECT& rect : area.Rects()) {
         target.MarkDirty(rect);
+        if (!Monochrome()) continue;
         for (int y = rect.top; y < rect.bottom; ++y) {
             std::uint32_t* row = target.Pixels() + static_cast<std::ptrdiff_t>(y) * target.Stride();
-            for (int x = rect.left; x < rect.right; ++x) {
-                row[x] = Monochrome() ? MonochromePixel(row[x]) : row[x] & kPixelMask;
-            }
+            for (int x = rect.left; x < rect.right; ++x) row[x] = MonochromePixel(row[x]);
         }
     }
+}
+
+// Compositing sets the unused top byte; pixels keep it zero.
+void Canvas::TouchComposited(const Region& area) const {
+    Surface& target = Target();
+    for (const RECT& rect : area.Rects()) {
+        for (int y = rect.top; y < rect.bottom; ++y) {
+            std::uint32_t* row = target.Pixels() + static_cast<std::ptrdiff_t>(y) * target.Stride();
+            for (int x = rect.left; x < rect.right; ++x) row[x] &= kPixelMask;
+        }
+    }
+    Touch(area);
 }
 
 }  // namespace gdi

@@ -58,6 +58,8 @@ public:
     // dst = dst ^ mask for every pixel of the area.
     void Xor(const Region& area, const PaintSource& source) const;
     void Touch(const Region& area) const;
+    // Touch after a pixman composite, which writes the pixels' unused top byte.
+    void TouchComposited(const Region& area) const;
 
 private:
     explicit Canvas(DeviceContext& dc);

@@ -85,10 +85,15 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
     const gdi::DcAttributes* attributes = AttributesOf(dc);
     if (!attributes) return nullptr;
     switch (type) {
-        case OBJ_PEN: return attributes->pen;
-        case OBJ_BRUSH: return attributes->brush;
-        case OBJ_FONT: return attributes->font;
-        case OBJ_BITMAP: return attributes->bitmap;
-        default: return nullptr;
+        case OBJ_PEN:
+            return attributes->pen;
+        case OBJ_BRUSH:
+            return attributes->brush;
+        case OBJ_FONT:
+            return attributes->font;
+        case OBJ_BITMAP:
+            return attributes->bitmap;
+        default:
+            return nullptr;
     }
 }

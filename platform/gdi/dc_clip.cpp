@@ -26,12 +26,23 @@ gdi::Region CurrentClipOrVisible(const gdi::DeviceContext& dc) {
 int Combine(gdi::DeviceContext& dc, const gdi::Region& region, int mode) {
     gdi::Region result = CurrentClipOrVisible(dc);
     switch (mode) {
-        case RGN_AND: result.Intersect(region); break;
-        case RGN_OR: result.Union(region); break;
-        case RGN_XOR: result.Xor(region); break;
-        case RGN_DIFF: result.Subtract(region); break;
-        case RGN_COPY: result = region; break;
-        default: return ERROR;
+        case RGN_AND:
+            result.Intersect(region);
+            break;
+        case RGN_OR:
+            result.Union(region);
+            break;
+        case RGN_XOR:
+            result.Xor(region);
+            break;
+        case RGN_DIFF:
+            result.Subtract(region);
+            break;
+        case RGN_COPY:
+            result = region;
+            break;
+        default:
+            return ERROR;
     }
     dc.attributes.clip = std::move(result);
     return gdi::RegionKind(EffectiveClip(dc));

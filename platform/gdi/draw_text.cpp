@@ -51,8 +51,9 @@ int DrawTextA(HDC dc, LPCSTR text, int length, RECT* rect, UINT format) {
     gdi::FontObject* font = gdi::SelectedFont(*context);
     gdi::FontFace* face = font ? gdi::FaceOf(*font) : nullptr;
     if (!face) return 0;
-    const std::string_view whole = !text ? std::string_view() : length < 0 ? std::string_view(text)
-                                                                          : std::string_view(text, length);
+    const std::string_view whole = !text        ? std::string_view()
+                                   : length < 0 ? std::string_view(text)
+                                                : std::string_view(text, length);
     const std::vector<gdi::TextLine> lines = gdi::LayOutText(*face, {whole, format, rect->right - rect->left});
     const int lineHeight = face->Metrics().ascent + face->Metrics().descent;
     const int height = lineHeight * static_cast<int>(lines.size());

@@ -18,10 +18,14 @@ struct Ring {
 
 Ring RingOf(UINT border) {
     switch (border) {
-        case BDR_RAISEDOUTER: return {COLOR_3DLIGHT, COLOR_3DDKSHADOW};
-        case BDR_SUNKENOUTER: return {COLOR_3DSHADOW, COLOR_3DHIGHLIGHT};
-        case BDR_RAISEDINNER: return {COLOR_3DHIGHLIGHT, COLOR_3DSHADOW};
-        default: return {COLOR_3DDKSHADOW, COLOR_3DLIGHT};  // BDR_SUNKENINNER
+        case BDR_RAISEDOUTER:
+            return {COLOR_3DLIGHT, COLOR_3DDKSHADOW};
+        case BDR_SUNKENOUTER:
+            return {COLOR_3DSHADOW, COLOR_3DHIGHLIGHT};
+        case BDR_RAISEDINNER:
+            return {COLOR_3DHIGHLIGHT, COLOR_3DSHADOW};
+        default:
+            return {COLOR_3DDKSHADOW, COLOR_3DLIGHT};  // BDR_SUNKENINNER
     }
 }
 

@@ -78,8 +78,8 @@ HGDIOBJ EngineState::Stock(int which) const {
 void EngineState::MakeStockObjects() {
     // System-colour brushes first, so their handles are the lowest slots.
     for (int index = 0; index < COLOR_COUNT; ++index) {
-        m_sysBrushes[static_cast<std::size_t>(index)] = GdiHandleCast<HBRUSH>(
-            AddStock(BrushObject{BrushObject::Kind::Solid, SysColour(index), {}}));
+        m_sysBrushes[static_cast<std::size_t>(index)] =
+            GdiHandleCast<HBRUSH>(AddStock(BrushObject{BrushObject::Kind::Solid, SysColour(index), {}}));
     }
     const auto solid = [](COLORREF colour) { return BrushObject{BrushObject::Kind::Solid, colour, {}}; };
     m_stock[WHITE_BRUSH] = AddStock(solid(RGB(255, 255, 255)));

@@ -60,12 +60,24 @@ BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
     const gdi::Region area = canvas->Clipped(Normalised(x, y, width, height));
     const auto brush = canvas->SelectedBrush();
     switch (rop) {
-        case PATCOPY: if (brush) canvas->Fill(area, *brush); break;
-        case PATINVERT: if (brush) canvas->Xor(area, *brush); break;
-        case DSTINVERT: canvas->Xor(area, gdi::PaintSource::Solid(gdi::kWhitePixel)); break;
-        case BLACKNESS: canvas->FillSolid(area, gdi::kBlackPixel); break;
-        case WHITENESS: canvas->FillSolid(area, gdi::kWhitePixel); break;
-        default: gdi::ApplyRop(*canvas, area, index, brush ? &*brush : nullptr, nullptr); break;
+        case PATCOPY:
+            if (brush) canvas->Fill(area, *brush);
+            break;
+        case PATINVERT:
+            if (brush) canvas->Xor(area, *brush);
+            break;
+        case DSTINVERT:
+            canvas->Xor(area, gdi::PaintSource::Solid(gdi::kWhitePixel));
+            break;
+        case BLACKNESS:
+            canvas->FillSolid(area, gdi::kBlackPixel);
+            break;
+        case WHITENESS:
+            canvas->FillSolid(area, gdi::kWhitePixel);
+            break;
+        default:
+            gdi::ApplyRop(*canvas, area, index, brush ? &*brush : nullptr, nullptr);
+            break;
     }
     return TRUE;
 }

@@ -84,8 +84,8 @@ void FontFace::ComputeMetrics(LONG height) {
     m_metrics.underlineThickness = std::max(1, static_cast<int>(std::lround(m_face->underline_thickness * scale)));
     int sampleWidth = 0;
     for (char c : kAverageSample) sampleWidth += GlyphFor(static_cast<char32_t>(c)).advance;
-    m_metrics.averageWidth = (sampleWidth + static_cast<int>(kAverageSample.size()) / 2) /
-                             static_cast<int>(kAverageSample.size());
+    m_metrics.averageWidth =
+        (sampleWidth + static_cast<int>(kAverageSample.size()) / 2) / static_cast<int>(kAverageSample.size());
 }
 
 const Glyph& FontFace::GlyphFor(char32_t character) {

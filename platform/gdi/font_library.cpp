@@ -5,9 +5,9 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <strings.h>
 #include <cstring>
 #include <filesystem>
-#include <strings.h>
 
 #include "platform/gdi/font_face.h"
 #include "platform/gdi/gdi.h"
@@ -92,3 +92,4 @@ FontFace* FontLibrary::FaceFor(const LOGFONTA& font) {
 // The font configuration's own XML parser keeps a few blocks it never frees;
 // the leak checker of sanitizer builds is told so, and nothing else is hidden.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

@@ -37,7 +37,8 @@ BOOL DrawIcon(HDC dc, int x, int y, HICON handle) {
         for (int ty = rect.top; ty < rect.bottom; ++ty) {
             for (int tx = rect.left; tx < rect.right; ++tx) {
                 const std::size_t i = static_cast<std::size_t>(ty - origin.y) * icon->width + (tx - origin.x);
-                if (!icon->transparent[i]) target.Pixels()[static_cast<std::size_t>(ty) * target.Stride() + tx] = icon->pixels[i];
+                if (!icon->transparent[i])
+                    target.Pixels()[static_cast<std::size_t>(ty) * target.Stride() + tx] = icon->pixels[i];
             }
         }
     }

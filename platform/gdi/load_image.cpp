@@ -8,6 +8,7 @@
 namespace {
 
 inline constexpr std::streamoff kMaxFileBytes = 256LL << 20;
+inline constexpr int kMaxSide = 16384;
 
 std::optional<std::vector<std::uint8_t>> ReadFile(const char* path) {
     std::ifstream file(path, std::ios::binary | std::ios::ate);
@@ -41,7 +42,7 @@ std::unique_ptr<gdi::Surface> SurfaceOf(const gdi::DecodedImage& image, int widt
 // FIXME: only bitmaps from files load; icons and resource names answer null.
 HGDIOBJ LoadImageA(HINSTANCE, LPCSTR name, UINT type, int width, int height, UINT flags) {
     if (!name || type != IMAGE_BITMAP || !(flags & LR_LOADFROMFILE)) return nullptr;
-    if (width < 0 || height < 0 || width > 16384 || height > 16384) return nullptr;
+    if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) return nullptr;
     const auto bytes = ReadFile(name);
     if (!bytes) return nullptr;
     std::optional<gdi::ColourTableMap> map;

@@ -62,12 +62,16 @@ HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
     return std::visit(
         [&](auto& item) -> HGDIOBJ {
             using T = std::decay_t<decltype(item)>;
-            if constexpr (std::is_same_v<T, gdi::BrushObject>) return Exchange(&gdi::DcAttributes::brush, attributes, object);
-            if constexpr (std::is_same_v<T, gdi::PenObject>) return Exchange(&gdi::DcAttributes::pen, attributes, object);
-            if constexpr (std::is_same_v<T, gdi::FontObject>) return Exchange(&gdi::DcAttributes::font, attributes, object);
+            if constexpr (std::is_same_v<T, gdi::BrushObject>)
+                return Exchange(&gdi::DcAttributes::brush, attributes, object);
+            if constexpr (std::is_same_v<T, gdi::PenObject>)
+                return Exchange(&gdi::DcAttributes::pen, attributes, object);
+            if constexpr (std::is_same_v<T, gdi::FontObject>)
+                return Exchange(&gdi::DcAttributes::font, attributes, object);
             if constexpr (std::is_same_v<T, gdi::BitmapObject>) return SelectBitmap(*dc, object, item);
             if constexpr (std::is_same_v<T, gdi::RegionObject>) {
-                return HGDIOBJ::FromValue(static_cast<std::uint32_t>(SelectClipRgn(handle, GdiHandleCast<HRGN>(object))));
+                return HGDIOBJ::FromValue(
+                    static_cast<std::uint32_t>(SelectClipRgn(handle, GdiHandleCast<HRGN>(object))));
             }
         },
         entry->object);

@@ -81,12 +81,13 @@ BOOL LineTo(HDC dc, int x, int y) {
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
     auto canvas = gdi::Canvas::For(dc);
     if (!canvas) return FALSE;
-        if (const auto brush = canvas->SelectedBrush()) {
+    if (const auto brush = canvas->SelectedBrush()) {
         canvas->Fill(canvas->Clipped({left + 1, top + 1, right - 1, bottom - 1}), *brush);
     }
     const gdi::PenObject* pen = SelectedPen(canvas->Dc());
     if (!pen || right - left < 1 || bottom - top < 1) return TRUE;
     const POINT corners[] = {{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}};
-    for (int i = 0; i < 4; ++i) Plot(*canvas, canvas->ToTarget(corners[i]), canvas->ToTarget(corners[(i + 1) % 4]), *pen);
+    for (int i = 0; i < 4; ++i)
+        Plot(*canvas, canvas->ToTarget(corners[i]), canvas->ToTarget(corners[(i + 1) % 4]), *pen);
     return TRUE;
 }

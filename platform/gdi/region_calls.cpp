@@ -10,7 +10,6 @@ gdi::Region* RegionOf(HRGN handle) {
     return object ? &object->region : nullptr;
 }
 
-
 }  // namespace
 
 int gdi::RegionKind(const Region& region) {
@@ -36,12 +35,22 @@ int CombineRgn(HRGN destination, HRGN a, HRGN b, int mode) {
     if (!target || !first || !second) return ERROR;
     gdi::Region result = *first;
     switch (mode) {
-        case RGN_AND: result.Intersect(*second); break;
-        case RGN_OR: result.Union(*second); break;
-        case RGN_XOR: result.Xor(*second); break;
-        case RGN_DIFF: result.Subtract(*second); break;
-        case RGN_COPY: break;
-        default: return ERROR;
+        case RGN_AND:
+            result.Intersect(*second);
+            break;
+        case RGN_OR:
+            result.Union(*second);
+            break;
+        case RGN_XOR:
+            result.Xor(*second);
+            break;
+        case RGN_DIFF:
+            result.Subtract(*second);
+            break;
+        case RGN_COPY:
+            break;
+        default:
+            return ERROR;
     }
     *target = std::move(result);
     return gdi::RegionKind(*target);

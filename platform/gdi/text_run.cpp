@@ -33,8 +33,8 @@ int Walk(FontFace& face, std::string_view text, RunLayout layout, Visit&& visit)
 
 pixman_color_t ColourOfPixel(std::uint32_t pixel) {
     return {static_cast<std::uint16_t>(((pixel >> 16) & 0xFF) * 0x101),
-            static_cast<std::uint16_t>(((pixel >> 8) & 0xFF) * 0x101), static_cast<std::uint16_t>((pixel & 0xFF) * 0x101),
-            0xFFFF};
+            static_cast<std::uint16_t>(((pixel >> 8) & 0xFF) * 0x101),
+            static_cast<std::uint16_t>((pixel & 0xFF) * 0x101), 0xFFFF};
 }
 
 void CompositeGlyph(pixman_image_t* solid, pixman_image_t* target, const Glyph& glyph, int x, int y) {
@@ -76,7 +76,7 @@ void DrawRun(const Canvas& canvas, const Region& clip, FontObject& font, POINT o
     });
     pixman_image_set_clip_region32(target, nullptr);
     pixman_image_unref(solid);
-    canvas.Touch(touched.Intersect(clip));
+    canvas.TouchComposited(touched.Intersect(clip));
     const int thickness = metrics.underlineThickness;
     if (font.logFont.lfUnderline) {
         const int top = baseline + metrics.underlineOffset;
@@ -88,8 +88,8 @@ void DrawRun(const Canvas& canvas, const Region& clip, FontObject& font, POINT o
     }
 }
 
-void UnderlineCharacter(const Canvas& canvas, const Region& clip, FontObject& font, POINT origin,
-                        std::string_view text, std::size_t offset, std::uint32_t pixel, RunLayout layout) {
+void UnderlineCharacter(const Canvas& canvas, const Region& clip, FontObject& font, POINT origin, std::string_view text,
+                        std::size_t offset, std::uint32_t pixel, RunLayout layout) {
     FontFace* face = FaceOf(font);
     if (!face || offset >= text.size()) return;
     int left = 0;

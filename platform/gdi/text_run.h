@@ -30,7 +30,7 @@ void DrawRun(const Canvas& canvas, const Region& clip, FontObject& font, POINT o
 
 // The underline of the character that starts at byte `offset` of the run
 // (the mnemonic mark).
-void UnderlineCharacter(const Canvas& canvas, const Region& clip, FontObject& font, POINT origin,
-                        std::string_view text, std::size_t offset, std::uint32_t pixel, RunLayout layout = {});
+void UnderlineCharacter(const Canvas& canvas, const Region& clip, FontObject& font, POINT origin, std::string_view text,
+                        std::size_t offset, std::uint32_t pixel, RunLayout layout = {});
 
 }  // namespace gdi

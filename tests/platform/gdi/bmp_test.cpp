@@ -59,7 +59,8 @@ std::vector<std::uint8_t> MakeBmp(const BmpSpec& spec) {
     for (int y = 0; y < rows; ++y) {
         const int stored = spec.height < 0 ? y : rows - 1 - y;
         for (int x = 0; x < spec.width; ++x) {
-            PutPixel(out, offset + rowBytes * stored, x, spec.bits, spec.values[static_cast<std::size_t>(y) * spec.width + x]);
+            PutPixel(out, offset + rowBytes * stored, x, spec.bits,
+                     spec.values[static_cast<std::size_t>(y) * spec.width + x]);
         }
     }
     return out;
@@ -72,11 +73,8 @@ TEST(BmpReaderTest, DecodesEveryDepthInBothRowOrders) {
     const std::vector<COLORREF> four = {a, b, c, d};
     const std::vector<COLORREF> two = {a, b};
     const BmpSpec specs[] = {
-        {3, 2, 1, two, {0, 1, 1, 1, 0, 0}},
-        {3, -2, 4, four, {0, 1, 2, 3, 2, 1}},
-        {3, 2, 8, four, {3, 2, 1, 0, 1, 2}},
-        {3, -2, 24, {}, {a, b, c, d, a, b}},
-        {3, 2, 32, {}, {d, c, b, a, d, c}},
+        {3, 2, 1, two, {0, 1, 1, 1, 0, 0}},  {3, -2, 4, four, {0, 1, 2, 3, 2, 1}}, {3, 2, 8, four, {3, 2, 1, 0, 1, 2}},
+        {3, -2, 24, {}, {a, b, c, d, a, b}}, {3, 2, 32, {}, {d, c, b, a, d, c}},
     };
     for (const BmpSpec& spec : specs) {
         SCOPED_TRACE(testing::Message() << spec.bits << " bits, height " << spec.height);
@@ -109,12 +107,18 @@ TEST(BmpReaderTest, MalformedFilesAreRefused) {
         int size;
     };
     const Corruption corruptions[] = {
-        {"signature", 0, 0x4D43, 2},          {"info size too small", 14, 12, 4},
-        {"info size past the end", 14, 0x7FFFFFFF, 4}, {"zero width", 18, 0, 4},
-        {"negative width", 18, 0xFFFFFFFE, 4}, {"huge width", 18, 0x7FFFFFFF, 4},
-        {"zero height", 22, 0, 4},            {"most negative height", 22, 0x80000000, 4},
-        {"two planes", 26, 2, 2},             {"7 bits", 28, 7, 2},
-        {"run-length compressed", 30, 2, 4},  {"pixels past the end", 10, 0xFFFFFFF0, 4},
+        {"signature", 0, 0x4D43, 2},
+        {"info size too small", 14, 12, 4},
+        {"info size past the end", 14, 0x7FFFFFFF, 4},
+        {"zero width", 18, 0, 4},
+        {"negative width", 18, 0xFFFFFFFE, 4},
+        {"huge width", 18, 0x7FFFFFFF, 4},
+        {"zero height", 22, 0, 4},
+        {"most negative height", 22, 0x80000000, 4},
+        {"two planes", 26, 2, 2},
+        {"7 bits", 28, 7, 2},
+        {"run-length compressed", 30, 2, 4},
+        {"pixels past the end", 10, 0xFFFFFFF0, 4},
         {"colour table past the end", 46, 0, 4},
     };
     for (const Corruption& c : corruptions) {
@@ -126,8 +130,8 @@ TEST(BmpReaderTest, MalformedFilesAreRefused) {
 }
 
 TEST(BmpReaderTest, RandomDamageNeverReadsOutOfBounds) {
-    const std::vector<std::uint8_t> good = MakeBmp({5, -3, 8, {RGB(1, 1, 1), RGB(2, 2, 2)},
-                                                    {0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0}});
+    const std::vector<std::uint8_t> good =
+        MakeBmp({5, -3, 8, {RGB(1, 1, 1), RGB(2, 2, 2)}, {0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0}});
     std::mt19937 random(1234);
     for (int round = 0; round < 2000; ++round) {
         std::vector<std::uint8_t> bad = good;
@@ -145,11 +149,11 @@ class LoadImageTest : public GdiTest {
 protected:
     ~LoadImageTest() override { std::filesystem::remove(m_path); }
     void Write(const std::vector<std::uint8_t>& bytes) {
-        std::ofstream(m_path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                      static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(m_path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    std::string m_path = (std::filesystem::temp_directory_path() /
-                          ("gdi_load_test_" + std::to_string(::getpid()) + ".bmp")).string();
+    std::string m_path =
+        (std::filesystem::temp_directory_path() / ("gdi_load_test_" + std::to_string(::getpid()) + ".bmp")).string();
 };
 
 TEST_F(LoadImageTest, MapsTheGreyTableEntriesToTheCurrent3DColours) {
@@ -157,8 +161,8 @@ TEST_F(LoadImageTest, MapsTheGreyTableEntriesToTheCurrent3DColours) {
     const COLORREF colours[] = {RGB(1, 2, 3), RGB(4, 5, 6)};
     SetSysColors(2, indexes, colours);
     Write(MakeBmp(Strip()));
-    HBITMAP mapped = GdiHandleCast<HBITMAP>(LoadImageA(nullptr, m_path.c_str(), IMAGE_BITMAP, 0, 0,
-                                                       LR_LOADFROMFILE | LR_LOADMAP3DCOLORS));
+    HBITMAP mapped = GdiHandleCast<HBITMAP>(
+        LoadImageA(nullptr, m_path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_LOADMAP3DCOLORS));
     HBITMAP plain = GdiHandleCast<HBITMAP>(LoadImageA(nullptr, m_path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
     ASSERT_TRUE(mapped);
     ASSERT_TRUE(plain);

@@ -1,4 +1,5 @@
 // Fills, clipping and the raster operations, checked pixel by pixel.
+#include "platform/gdi/scopes.h"
 #include "tests/platform/gdi/gdi_fixture.h"
 
 namespace {
@@ -58,10 +59,10 @@ TEST_F(FillTest, DrawingStaysInsideTheVisibleRegionAndTheClipRegion) {
     const RECT all{0, 0, kWidth, kHeight};
     FillRect(m_dc, &all, GetSysColorBrush(COLOR_WINDOWTEXT));
     EXPECT_EQ(At(5, 5), kBlack);
-    EXPECT_EQ(At(4, 5), kWhite);      // Outside the clip region.
-    EXPECT_EQ(At(15, 15), kWhite);    // The hole in the visible region.
+    EXPECT_EQ(At(4, 5), kWhite);    // Outside the clip region.
+    EXPECT_EQ(At(15, 15), kWhite);  // The hole in the visible region.
     EXPECT_EQ(At(29, 29), kBlack);
-    EXPECT_EQ(At(30, 20), kWhite);    // Outside the visible region.
+    EXPECT_EQ(At(30, 20), kWhite);  // Outside the visible region.
     EXPECT_EQ(At(29, 30), kWhite);
     RECT box;
     EXPECT_EQ(GetClipBox(m_dc, &box), COMPLEXREGION);
@@ -229,18 +230,26 @@ TEST_F(FillTest, CompatibleBitmapOfAFreshMemoryDCIsMonochrome) {
 }
 
 TEST_F(FillTest, StretchBltSamplesNearestPixels) {
-    HDC memory = CreateCompatibleDC(m_dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(m_dc, 2, 1);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    SetPixel(memory, 0, 0, RGB(255, 0, 0));
-    SetPixel(memory, 1, 0, RGB(0, 0, 255));
-    StretchBlt(m_dc, 0, 0, 4, 2, memory, 0, 0, 2, 1, SRCCOPY);
+    gdi::OwnedDC memory(CreateCompatibleDC(m_dc));
+    gdi::OwnedObject<HBITMAP> bitmap(CreateCompatibleBitmap(m_dc, 2, 1));
+    gdi::ScopedSelect selected(memory.Get(), bitmap.Get());
+    SetPixel(memory.Get(), 0, 0, RGB(255, 0, 0));
+    SetPixel(memory.Get(), 1, 0, RGB(0, 0, 255));
+    StretchBlt(m_dc, 0, 0, 4, 2, memory.Get(), 0, 0, 2, 1, SRCCOPY);
     EXPECT_EQ(At(1, 1), RGB(255, 0, 0));
     EXPECT_EQ(At(2, 0), RGB(0, 0, 255));
     EXPECT_EQ(InkBounds(), (RECT{0, 0, 4, 2}));
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
+}
+
+TEST_F(FillTest, SavedStateScopeRestoresTheClip) {
+    {
+        gdi::ScopedSaveDC saved(m_dc);
+        IntersectClipRect(m_dc, 0, 0, 1, 1);
+        PatBlt(m_dc, 0, 0, kWidth, kHeight, BLACKNESS);
+        EXPECT_EQ(InkBounds(), (RECT{0, 0, 1, 1}));
+    }
+    PatBlt(m_dc, 0, 0, kWidth, kHeight, BLACKNESS);
+    EXPECT_EQ(At(kWidth - 1, kHeight - 1), kBlack);
 }
 
 TEST_F(FillTest, LinesExcludeTheirEndAndXorPenRestores) {

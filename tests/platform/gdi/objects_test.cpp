@@ -97,8 +97,9 @@ TEST(MulDivTest, RoundsHalfAwayFromZeroAndRefusesDivisionByZero) {
     struct Case {
         int number, numerator, denominator, expected;
     };
-    const Case cases[] = {{5, 1, 2, 3}, {-5, 1, 2, -3}, {5, 1, -2, -3}, {-5, -1, -2, -3}, {7, 96, 72, 9},
-                          {8, 96, 72, 11}, {1, 1, 0, -1}, {0x7FFFFFFF, 2, 1, -1}, {0x40000000, 4, 2, -1}};
+    const Case cases[] = {{5, 1, 2, 3},     {-5, 1, 2, -3},         {5, 1, -2, -3},
+                          {-5, -1, -2, -3}, {7, 96, 72, 9},         {8, 96, 72, 11},
+                          {1, 1, 0, -1},    {0x7FFFFFFF, 2, 1, -1}, {0x40000000, 4, 2, -1}};
     for (const Case& c : cases) {
         EXPECT_EQ(MulDiv(c.number, c.numerator, c.denominator), c.expected)
             << c.number << "*" << c.numerator << "/" << c.denominator;

@@ -34,8 +34,8 @@ protected:
         }
     }
     ~PngTest() override { std::filesystem::remove(m_path); }
-    std::string m_path = (std::filesystem::temp_directory_path() /
-                          ("gdi_png_test_" + std::to_string(::getpid()) + ".png")).string();
+    std::string m_path =
+        (std::filesystem::temp_directory_path() / ("gdi_png_test_" + std::to_string(::getpid()) + ".png")).string();
 };
 
 TEST_F(PngTest, WholeSurfaceRoundTrips) {
