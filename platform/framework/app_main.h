@@ -1,0 +1,11 @@
+// The program's start over a host: the platform instance, then the
+// application object's InitInstance, Run and ExitInstance.
+#pragma once
+
+#include "platform/host/host.h"
+
+// Runs the application object (AfxGetApp) on a fresh platform instance over
+// `host`: InitInstance; Run when it answers TRUE; ExitInstance in either
+// case. Answers Run's exit code, or ExitInstance's when InitInstance fails;
+// 1 when there is no application object.
+int RunApplication(host::Host& host);

@@ -1,0 +1,21 @@
+// CButton: a window of the button class.
+#pragma once
+
+#include "platform/framework/wnd.h"
+
+class CButton : public CWnd {
+public:
+    CButton() = default;
+
+    // Creates a button child of pParentWnd with control id nID.
+    virtual BOOL Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    using CWnd::Create;
+
+    int GetCheck() const;
+    void SetCheck(int nCheck);
+    UINT GetState() const;
+    void SetState(BOOL bHighlight);
+    void SetButtonStyle(UINT nStyle, BOOL bRedraw = TRUE);
+
+    SLATLINE_DECLARE_RUNTIME_CLASS(CButton)
+};

@@ -1,0 +1,15 @@
+// The drag list's registered message number.
+#include "platform/framework/drag_list_message.h"
+
+#include "platform/controls/control_messages.h"
+
+namespace framework {
+namespace {
+
+const UINT kDragListMessage = RegisterWindowMessageA(DRAGLISTMSGSTRING);
+
+}  // namespace
+
+UINT DragListMessage() { return kDragListMessage; }
+
+}  // namespace framework

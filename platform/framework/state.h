@@ -1,0 +1,79 @@
+// The framework's state within one platform instance: temporary wrapper
+// objects for handles that have no object of their own, the stack of messages
+// being dispatched, and the cached halftone brush.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "platform/framework/object.h"
+#include "platform/user/user.h"
+
+class CBrush;
+class CBitmap;
+
+namespace framework {
+
+// What a temporary wrapper wraps; the same handle value may have a wrapper of
+// each kind.
+enum class TempKind { Window, DC, GdiObject, Brush, Pen, Font, Bitmap, Region };
+
+// A message being dispatched by the framework; frames nest with sends.
+struct MessageFrame {
+    MSG msg;
+    MessageFrame* previous = nullptr;
+};
+
+class State {
+public:
+    State();
+    ~State();
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    // The state of the current platform instance (framework/platform.h).
+    static State& Current();
+
+    // Temporary wrappers -----------------------------------------------------------
+
+    CObject* FindTemporary(TempKind kind, std::uint32_t value) const;
+    // Keeps a new wrapper and answers it. Wrappers whose handle is gone are
+    // freed now and then as new ones arrive.
+    CObject* AddTemporary(TempKind kind, std::uint32_t value, std::unique_ptr<CObject> wrapper);
+    void DropTemporary(TempKind kind, std::uint32_t value);
+    std::size_t TemporaryCount() const { return m_temporaries.size(); }
+
+    // Messages being dispatched ----------------------------------------------------
+
+    void PushFrame(MessageFrame& frame);
+    void PopFrame(MessageFrame& frame);
+    // The innermost frame, null outside any dispatch.
+    MessageFrame* CurrentFrame() const { return m_top; }
+    // The record GetCurrentMessage answers outside any dispatch.
+    MSG& IdleMessage() { return m_idle; }
+
+    // Drawing objects ---------------------------------------------------------------
+
+    // An 8x8 checkerboard pattern brush, made on first use and kept until the
+    // platform instance goes.
+    CBrush* HalftoneBrush();
+
+    // Frees every wrapper and drawing object while the drawing engine still
+    // exists; the platform instance calls it as it goes.
+    void Release();
+
+private:
+    void SweepDeadTemporaries();
+
+    using Key = std::pair<TempKind, std::uint32_t>;
+    std::map<Key, std::unique_ptr<CObject>> m_temporaries;
+    std::size_t m_sweepAt;
+    MessageFrame* m_top = nullptr;
+    MSG m_idle;
+    std::unique_ptr<CBitmap> m_halftonePattern;
+    std::unique_ptr<CBrush> m_halftone;
+};
+
+}  // namespace framework

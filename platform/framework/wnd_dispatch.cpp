@@ -1,0 +1,127 @@
+// CWnd: the framework's link in a window's procedure chain, the route of a
+// message to the object's tables, Default and the current message.
+#include "platform/framework/message_crackers.h"
+#include "platform/framework/state.h"
+#include "platform/framework/win_app.h"
+#include "platform/framework/wnd.h"
+
+namespace {
+
+// Keeps a message on the framework's stack while it is dispatched.
+class FrameScope {
+public:
+    FrameScope(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) : m_state(framework::State::Current()) {
+        m_frame.msg.hwnd = hWnd;
+        m_frame.msg.message = message;
+        m_frame.msg.wParam = wParam;
+        m_frame.msg.lParam = lParam;
+        m_state.PushFrame(m_frame);
+    }
+    ~FrameScope() { m_state.PopFrame(m_frame); }
+    FrameScope(const FrameScope&) = delete;
+    FrameScope& operator=(const FrameScope&) = delete;
+
+private:
+    framework::State& m_state;
+    framework::MessageFrame m_frame;
+};
+
+// The innermost message being dispatched to hWnd, null when none is.
+const framework::MessageFrame* InnermostFrameOf(HWND hWnd) {
+    for (const framework::MessageFrame* frame = framework::State::Current().CurrentFrame(); frame;
+         frame = frame->previous) {
+        if (frame->msg.hwnd == hWnd) return frame;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+LRESULT CWnd::LinkProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR refData) {
+    return reinterpret_cast<CWnd*>(refData)->ReceiveLinked(hWnd, message, wParam, lParam);
+}
+
+LRESULT CWnd::ReceiveLinked(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!m_hWnd) AttachHandle(hWnd, Ownership::Linked);  // The first message of a window being created.
+    if (message == WM_CREATE && m_bPreSubclassPending) {
+        m_bPreSubclassPending = false;
+        PreSubclassWindow();
+    }
+    LRESULT result = 0;
+    {
+        FrameScope frame(hWnd, message, wParam, lParam);
+        result = WindowProc(message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY && m_hWnd == hWnd) FinishDestroyed();
+    return result;
+}
+
+void CWnd::FinishDestroyed() {
+    framework::ForgetMainWindow(this);
+    ReleaseHandle();
+    PostNcDestroy();
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
+    return result;
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    LRESULT result = 0;
+    BOOL handled = FALSE;
+    if (message == WM_COMMAND) {
+        handled = OnCommand(wParam, lParam);
+    } else if (message == WM_NOTIFY) {
+        handled = OnNotify(wParam, lParam, &result);
+    } else {
+        handled = ReflectToChild(ReflectionTarget(message, wParam, lParam), message, wParam, lParam, &result) ||
+                  DispatchTable(message, wParam, lParam, &result);
+    }
+    if (handled && pResult) *pResult = result;
+    return handled;
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (m_ownership == Ownership::Linked) return DefSubclassProc(m_hWnd, message, wParam, lParam);
+    return ::DefWindowProcA(m_hWnd, message, wParam, lParam);
+}
+
+LRESULT CWnd::Default() {
+    const framework::MessageFrame* frame = InnermostFrameOf(m_hWnd);
+    if (!frame || !m_hWnd) return 0;
+    return DefWindowProc(frame->msg.message, frame->msg.wParam, frame->msg.lParam);
+}
+
+const MSG* CWnd::GetCurrentMessage() {
+    framework::State& state = framework::State::Current();
+    framework::MessageFrame* frame = state.CurrentFrame();
+    MSG& msg = frame ? frame->msg : state.IdleMessage();
+    const DWORD position = GetMessagePos();
+    msg.pt = CPoint(static_cast<LPARAM>(position));
+    msg.time = static_cast<DWORD>(GetMessageTime());
+    return &msg;
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return ::SendMessageA(m_hWnd, message, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return ::PostMessageA(m_hWnd, message, wParam, lParam);
+}
+
+BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+
+BOOL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg) {
+    if (!pMsg) return FALSE;
+    for (HWND hWnd = pMsg->hwnd; hWnd;) {
+        CWnd* wnd = FromHandlePermanent(hWnd);
+        if (wnd && wnd->PreTranslateMessage(pMsg)) return TRUE;
+        // A window the handler destroyed has no style and ends the walk too.
+        if (hWnd == hWndStop || !(static_cast<DWORD>(GetWindowLongA(hWnd, GWL_STYLE)) & WS_CHILD)) break;
+        hWnd = ::GetParent(hWnd);
+    }
+    return FALSE;
+}
