@@ -51,6 +51,32 @@ TEST_F(TextTest, SystemFontIsVisiblyDifferentFromTheGuiFont) {
     EXPECT_GT(gui.tmAveCharWidth, 0);
 }
 
+TEST_F(TextTest, UnknownFaceNamesFallBackToDejaVuSans) {
+    const auto gui = Render("Fallback", DT_SINGLELINE);
+    LOGFONTA logical;
+    logical.lfHeight = -11;
+    std::strcpy(logical.lfFaceName, "MS Sans Serif");
+    HFONT named = CreateFontIndirectA(&logical);
+    logical.lfWeight = FW_BOLD;
+    HFONT bold = CreateFontIndirectA(&logical);
+    HGDIOBJ previous = SelectObject(m_dc, named);
+    EXPECT_EQ(Render("Fallback", DT_SINGLELINE), gui);
+    const int regularWidth = Extent("Fallback").cx;
+    SelectObject(m_dc, bold);
+    EXPECT_GT(Extent("Fallback").cx, regularWidth);
+    EXPECT_EQ(Metrics().tmWeight, FW_BOLD);
+    SelectObject(m_dc, previous);
+    DeleteObject(named);
+    DeleteObject(bold);
+}
+
+TEST_F(TextTest, ExpandedTabsStopEveryEightAverageCharacters) {
+    const int stop = 8 * Metrics().tmAveCharWidth;
+    RECT tabbed{0, 0, kWidth + stop, 20};
+    DrawTextA(m_dc, "i\tW", -1, &tabbed, DT_SINGLELINE | DT_EXPANDTABS | DT_CALCRECT);
+    EXPECT_EQ(tabbed.right, stop + Extent("W").cx);
+}
+
 TEST_F(TextTest, ANewDCDrawsInTheSystemFont) {
     HDC fresh = CreateCompatibleDC(m_dc);
     EXPECT_EQ(GetCurrentObject(fresh, OBJ_FONT), GetStockObject(SYSTEM_FONT));
