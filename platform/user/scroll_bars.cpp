@@ -1,0 +1,152 @@
+// The scroll-bar state of each window and the calls that keep it:
+// SetScrollInfo and its kin. A window's state lives in a subclass link of
+// its own, which frees it with WM_NCDESTROY.
+#include <algorithm>
+#include <memory>
+
+#include "platform/user/scroll_bar_state.h"
+#include "platform/user/scroll_bars.h"
+
+namespace user::scroll_bars {
+namespace {
+
+inline constexpr UINT_PTR kStateLinkId = 0x53425354;  // "SBST"
+
+LRESULT StateLink(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR refData) {
+    if (message == WM_NCDESTROY) {
+        std::unique_ptr<WindowBars> bars(reinterpret_cast<WindowBars*>(refData));
+        RemoveWindowSubclass(hwnd, &StateLink, id);
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+DWORD BarStyle(int bar) { return bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL; }
+
+bool HasBar(HWND hwnd, int bar) { return (GetWindowLongA(hwnd, GWL_STYLE) & BarStyle(bar)) != 0; }
+
+bool IsWindowBar(int bar) { return bar == SB_HORZ || bar == SB_VERT; }
+
+void ApplyInfo(BarState& state, const SCROLLINFO& info) {
+    if (info.fMask & SIF_RANGE) {
+        state.minimum = info.nMin;
+        state.maximum = std::max(info.nMin, info.nMax);
+    }
+    if (info.fMask & SIF_PAGE) state.page = info.nPage;
+    const UINT span = static_cast<UINT>(state.maximum - state.minimum) + 1;
+    state.page = std::min(state.page, span);
+    if (info.fMask & SIF_POS) state.position = info.nPos;
+    state.position = std::clamp(state.position, state.minimum, state.MaxPosition());
+}
+
+// A bar whose range or page changed shows when there is something to
+// scroll; when everything fits it hides, or stays shown but disabled with
+// SIF_DISABLENOSCROLL.
+void ApplyVisibility(HWND hwnd, int bar, BarState& state, UINT mask) {
+    if ((mask & (SIF_RANGE | SIF_PAGE)) == 0) return;
+    const bool fits = state.Fits();
+    state.disabledByFit = fits && (mask & SIF_DISABLENOSCROLL);
+    const bool show = !fits || (mask & SIF_DISABLENOSCROLL);
+    if (show != HasBar(hwnd, bar)) ShowScrollBar(hwnd, bar, show ? TRUE : FALSE);
+}
+
+}  // namespace
+
+int BarState::MaxPosition() const { return std::max(minimum, maximum - static_cast<int>(std::max<UINT>(page, 1)) + 1); }
+
+bool BarState::Fits() const { return MaxPosition() == minimum; }
+
+WindowBars* BarsOf(HWND hwnd, Create create) {
+    DWORD_PTR refData = 0;
+    if (GetWindowSubclass(hwnd, &StateLink, kStateLinkId, &refData)) return reinterpret_cast<WindowBars*>(refData);
+    if (create == Create::No || !IsWindow(hwnd)) return nullptr;
+    auto bars = std::make_unique<WindowBars>();
+    if (!SetWindowSubclass(hwnd, &StateLink, kStateLinkId, reinterpret_cast<DWORD_PTR>(bars.get()))) return nullptr;
+    return bars.release();
+}
+
+void Repaint(HWND hwnd) {
+    if (!IsWindowVisible(hwnd)) return;
+    const HDC dc = GetWindowDC(hwnd);
+    if (!dc) return;
+    Paint(hwnd, dc);
+    ReleaseDC(hwnd, dc);
+}
+
+}  // namespace user::scroll_bars
+
+using namespace user::scroll_bars;
+
+int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* info, BOOL redraw) {
+    if (!IsWindowBar(bar) || info == nullptr) return 0;
+    WindowBars* bars = BarsOf(hwnd, Create::Yes);
+    if (bars == nullptr) return 0;
+    BarState& state = bars->Of(bar);
+    ApplyInfo(state, *info);
+    const int position = state.position;
+    ApplyVisibility(hwnd, bar, state, info->fMask);
+    if (redraw) Repaint(hwnd);
+    return position;
+}
+
+BOOL GetScrollInfo(HWND hwnd, int bar, SCROLLINFO* info) {
+    if (!IsWindowBar(bar) || info == nullptr || !IsWindow(hwnd)) return FALSE;
+    WindowBars* bars = BarsOf(hwnd, Create::No);
+    if (bars == nullptr && !HasBar(hwnd, bar)) return FALSE;
+    const BarState state = bars ? bars->Of(bar) : BarState{};
+    if (info->fMask & SIF_RANGE) {
+        info->nMin = state.minimum;
+        info->nMax = state.maximum;
+    }
+    if (info->fMask & SIF_PAGE) info->nPage = state.page;
+    if (info->fMask & SIF_POS) info->nPos = state.position;
+    if (info->fMask & SIF_TRACKPOS) info->nTrackPos = state.tracking ? state.trackPosition : state.position;
+    return TRUE;
+}
+
+int SetScrollPos(HWND hwnd, int bar, int position, BOOL redraw) {
+    const int previous = GetScrollPos(hwnd, bar);
+    SCROLLINFO info;
+    info.fMask = SIF_POS;
+    info.nPos = position;
+    SetScrollInfo(hwnd, bar, &info, redraw);
+    return previous;
+}
+
+int GetScrollPos(HWND hwnd, int bar) {
+    SCROLLINFO info;
+    info.fMask = SIF_POS;
+    return GetScrollInfo(hwnd, bar, &info) ? info.nPos : 0;
+}
+
+BOOL SetScrollRange(HWND hwnd, int bar, int minimum, int maximum, BOOL redraw) {
+    if (!IsWindowBar(bar) || !IsWindow(hwnd)) return FALSE;
+    SCROLLINFO info;
+    info.fMask = SIF_RANGE;
+    info.nMin = minimum;
+    info.nMax = maximum;
+    SetScrollInfo(hwnd, bar, &info, redraw);
+    return TRUE;
+}
+
+// SB_BOTH (3) works on both bars; a change of the bars changes the frame.
+BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show) {
+    if (!IsWindow(hwnd)) return FALSE;
+    const DWORD bits = bar == SB_HORZ ? WS_HSCROLL : bar == SB_VERT ? WS_VSCROLL : (WS_HSCROLL | WS_VSCROLL);
+    const DWORD style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
+    const DWORD wanted = show ? (style | bits) : (style & ~bits);
+    if (wanted == style) return TRUE;
+    SetWindowLongA(hwnd, GWL_STYLE, static_cast<LONG>(wanted));
+    SetWindowPos(hwnd, HWND(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    return TRUE;
+}
+
+BOOL EnableScrollBar(HWND hwnd, int bar, UINT arrows) {
+    WindowBars* bars = IsWindowBar(bar) ? BarsOf(hwnd, Create::Yes) : nullptr;
+    if (bars == nullptr) return FALSE;
+    BarState& state = bars->Of(bar);
+    const bool disabled = arrows == ESB_DISABLE_BOTH;
+    if (state.disabled == disabled) return FALSE;
+    state.disabled = disabled;
+    Repaint(hwnd);
+    return TRUE;
+}
