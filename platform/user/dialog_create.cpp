@@ -70,6 +70,8 @@ bool CreateControls(HWND dialog, const DialogTemplate& t, HINSTANCE instance, Di
                                        r.left, r.top, r.right - r.left, r.bottom - r.top, dialog,
                                        HMENU::FromValue(item.id), instance, nullptr);
         if (!control) return false;
+        // Template order is the Z order, top first, and with it the tab order.
+        SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
         SendMessageA(control, WM_SETFONT, HandleToDword(state.font), FALSE);
         if (state.defaultId == 0 && (DialogCode(control, nullptr) & DLGC_DEFPUSHBUTTON)) {
             state.defaultId = static_cast<WORD>(item.id);
