@@ -147,7 +147,8 @@ EditView::Colours EditView::ChooseColours(HDC dc) const {
                                            HandleToDword(dc), static_cast<LPARAM>(HandleToDword(m_hwnd)));
         if (brush) colours.background = HBRUSH::FromValue(static_cast<std::uint32_t>(brush));
     }
-    colours.text = GetTextColor(dc);
+    // Disabled text is grey whatever the parent chose.
+    colours.text = enabled ? GetTextColor(dc) : GetSysColor(COLOR_GRAYTEXT);
     return colours;
 }
 
