@@ -82,6 +82,10 @@ void FocusControl(HWND dialog, HWND control);
 // Gives the default frame to the focused push button, or else to the default
 // button, taking it from the button that wore it.
 void UpdateDefaultLook(HWND dialog, HWND focus);
+// A control shown and enabled by its own styles. Styles, not
+// IsWindowVisible: the dialog itself is still hidden while WM_INITDIALOG
+// asks for its first tab stop.
+bool IsUsable(HWND hwnd);
 // The dialog's direct child that is `hwnd` or holds it; null when none.
 HWND DirectChildHolding(HWND dialog, HWND hwnd);
 // Sends WM_COMMAND (id, BN_CLICKED) to the dialog, with the control's window.

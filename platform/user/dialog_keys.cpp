@@ -90,7 +90,7 @@ bool PressMnemonic(HWND dialog, WPARAM character) {
     if (character == 0 || character > 0x7F) return false;  // Mnemonics are ASCII letters and digits.
     const int wanted = std::tolower(static_cast<int>(character));
     for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (!IsWindowVisible(child) || !IsWindowEnabled(child) || MnemonicOf(child) != wanted) continue;
+        if (!IsUsable(child) || MnemonicOf(child) != wanted) continue;
         const LRESULT code = DialogCode(child, nullptr);
         if (code & DLGC_STATIC) {
             FocusControl(dialog, GetNextDlgTabItem(dialog, child, FALSE));

@@ -15,13 +15,6 @@ std::vector<HWND> Children(HWND dialog) {
     return children;
 }
 
-// Styles, not IsWindowVisible: the dialog itself is still hidden while
-// WM_INITDIALOG asks for its first tab stop.
-bool IsUsable(HWND hwnd) {
-    const DWORD style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
-    return (style & WS_VISIBLE) && !(style & WS_DISABLED);
-}
-
 bool IsTabStop(HWND hwnd) { return IsUsable(hwnd) && (GetWindowLongA(hwnd, GWL_STYLE) & WS_TABSTOP); }
 
 bool StartsGroup(HWND hwnd) { return (GetWindowLongA(hwnd, GWL_STYLE) & WS_GROUP) != 0; }
@@ -48,6 +41,11 @@ int Step(int begin, int end, int from, bool previous, Accept accept) {
 }
 
 }  // namespace
+
+bool IsUsable(HWND hwnd) {
+    const DWORD style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
+    return (style & WS_VISIBLE) && !(style & WS_DISABLED);
+}
 
 HWND DirectChildHolding(HWND dialog, HWND hwnd) {
     HWND desktop = GetDesktopWindow();
