@@ -27,6 +27,11 @@ void SetHints() {
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     // Closing a window is the platform's business, not a quit.
     SDL_SetHintWithPriority(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0", SDL_HINT_OVERRIDE);
+    // SDL asks the session bus for screen-saver and input-method services.
+    // A display without a desktop session (a bare X server) has no bus, and
+    // libdbus would then fork to start one, which fails, costs time at start
+    // and leaks a buffer inside libdbus. A desktop session names its bus.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
 }
 
 bool IsRealDisplay(std::string_view driver) { return driver != "offscreen" && driver != "dummy"; }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/gdi/surface.h"
+#include "platform/host/sdl/host_choice.h"
 #include "platform/host/sdl/sdl_host.h"
 
 namespace {
@@ -53,6 +54,26 @@ TEST(SdlHostStart, RefusesWithAReasonWhenTheDisplayDoesNotAnswer) {
     std::string why;
     EXPECT_EQ(host::sdl::CreateSdlHost(&why), nullptr);
     EXPECT_NE(why.find(":4093"), std::string::npos) << why;
+}
+
+TEST(HostChoice, WithoutADisplaySaysWhyInOneLine) {
+    ScopedEnv display("DISPLAY", nullptr);
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(host::ChooseHost(), nullptr);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "slatline: cannot show windows: no display: neither DISPLAY nor WAYLAND_DISPLAY is set\n");
+}
+
+TEST(HostChoice, TheSteadyCaretIsAskedForWithOne) {
+    const struct {
+        const char* value;
+        bool steady;
+    } cases[] = {{"1", true}, {nullptr, false}, {"0", false}, {"", false}, {"yes", false}, {"10", false}};
+    for (const auto& c : cases) {
+        ScopedEnv steady("SLATLINE_STEADY_CARET", c.value);
+        EXPECT_EQ(host::SteadyCaretRequested(), c.steady) << (c.value ? c.value : "(unset)");
+    }
 }
 
 class SdlHostOnDisplay : public ::testing::Test {
