@@ -114,10 +114,21 @@ BOOL SetCursorPos(int x, int y) {
     return TRUE;
 }
 
+namespace {
+SHORT Down(const KeyStates& keys, int virtualKey) {
+    if (virtualKey < 0 || virtualKey > 255) return 0;
+    return keys[static_cast<std::size_t>(virtualKey)] ? static_cast<SHORT>(0x8000) : 0;
+}
+}  // namespace
+
+// As of the input message last read, so a handler sees the keys of its own event.
 SHORT GetKeyState(int virtualKey) {
     WindowManager* manager = Manager();
-    if (!manager || virtualKey < 0 || virtualKey > 255) return 0;
-    return manager->m_input.keys[virtualKey] ? static_cast<SHORT>(0x8000) : 0;
+    return manager ? Down(manager->m_input.messageKeys, virtualKey) : 0;
 }
 
-SHORT GetAsyncKeyState(int virtualKey) { return GetKeyState(virtualKey); }
+// As the host reports them now.
+SHORT GetAsyncKeyState(int virtualKey) {
+    WindowManager* manager = Manager();
+    return manager ? Down(manager->m_input.keys, virtualKey) : 0;
+}

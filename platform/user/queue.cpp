@@ -43,6 +43,7 @@ std::optional<MSG> FromQueue(WindowManager& manager, const Filter& filter, Remov
     if (removal == Removal::Remove) {
         const bool keyDown = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
         manager.m_lastKeyDown = keyDown ? std::optional<QueuedMessage>(*it) : std::nullopt;
+        if (it->keys) manager.m_input.messageKeys = *it->keys;
         queue.erase(it);
     }
     return msg;
@@ -134,7 +135,7 @@ MSG StampedMessage(WindowManager& manager, HWND hwnd, UINT message, WPARAM wPara
 
 std::uint64_t QueueInput(WindowManager& manager, const MSG& msg) {
     const std::uint64_t serial = manager.m_nextSerial++;
-    manager.m_queue.push_back({msg, {}, serial});
+    manager.m_queue.push_back({msg, {}, serial, manager.m_input.keys});
     return serial;
 }
 
@@ -159,7 +160,7 @@ using namespace user;
 BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowManager* manager = Manager();
     if (!manager || (hwnd && !manager->Find(hwnd))) return FALSE;
-    manager->m_queue.push_back({StampedMessage(*manager, hwnd, message, wParam, lParam), {}, manager->m_nextSerial++});
+    manager->m_queue.push_back({StampedMessage(*manager, hwnd, message, wParam, lParam), {}, manager->m_nextSerial++, {}});
     return TRUE;
 }
 

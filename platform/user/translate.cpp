@@ -10,7 +10,7 @@ using namespace user;
 
 namespace {
 
-std::optional<char32_t> ControlCharacter(WPARAM vk, unsigned modifiers) {
+std::optional<char32_t> ControlCharacter(WPARAM vk, bool control) {
     switch (vk) {
         case VK_SPACE: return U' ';
         case VK_RETURN: return U'\r';
@@ -19,7 +19,7 @@ std::optional<char32_t> ControlCharacter(WPARAM vk, unsigned modifiers) {
         case VK_BACK: return U'\b';
         default: break;
     }
-    if ((modifiers & host::kControl) && vk >= 'A' && vk <= 'Z') return static_cast<char32_t>(vk - 'A' + 1);
+    if (control && vk >= 'A' && vk <= 'Z') return static_cast<char32_t>(vk - 'A' + 1);
     return std::nullopt;
 }
 
@@ -30,7 +30,7 @@ bool SameMessage(const MSG& a, const MSG& b) {
 
 void QueueFront(WindowManager& manager, std::vector<MSG>& characters) {
     for (auto it = characters.rbegin(); it != characters.rend(); ++it) {
-        manager.m_queue.push_front({*it, {}, manager.m_nextSerial++});
+        manager.m_queue.push_front({*it, {}, manager.m_nextSerial++, {}});
     }
 }
 
@@ -61,7 +61,7 @@ BOOL TranslateMessage(const MSG* msg) {
         for (std::size_t offset = 0; offset < text.size();) {
             characters.push_back(CharacterMessage(*msg, WM_CHAR, utf8::Decode(text, offset)));
         }
-    } else if (auto control = ControlCharacter(msg->wParam, manager->m_input.modifiers)) {
+    } else if (auto control = ControlCharacter(msg->wParam, manager->m_input.messageKeys[VK_CONTROL])) {
         characters.push_back(CharacterMessage(*msg, WM_CHAR, *control));
     }
     QueueFront(*manager, characters);

@@ -3,6 +3,7 @@
 // to platform/user; each concern's file works on its own part of it.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -87,10 +88,13 @@ struct DispatchFrame {
     std::uint64_t cursor = 0;  // Order of the link running; 0 is the class procedure.
 };
 
+using KeyStates = std::bitset<256>;  // Down or up, by virtual-key code.
+
 struct QueuedMessage {
     MSG msg;
     std::string text;  // For a key-down: the characters its translation produces.
     std::uint64_t serial = 0;
+    std::optional<KeyStates> keys;  // Input only: the keys held when the event happened.
 };
 
 struct Timer {
@@ -124,7 +128,8 @@ struct InputState {
     POINT cursor;
     bool buttons[3] = {false, false, false};  // Left, right, middle.
     unsigned modifiers = 0;
-    bool keys[256] = {};
+    KeyStates keys;         // As the host reports them now.
+    KeyStates messageKeys;  // As they were when the input message last read happened.
     ClickRecord lastClick;
 };
 

@@ -1,0 +1,141 @@
+// Focus and activation: who is told what when the focus moves, a move made
+// while the old window is being told, hiding and destroying the focus
+// window, activation saving and restoring the focused control, popups that
+// never activate.
+#include <gtest/gtest.h>
+
+#include "tests/support/message_log.h"
+#include "tests/support/platform_test.h"
+
+using namespace testing_support;
+
+namespace {
+
+class FocusTest : public PlatformTest {
+protected:
+    void SetUp() override {
+        dialog = CreateTopLevel();
+        a = CreateChild(dialog, {10, 10, 60, 30}, 1);
+        b = CreateChild(dialog, {10, 40, 60, 60}, 2);
+        c = CreateChild(dialog, {10, 70, 60, 90}, 3);
+        SetFocus(a);
+        log.Watch(a, "a");
+        log.Watch(b, "b");
+        log.Watch(c, "c");
+    }
+    HWND dialog, a, b, c;
+    MessageLog log;
+};
+
+TEST_F(FocusTest, KillFocusNamesTheNewWindowAndSetFocusTheOld) {
+    EXPECT_EQ(SetFocus(b), a);
+    EXPECT_EQ(GetFocus(), b);
+    const std::vector<std::string> expected = {"a:WM_KILLFOCUS", "b:WM_SETFOCUS"};
+    ASSERT_EQ(log.Sequence({WM_KILLFOCUS, WM_SETFOCUS}), expected) << log.Dump();
+    EXPECT_EQ(log.Only(WM_KILLFOCUS)[0].wParam, b.Value());
+    EXPECT_EQ(log.Only(WM_SETFOCUS)[0].wParam, a.Value());
+}
+
+TEST_F(FocusTest, AMoveMadeInsideKillFocusWinsAndTheOuterMoveSendsNothingMore) {
+    bool moved = false;
+    SUBCLASSPROC moveToC = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR refData) {
+        auto* done = reinterpret_cast<bool*>(refData);
+        if (message == WM_KILLFOCUS && !*done) {
+            *done = true;
+            SetFocus(GetDlgItem(GetParent(hwnd), 3));
+        }
+        return DefSubclassProc(hwnd, message, wParam, lParam);
+    };
+    SetWindowSubclass(a, moveToC, 1, reinterpret_cast<DWORD_PTR>(&moved));
+    SetFocus(b);
+    EXPECT_EQ(GetFocus(), c);
+    // a is told once (of the outer move), c gets the focus from a, b hears nothing.
+    ASSERT_EQ(log.Count(WM_KILLFOCUS), 1) << log.Dump();
+    EXPECT_EQ(log.Only(WM_KILLFOCUS)[0].hwnd, a);
+    EXPECT_EQ(log.Only(WM_KILLFOCUS)[0].wParam, b.Value());
+    ASSERT_EQ(log.Count(WM_SETFOCUS), 1) << log.Dump();
+    EXPECT_EQ(log.Only(WM_SETFOCUS)[0].hwnd, c);
+    EXPECT_EQ(log.Only(WM_SETFOCUS)[0].wParam, a.Value());
+    RemoveWindowSubclass(a, moveToC, 1);
+}
+
+TEST_F(FocusTest, HidingTheFocusWindowMovesTheFocusOnlyOnceItIsInvisible) {
+    bool visibleWhenTold = true;
+    SUBCLASSPROC probe = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR refData) {
+        if (message == WM_KILLFOCUS) *reinterpret_cast<bool*>(refData) = IsWindowVisible(hwnd);
+        return DefSubclassProc(hwnd, message, wParam, lParam);
+    };
+    SetWindowSubclass(a, probe, 1, reinterpret_cast<DWORD_PTR>(&visibleWhenTold));
+    SetWindowPos(a, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOREDRAW | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_FALSE(visibleWhenTold);
+    EXPECT_EQ(GetFocus(), dialog);  // The nearest shown ancestor takes it.
+    RemoveWindowSubclass(a, probe, 1);
+}
+
+TEST_F(FocusTest, DestroyingTheFocusWindowHidesItBeforeTheFocusLeaves) {
+    bool visibleWhenTold = true;
+    SUBCLASSPROC probe = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR refData) {
+        if (message == WM_KILLFOCUS) *reinterpret_cast<bool*>(refData) = IsWindowVisible(hwnd);
+        return DefSubclassProc(hwnd, message, wParam, lParam);
+    };
+    SetWindowSubclass(a, probe, 1, reinterpret_cast<DWORD_PTR>(&visibleWhenTold));
+    DestroyWindow(a);
+    EXPECT_FALSE(visibleWhenTold);
+    EXPECT_EQ(GetFocus(), dialog);
+    const std::vector<std::string> expected = {"a:WM_KILLFOCUS", "a:WM_DESTROY"};
+    EXPECT_EQ(log.Sequence({WM_KILLFOCUS, WM_DESTROY}), expected) << log.Dump();
+}
+
+TEST_F(FocusTest, ActivationGivesBackTheControlThatHadTheFocus) {
+    SetFocus(b);
+    HWND other = CreateTopLevel({500, 100, 700, 300});
+    EXPECT_EQ(GetActiveWindow(), other);
+    EXPECT_EQ(GetFocus(), other);
+    MessageLog dialogLog(dialog, "dialog");
+    SetActiveWindow(dialog);
+    EXPECT_EQ(GetFocus(), b);
+    EXPECT_EQ(dialogLog.Only(WM_ACTIVATE).at(0).wParam, WA_ACTIVE);
+    EXPECT_EQ(dialogLog.Only(WM_NCACTIVATE).at(0).wParam, static_cast<WPARAM>(TRUE));
+}
+
+TEST_F(FocusTest, AClickInAnInactiveWindowActivatesItAndRestoresItsFocus) {
+    SetFocus(c);
+    HWND other = CreateTopLevel({500, 100, 700, 300});
+    ASSERT_EQ(GetActiveWindow(), other);
+    RECT rect;
+    GetWindowRect(dialog, &rect);
+    Host().Click({rect.left + 5, rect.top + 5});  // On the frame: no control gets the press.
+    RunUntilIdle();
+    EXPECT_EQ(GetActiveWindow(), dialog);
+    EXPECT_EQ(GetFocus(), c);
+}
+
+TEST_F(FocusTest, HostActivationEventsActivateAndDeactivate) {
+    HWND other = CreateTopLevel({500, 100, 700, 300});
+    ASSERT_EQ(GetActiveWindow(), other);
+    MessageLog otherLog(other, "other");
+    Host().Post(host::ActivateEvent{Host().ZOrder().back(), true});  // The dialog's surface, created first.
+    RunUntilIdle();
+    EXPECT_EQ(GetActiveWindow(), dialog);
+    EXPECT_EQ(otherLog.Only(WM_ACTIVATE).at(0).wParam, WA_INACTIVE);
+}
+
+TEST_F(FocusTest, ToolPopupsNeverActivateNorTakeTheFocus) {
+    WindowSpec spec;
+    spec.style = WS_POPUP | WS_VISIBLE;
+    spec.exStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
+    spec.parent = dialog;
+    spec.rect = {50, 50, 150, 70};
+    HWND tip = CreateTestWindow(spec);
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(GetActiveWindow(), dialog);
+    EXPECT_EQ(GetFocus(), a);
+    EXPECT_FALSE(SetFocus(tip));
+    EXPECT_EQ(GetFocus(), a);
+    Host().Click({60, 60});
+    RunUntilIdle();
+    EXPECT_EQ(GetActiveWindow(), dialog);
+    EXPECT_EQ(Host().Find(Host().KeyboardSurface())->params.kind, host::SurfaceKind::Window);
+}
+
+}  // namespace
