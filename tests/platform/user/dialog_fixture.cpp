@@ -20,6 +20,10 @@ LRESULT PushButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_GETFONT:
             return reinterpret_cast<LRESULT>(GetPropA(hwnd, "font"));
+        case WM_LBUTTONDOWN:
+            SetFocus(hwnd);
+            return 0;
+        case WM_LBUTTONUP:  // A click, without the real button's tracking.
         case kClick:
             SendMessageA(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(hwnd)), 0),
                          static_cast<LPARAM>(HandleToDword(hwnd)));
@@ -53,6 +57,7 @@ INT_PTR RecordingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         auto* record = reinterpret_cast<DialogRecord*>(lParam);
         record->initFocus = HandleFromDword<HWND>(static_cast<DWORD>(wParam));
+        record->dialog = dialog;
         return record->initAnswer;
     }
     auto* record = reinterpret_cast<DialogRecord*>(GetWindowLongPtrA(dialog, DWLP_USER));

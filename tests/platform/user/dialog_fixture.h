@@ -13,15 +13,17 @@
 
 namespace dialog_test {
 
-inline constexpr LPCSTR kPushButton = "TestPushButton";  // BS_ type 1 = default push button.
-inline constexpr LPCSTR kEditBox = "TestEditBox";        // Wants characters and arrows, selects on Tab.
-inline constexpr LPCSTR kLabel = "TestLabel";            // A static: DLGC_STATIC.
+// BS_ type 1 = default push button; takes the focus on a press and clicks on the release.
+inline constexpr LPCSTR kPushButton = "TestPushButton";
+inline constexpr LPCSTR kEditBox = "TestEditBox";  // Wants characters and arrows, selects on Tab.
+inline constexpr LPCSTR kLabel = "TestLabel";      // A static: DLGC_STATIC.
 inline constexpr DWORD kDefault = 0x0001;
 inline constexpr DWORD kTabButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
 
 // What the recording dialog procedure saw.
 struct DialogRecord {
     std::vector<int> commands;  // WM_COMMAND ids, in order.
+    HWND dialog;                // The dialog, from WM_INITDIALOG on.
     HWND initFocus;             // WM_INITDIALOG's wParam.
     BOOL initAnswer = TRUE;     // What WM_INITDIALOG answers.
     // Called for each command; without it IDOK and IDCANCEL end the dialog.
