@@ -70,6 +70,7 @@ std::optional<LRESULT> Route(EditControl& edit, UINT message, WPARAM wParam, LPA
         case WM_MOUSEMOVE: return edit.OnMouseMove(PointOf(lParam));
         case WM_LBUTTONUP: return edit.OnLButtonUp();
         case WM_CAPTURECHANGED: return edit.OnCaptureChanged();
+        case WM_TIMER: return edit.OnTimer(wParam);
         case WM_CUT: return edit.OnCut();
         case WM_COPY: return edit.OnCopy();
         case WM_PASTE: return edit.OnPaste();

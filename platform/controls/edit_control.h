@@ -64,6 +64,7 @@ public:
     LRESULT OnMouseMove(POINT point);
     LRESULT OnLButtonUp();
     LRESULT OnCaptureChanged();
+    LRESULT OnTimer(UINT_PTR id);
     LRESULT OnCut();
     LRESULT OnCopy() const;
     LRESULT OnPaste();
@@ -72,10 +73,15 @@ public:
 private:
     enum class Notify { No, Yes };
     enum class Scroll { No, ToCaret };
-    // The mouse drag that a press starts and the release ends.
+    // The mouse drag that a press starts and the release ends. While the
+    // pointer stays beyond the left or right edge, a timer scrolls on.
     struct Drag {
         bool active = false;
+        bool scrolling = false;
+        POINT pointer;  // Client coordinates, as the last move left it.
     };
+    static constexpr UINT_PTR kDragScrollTimer = 1;
+    static constexpr UINT kDragScrollMs = 100;
 
     bool HasFocus() const { return GetFocus() == m_hwnd; }
     DWORD Style() const;  // Read when used, so later style changes count.
@@ -95,6 +101,7 @@ private:
     // True when `key` moved the caret (or was a movement key that could not).
     bool HandleMovementKey(UINT key, Modifiers held);
     void HandleCommandKey(UINT key, Modifiers held);
+    void EndDrag();
     // A change the user makes; refused (with a beep) in a read-only edit.
     void ReplaceByUser(std::string_view text, UndoMode mode);
     void EraseByUser(Direction direction);

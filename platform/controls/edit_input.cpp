@@ -141,6 +141,8 @@ std::string_view EditControl::Admissible(std::string_view text) const {
 //   move, dragging     the selection grows to the stop nearest the pointer;
 //                      past an edge that stop lies outside the view, and the
 //                      view scrolls to it
+//   held past an edge  every kDragScrollMs the selection grows by a character
+//                      that way, and the view follows
 //   release            the capture is released and the drag ends
 //   capture lost       the drag ends
 //   double-click       the word under the pointer is selected; no drag
@@ -153,24 +155,48 @@ LRESULT EditControl::OnLButtonDown(WPARAM keys, POINT point) {
          Notify::No);
     SetCapture(m_hwnd);
     m_drag.active = true;
+    m_drag.pointer = point;
     return 0;
 }
 
 LRESULT EditControl::OnMouseMove(POINT point) {
-    if (m_drag.active) Show(m_model.MoveTo(m_view.HitTest(point), Extend::Yes), Scroll::ToCaret, Notify::No);
+    if (!m_drag.active) return 0;
+    m_drag.pointer = point;
+    Show(m_model.MoveTo(m_view.HitTest(point), Extend::Yes), Scroll::ToCaret, Notify::No);
+    const bool beyond = m_view.SideOf(point) != HorizontalSide::Inside;
+    if (beyond && !m_drag.scrolling) m_drag.scrolling = SetTimer(m_hwnd, kDragScrollTimer, kDragScrollMs, nullptr);
+    return 0;
+}
+
+LRESULT EditControl::OnTimer(UINT_PTR id) {
+    if (id != kDragScrollTimer) return 0;
+    const HorizontalSide side = m_drag.active ? m_view.SideOf(m_drag.pointer) : HorizontalSide::Inside;
+    if (side == HorizontalSide::Inside) {
+        KillTimer(m_hwnd, kDragScrollTimer);
+        m_drag.scrolling = false;
+        return 0;
+    }
+    const Movement step = side == HorizontalSide::Left ? Movement::CharacterLeft : Movement::CharacterRight;
+    Show(m_model.Move(step, Extend::Yes), Scroll::ToCaret, Notify::No);
     return 0;
 }
 
 LRESULT EditControl::OnLButtonUp() {
     if (!m_drag.active) return 0;
-    m_drag.active = false;
+    EndDrag();
     ReleaseCapture();
     return 0;
 }
 
 LRESULT EditControl::OnCaptureChanged() {
-    m_drag.active = false;
+    EndDrag();
     return 0;
+}
+
+void EditControl::EndDrag() {
+    m_drag.active = false;
+    if (m_drag.scrolling) KillTimer(m_hwnd, kDragScrollTimer);
+    m_drag.scrolling = false;
 }
 
 LRESULT EditControl::OnLButtonDblClk(POINT point) {

@@ -107,6 +107,13 @@ std::size_t EditView::HitTest(POINT client) const {
     return layout.OffsetAt(static_cast<std::size_t>(line), client.x - area.left + m_scrollX);
 }
 
+HorizontalSide EditView::SideOf(POINT client) const {
+    const RECT area = TextArea();
+    if (client.x < area.left) return HorizontalSide::Left;
+    if (client.x >= area.right) return HorizontalSide::Right;
+    return HorizontalSide::Inside;
+}
+
 std::size_t EditView::LineStartAtCaret() const {
     const TextMeasurer measurer(m_hwnd, m_font);
     const EditLayout layout = Layout(m_model.Text(), measurer);

@@ -16,6 +16,9 @@ namespace controls {
 
 class TextMeasurer;
 
+// Where a point lies across the text area, for scrolling a drag.
+enum class HorizontalSide { Left, Inside, Right };
+
 class EditView {
 public:
     static constexpr int kTopInset = 1;
@@ -47,6 +50,7 @@ public:
     // The caret stop nearest to a client point; points outside the text area
     // reach the text beyond it (what a drag past the edge selects).
     std::size_t HitTest(POINT client) const;
+    HorizontalSide SideOf(POINT client) const;
     // Where Home and End go: the ends of the caret's line as it shows.
     std::size_t LineStartAtCaret() const;
     std::size_t LineEndAtCaret() const;

@@ -154,6 +154,31 @@ TEST_F(EditTest, DraggingSelectsAndScrollsPastTheEdge) {
     EXPECT_EQ(Selection(), selected);
 }
 
+TEST_F(EditTest, HoldingADragPastTheEdgeKeepsScrolling) {
+    MakeEdit(ES_AUTOHSCROLL, "a long line of text that runs well past the right edge", {10, 10, 110, 30});
+    const POINT start = PointAtOffset(2);
+    Host().MouseDown(host::MouseButton::Left, start);
+    RunUntilIdle();
+    RECT window;
+    GetWindowRect(m_edit, &window);
+    const POINT beyond{window.right + 3, start.y};  // Just past the right edge.
+    Host().MouseMove(beyond);
+    RunUntilIdle();
+    const controls::EditTestApi api(m_edit);
+    const DWORD reached = Selection().second;
+    const int scrolled = api.FirstVisibleX();
+    Host().AdvanceTime(500);  // The pointer stays where it is.
+    RunUntilIdle();
+    EXPECT_GT(Selection().second, reached);
+    EXPECT_GT(api.FirstVisibleX(), scrolled);
+    Host().MouseUp(host::MouseButton::Left, beyond);
+    RunUntilIdle();
+    const auto released = Selection();
+    Host().AdvanceTime(500);
+    RunUntilIdle();
+    EXPECT_EQ(Selection(), released);  // The scrolling ended with the drag.
+}
+
 TEST_F(EditTest, DoubleClickSelectsTheWordUnderThePointer) {
     MakeEdit(ES_AUTOHSCROLL, "C:\\Program Files\\App");
     Host().DoubleClick(PointAtOffset(6));
