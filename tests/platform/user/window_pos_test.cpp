@@ -1,0 +1,90 @@
+// Placing windows: SetWindowPos messages and Z order, showing and hiding,
+// minimising to the icon and restoring, and the host's close and minimise.
+#include <gtest/gtest.h>
+
+#include "tests/support/message_log.h"
+#include "tests/support/platform_test.h"
+
+using namespace testing_support;
+
+namespace {
+
+class WindowPosTest : public PlatformTest {
+protected:
+    void SetUp() override { top = CreateTopLevel({100, 100, 400, 300}); }
+    HWND top;
+};
+
+TEST_F(WindowPosTest, SizingSendsChangingChangedSizeAndMove) {
+    HWND child = CreateChild(top, {0, 0, 50, 50});
+    MessageLog log(child, "c");
+    SetWindowPos(child, nullptr, 5, 6, 70, 80, SWP_NOZORDER);
+    const std::vector<std::string> expected = {"c:WM_WINDOWPOSCHANGING", "c:WM_WINDOWPOSCHANGED", "c:WM_SIZE", "c:WM_MOVE"};
+    EXPECT_EQ(log.Sequence({WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_SIZE, WM_MOVE}), expected) << log.Dump();
+    EXPECT_EQ(log.Only(WM_SIZE)[0].lParam, MAKELPARAM(70, 80));
+    EXPECT_EQ(log.Only(WM_MOVE)[0].lParam, MAKELPARAM(5, 6));
+    log.Clear();
+    SetWindowPos(child, nullptr, 5, 6, 70, 80, SWP_NOZORDER);  // Nothing changes: no size or move report.
+    EXPECT_EQ(log.Count(WM_SIZE) + log.Count(WM_MOVE), 0) << log.Dump();
+}
+
+TEST_F(WindowPosTest, HwndTopRaisesAmongSiblingsAndTheTopOneIsHit) {
+    HWND lower = CreateChild(top, {10, 10, 110, 110}, 1);
+    HWND upper = CreateChild(top, {50, 50, 150, 150}, 2);
+    const POINT overlap = ScreenPoint(top, {70, 70});
+    EXPECT_EQ(WindowFromPoint(overlap), upper);
+    SetWindowPos(lower, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(GetWindow(top, GW_CHILD), lower);
+    EXPECT_EQ(WindowFromPoint(overlap), lower);
+    EXPECT_EQ(ChildWindowFromPoint(top, {70, 70}), lower);
+}
+
+TEST_F(WindowPosTest, VisibilityNeedsEveryAncestor) {
+    HWND child = CreateChild(top, {0, 0, 50, 50});
+    EXPECT_TRUE(IsWindowVisible(child));
+    ShowWindow(top, SW_HIDE);
+    EXPECT_FALSE(IsWindowVisible(child));
+    EXPECT_TRUE(GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE);
+    EXPECT_FALSE(Host().Find(Host().ZOrder().front())->visible);
+}
+
+TEST_F(WindowPosTest, MinimisingShrinksToTheIconAndRestoringGivesTheWindowBack) {
+    MessageLog log(top, "top");
+    RECT before;
+    GetWindowRect(top, &before);
+    ShowWindow(top, SW_MINIMIZE);
+    EXPECT_TRUE(IsIconic(top));
+    RECT client;
+    GetClientRect(top, &client);
+    EXPECT_EQ(client, (RECT{0, 0, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)}));
+    EXPECT_EQ(log.Only(WM_SIZE).at(0).wParam, SIZE_MINIMIZED);
+    Host().Post(host::MinimizeEvent{Host().ZOrder().front(), false});
+    RunUntilIdle();
+    EXPECT_FALSE(IsIconic(top));
+    RECT after;
+    GetWindowRect(top, &after);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(log.Only(WM_SIZE).back().wParam, SIZE_RESTORED);
+}
+
+TEST_F(WindowPosTest, TheHostsCloseBoxClosesThroughTheSystemCommand) {
+    MessageLog log(top, "top");
+    Host().Post(host::CloseEvent{Host().ZOrder().front()});
+    RunUntilIdle();
+    EXPECT_EQ(log.Only(WM_SYSCOMMAND).at(0).wParam, SC_CLOSE);
+    EXPECT_EQ(log.Count(WM_CLOSE), 1);
+    EXPECT_FALSE(IsWindow(top));
+}
+
+TEST_F(WindowPosTest, MapWindowPointsConvertsBetweenClientAreas) {
+    HWND a = CreateChild(top, {10, 20, 60, 70});
+    HWND b = CreateChild(top, {100, 50, 150, 90});
+    POINT point = {1, 2};
+    MapWindowPoints(a, b, &point, 1);
+    EXPECT_EQ(point, (POINT{1 + 10 - 100, 2 + 20 - 50}));
+    RECT rect = {0, 0, 4, 4};
+    AdjustWindowRectEx(&rect, WS_CAPTION, FALSE, WS_EX_CLIENTEDGE);
+    EXPECT_EQ(rect, (RECT{-5, -24, 9, 9}));
+}
+
+}  // namespace
