@@ -29,7 +29,7 @@ inline constexpr int kListId = 1000;
 inline constexpr int kOwnerRowHeight = 20;
 
 class ListBoxTest : public ::testing::Test {
-protected:
+public:
     ListBoxTest();
     ~ListBoxTest() override;
 
