@@ -128,6 +128,19 @@ TEST_F(EditPaintTest, WithoutAutoHScrollASingleLineStopsAtTheRightEdge) {
     EXPECT_EQ(controls::EditTestApi(m_edit).FirstVisibleX(), 0);
 }
 
+// The in-place edit's shape: multi-line with ES_WANTRETURN, one line tall.
+TEST_F(EditPaintTest, AOneLineMultiLineEditScrollsToTheCaretsLine) {
+    MakeFocusedEdit(ES_MULTILINE | ES_WANTRETURN | ES_AUTOHSCROLL, "first", {10, 10, 210, 30});
+    const controls::EditTestApi api(m_edit);
+    Key(VK_END);
+    Key(VK_RETURN);
+    Type("x");
+    EXPECT_EQ(api.FirstVisibleLine(), 1u);
+    EXPECT_EQ(api.CaretPoint().y, controls::EditView::kTopInset);
+    Key(VK_UP);
+    EXPECT_EQ(api.FirstVisibleLine(), 0u);
+}
+
 TEST_F(EditPaintTest, MultiLineWithoutAutoHScrollWrapsAtSpaces) {
     MakeEdit(ES_MULTILINE, "one two three four five six", {10, 10, 90, 110});
     EXPECT_GE(Send(EM_GETLINECOUNT), 3);
