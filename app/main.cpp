@@ -1,6 +1,7 @@
 // The demo program: the one application object, and the start that picks the
 // host showing its windows.
 #include "app/slatline_demo_app.h"
+#include "platform/framework/app_main.h"
 #include "platform/host/sdl/host_choice.h"
 
 CSlatlineDemoApp theApp;

@@ -120,6 +120,8 @@ private:
     // under the edit.
     bool m_bChangingRows = false;
 
+    friend class SlatlineTestApi;
+
     SLATLINE_DECLARE_RUNTIME_CLASS(CSlatline)
     SLATLINE_DECLARE_MESSAGE_TABLE()
 };

@@ -1,0 +1,136 @@
+// The demo dialog as a person meets it: its controls where the template puts
+// them, the three folder rows, OK and Cancel, and the icon while minimised.
+#include <gtest/gtest.h>
+
+#include "app/slatline_demo_dlg.h"
+#include "platform/framework/platform.h"
+#include "platform/host/headless/headless_host.h"
+#include "platform/shell/system_folders.h"
+#include "res/resource.h"
+
+namespace {
+
+class DemoDialogTest : public ::testing::Test {
+protected:
+    // Runs the dialog; each step runs when the dialog is idle, with `dialog`
+    // being the dialog window.
+    INT_PTR Run(std::vector<std::function<void(HWND dialog)>> steps) {
+        for (auto& step : steps) {
+            m_host.AddStep([this, step = std::move(step)] { step(DialogWindow()); });
+        }
+        CSlatlineDemoDlg dialog;
+        return dialog.DoModal();
+    }
+
+    HWND DialogWindow() const { return GetActiveWindow(); }
+
+    POINT CentreOf(HWND control) const {
+        RECT rect;
+        GetWindowRect(control, &rect);
+        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
+
+    host::HeadlessHost m_host;
+    framework::Platform m_platform{m_host};
+};
+
+TEST_F(DemoDialogTest, ControlsStandWhereTheTemplatesDialogUnitsPutThem) {
+    struct Expected {
+        int id;
+        RECT units;
+        const char* text;
+    };
+    const Expected controls[] = {
+        {IDOK, {76, 204, 126, 218}, "OK"},
+        {IDCANCEL, {131, 204, 181, 218}, "Cancel"},
+        {static_cast<int>(IDC_DIRLIST), {34, 32, 223, 189}, ""},
+        {static_cast<int>(IDC_DIRCAPTION), {34, 15, 223, 32}, "Directories:"},
+    };
+    Run({[&](HWND dialog) {
+        char caption[64] = {};
+        GetWindowTextA(dialog, caption, sizeof caption);
+        EXPECT_STREQ(caption, "Slatline Demo");
+        RECT client;
+        GetClientRect(dialog, &client);
+        RECT size = {0, 0, 257, 225};
+        MapDialogRect(dialog, &size);
+        EXPECT_EQ(client.right, size.right);
+        EXPECT_EQ(client.bottom, size.bottom);
+        for (const Expected& control : controls) {
+            const HWND hwnd = GetDlgItem(dialog, control.id);
+            ASSERT_TRUE(hwnd) << control.id;
+            RECT expected = control.units;
+            MapDialogRect(dialog, &expected);
+            RECT actual;
+            GetWindowRect(hwnd, &actual);
+            MapWindowPoints(HWND(), dialog, reinterpret_cast<POINT*>(&actual), 2);
+            EXPECT_EQ(actual, expected) << control.id;
+            char text[64] = {};
+            GetWindowTextA(hwnd, text, sizeof text);
+            if (control.id != static_cast<int>(IDC_DIRLIST)) EXPECT_STREQ(text, control.text);
+        }
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDOK)) << "the first tab stop has the focus";
+        EndDialog(dialog, IDOK);
+    }});
+}
+
+TEST_F(DemoDialogTest, TheListStartsWithTheThreeFolderRowsInOrder) {
+    char root[MAX_PATH], system[MAX_PATH], temporary[MAX_PATH];
+    GetWindowsDirectoryA(root, MAX_PATH);
+    GetSystemDirectoryA(system, MAX_PATH);
+    GetTempPathA(MAX_PATH, temporary);
+    EXPECT_EQ(std::string(temporary).back(), '/') << "the temporary folder keeps its trailing separator";
+    Run({[&](HWND dialog) {
+        const HWND list = GetDlgItem(dialog, IDC_DIRLIST);
+        ASSERT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 3);
+        const char* expected[] = {root, system, temporary};
+        for (int row = 0; row < 3; ++row) {
+            char text[MAX_PATH] = {};
+            SendMessageA(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text));
+            EXPECT_STREQ(text, expected[row]) << row;
+            EXPECT_EQ(SendMessageA(list, LB_GETITEMDATA, row, 0), 0) << "no row is a placeholder";
+        }
+        EndDialog(dialog, IDOK);
+    }});
+}
+
+TEST_F(DemoDialogTest, OkCancelEscapeAndTheCloseBoxEachEndTheDialog) {
+    struct Case {
+        const char* how;
+        std::function<void(HWND)> end;
+        INT_PTR result;
+    };
+    const Case cases[] = {
+        {"OK", [&](HWND d) { m_host.Click(CentreOf(GetDlgItem(d, IDOK))); }, IDOK},
+        {"Cancel", [&](HWND d) { m_host.Click(CentreOf(GetDlgItem(d, IDCANCEL))); }, IDCANCEL},
+        {"Escape", [&](HWND) { m_host.Key(VK_ESCAPE); }, IDCANCEL},
+        {"Enter", [&](HWND) { m_host.Key(VK_RETURN); }, IDOK},
+        {"close box", [&](HWND) { m_host.Post(host::CloseEvent{m_host.ZOrder().front()}); }, IDCANCEL},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run({c.end}), c.result) << c.how;
+        EXPECT_EQ(m_host.ZOrder().size(), 0u) << c.how << ": the dialog's window is gone";
+    }
+}
+
+TEST_F(DemoDialogTest, TheMinimisedDialogShowsItsIconCentred) {
+    Run({[&](HWND dialog) { m_host.Post(host::MinimizeEvent{m_host.ZOrder().front(), true}); },
+         [&](HWND dialog) {
+             ASSERT_TRUE(IsIconic(dialog));
+             RECT client;
+             GetClientRect(dialog, &client);
+             const int x = (client.right - GetSystemMetrics(SM_CXICON) + 1) / 2;
+             const int y = (client.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2;
+             // The icon's picture has a black frame starting at (1, 2) and a
+             // navy caption under it at (2, 3).
+             POINT frame{x + 1, y + 2}, caption{x + 2, y + 3};
+             ClientToScreen(dialog, &frame);
+             ClientToScreen(dialog, &caption);
+             EXPECT_EQ(m_host.ScreenPixel(frame), 0x000000u);
+             EXPECT_EQ(m_host.ScreenPixel(caption), 0x000080u);
+             EXPECT_NE(SendMessageA(dialog, WM_QUERYDRAGICON, 0, 0), 0) << "dragging shows the icon";
+             EndDialog(dialog, IDCANCEL);
+         }});
+}
+
+}  // namespace

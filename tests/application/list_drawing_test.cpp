@@ -1,0 +1,201 @@
+// How the list draws its rows, asserted on the pixels the screen shows.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "tests/application/list_fixture.h"
+
+namespace {
+
+constexpr std::uint32_t Pixel(COLORREF colour) {
+    return (std::uint32_t{GetRValue(colour)} << 16) | (std::uint32_t{GetGValue(colour)} << 8) | GetBValue(colour);
+}
+
+// The box around every pixel of `area` that differs from `background`.
+struct Ink {
+    std::optional<CRect> box;
+    std::vector<std::uint32_t> colours;
+};
+
+class ListDrawingTest : public ListTest {
+protected:
+    Ink InkIn(const CRect& area, std::uint32_t background) {
+        Ink ink;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                const std::uint32_t pixel = ListPixel(x, y);
+                if (pixel == background) continue;
+                ink.colours.push_back(pixel);
+                if (!ink.box) ink.box = CRect(x, y, x + 1, y + 1);
+                ink.box->left = std::min<LONG>(ink.box->left, x), ink.box->right = std::max<LONG>(ink.box->right, x + 1);
+                ink.box->top = std::min<LONG>(ink.box->top, y), ink.box->bottom = std::max<LONG>(ink.box->bottom, y + 1);
+            }
+        }
+        return ink;
+    }
+    // The row without its outermost pixels, where the focus rectangle lies.
+    static CRect Inside(CRect row) {
+        row.DeflateRect(1, 1);
+        return row;
+    }
+};
+
+TEST_F(ListDrawingTest, TheSelectedRowIsACaptionColouredBandWithLightTextAndAFocusFrame) {
+    AddRows({"first", "second"});
+    m_list.SendMessage(LB_SETCURSEL, 1, 0);
+    RunUntilIdle();
+    const std::uint32_t caption = Pixel(GetSysColor(COLOR_ACTIVECAPTION));
+    const std::uint32_t window = Pixel(GetSysColor(COLOR_WINDOW));
+    ASSERT_NE(caption, Pixel(GetSysColor(COLOR_HIGHLIGHT) ^ 1)) << "the palette tells the two apart";
+
+    const CRect selected = RowRect(1);
+    EXPECT_EQ(ListPixel(selected.right - 4, (selected.top + selected.bottom) / 2), caption);
+    const Ink text = InkIn(Inside(selected), caption);
+    ASSERT_TRUE(text.box);
+    EXPECT_NE(std::find(text.colours.begin(), text.colours.end(), Pixel(GetSysColor(COLOR_HIGHLIGHTTEXT))),
+              text.colours.end());
+    int framePixels = 0;
+    for (int x = selected.left; x < selected.right; ++x) framePixels += ListPixel(x, selected.top) != caption;
+    EXPECT_GT(framePixels, selected.Width() / 3) << "a dotted focus frame along the top edge";
+
+    const CRect plain = RowRect(0);
+    EXPECT_EQ(ListPixel(plain.right - 4, (plain.top + plain.bottom) / 2), window);
+    const Ink plainText = InkIn(Inside(plain), window);
+    ASSERT_TRUE(plainText.box);
+    EXPECT_NE(std::find(plainText.colours.begin(), plainText.colours.end(), Pixel(GetSysColor(COLOR_WINDOWTEXT))),
+              plainText.colours.end());
+    for (int x = plain.left; x < plain.right; ++x) ASSERT_EQ(ListPixel(x, plain.top), window) << "no frame at " << x;
+}
+
+TEST_F(ListDrawingTest, TextStartsEightPixelsInAndIsCentredVertically) {
+    AddRows({"Hxy", "lower"});
+    RunUntilIdle();
+    const std::uint32_t window = Pixel(GetSysColor(COLOR_WINDOW));
+    for (int row = 0; row < 2; ++row) {
+        const CRect rect = RowRect(row);
+        const Ink ink = InkIn(rect, window);
+        ASSERT_TRUE(ink.box) << row;
+        EXPECT_GE(ink.box->left, rect.left + 8) << row;
+        EXPECT_LE(ink.box->left, rect.left + 10) << row;
+        if (row == 0) {  // "Hxy" spans cap height to descender: its middle is the line's.
+            const int inkMiddle = (ink.box->top + ink.box->bottom) / 2;
+            EXPECT_NEAR(inkMiddle, (rect.top + rect.bottom) / 2, 2);
+        }
+    }
+}
+
+TEST_F(ListDrawingTest, APlaceholderRowShowsLastItemWhateverItsText) {
+    AddRow("--- Last Item");
+    AddRow("anything else", SL_LASTITEM_DATA);
+    AddRow("own text", 0x45424559);
+    RunUntilIdle();
+    const CRect real = RowRect(0), placeholder = RowRect(1), other = RowRect(2);
+    ASSERT_EQ(real.Height(), placeholder.Height());
+    int differences = 0, otherDifferences = 0;
+    for (int y = 0; y < real.Height(); ++y) {
+        for (int x = real.left; x < real.right; ++x) {
+            differences += ListPixel(x, real.top + y) != ListPixel(x, placeholder.top + y);
+            otherDifferences += ListPixel(x, real.top + y) != ListPixel(x, other.top + y);
+        }
+    }
+    EXPECT_EQ(differences, 0);
+    EXPECT_GT(otherDifferences, 0) << "any other item data shows the row's own text";
+}
+
+TEST_F(ListDrawingTest, AnAmpersandIsHiddenAndUnderlinesTheNextLetter) {
+    AddRows({"&File", "File"});
+    RunUntilIdle();
+    const std::uint32_t window = Pixel(GetSysColor(COLOR_WINDOW));
+    const CRect prefixed = RowRect(0), plain = RowRect(1);
+    const Ink withPrefix = InkIn(prefixed, window), without = InkIn(plain, window);
+    ASSERT_TRUE(withPrefix.box && without.box);
+    EXPECT_EQ(withPrefix.box->left, without.box->left) << "the ampersand takes no room";
+    std::optional<CRect> changed;
+    for (int y = 0; y < prefixed.Height(); ++y) {
+        for (int x = prefixed.left; x < prefixed.right; ++x) {
+            if (ListPixel(x, prefixed.top + y) == ListPixel(x, plain.top + y)) continue;
+            if (!changed) changed = CRect(x, y, x + 1, y + 1);
+            changed->UnionRect(&*changed, CRect(x, y, x + 1, y + 1));
+        }
+    }
+    ASSERT_TRUE(changed) << "an underline is drawn";
+    EXPECT_LE(changed->Height(), 2) << "only the underline differs";
+    EXPECT_LE(changed->right, without.box->left + 12) << "under the first letter only";
+}
+
+// Drawing requests made as the list box makes them, into a memory bitmap.
+class DirectDrawTest : public ListTest {
+protected:
+    DirectDrawTest() {
+        m_dc.CreateCompatibleDC(nullptr);
+        m_bitmap.CreateCompatibleBitmap(CDC::FromHandle(m_dc.GetSafeHdc()), kWidth, kHeight);
+        m_previous = m_dc.SelectObject(&m_bitmap);
+        CRect all(0, 0, kWidth, kHeight);
+        m_dc.FillSolidRect(&all, kFill);
+    }
+    ~DirectDrawTest() override { m_dc.SelectObject(m_previous); }
+
+    void Draw(UINT itemId, UINT action, UINT state, RECT rect, DWORD data = 0) {
+        DRAWITEMSTRUCT item;
+        item.CtlType = ODT_LISTBOX;
+        item.itemID = itemId;
+        item.itemAction = action;
+        item.itemState = state;
+        item.hwndItem = m_list.GetSafeHwnd();
+        item.hDC = m_dc.GetSafeHdc();
+        item.rcItem = rect;
+        item.itemData = data;
+        m_api.DrawItem(&item);
+    }
+    int CountNot(COLORREF colour, RECT area) {
+        int count = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x) count += m_dc.GetPixel(x, y) != colour;
+        return count;
+    }
+
+    static constexpr int kWidth = 200, kHeight = 24;
+    static constexpr COLORREF kFill = RGB(1, 2, 3);
+    CDC m_dc;
+    CBitmap m_bitmap;
+    CBitmap* m_previous = nullptr;
+};
+
+TEST_F(DirectDrawTest, FocusRequestsAndEmptyListsDrawNothing) {
+    AddRows({"row"});
+    Draw(0, ODA_FOCUS, ODS_FOCUS | ODS_SELECTED, {0, 0, kWidth, kHeight});
+    Draw(static_cast<UINT>(-1), ODA_DRAWENTIRE, 0, {0, 0, kWidth, kHeight});
+    Draw(0, ODA_DRAWENTIRE | ODA_FOCUS, 0, {0, 0, kWidth, kHeight});
+    EXPECT_EQ(CountNot(kFill, {0, 0, kWidth, kHeight}), 0);
+}
+
+TEST_F(DirectDrawTest, TextWiderThanTheRowIsCutAtItsRightEdge) {
+    AddRows({"a row text far too wide for the little rectangle it is given"});
+    Draw(0, ODA_DRAWENTIRE, 0, {0, 0, 100, 20});
+    EXPECT_EQ(CountNot(kFill, {100, 0, kWidth, kHeight}), 0);
+    EXPECT_GT(CountNot(GetSysColor(COLOR_WINDOW), {8, 0, 100, 20}), 0) << "text up to the edge";
+}
+
+TEST_F(ListTest, RowHeightComesFromTheDefaultFontEvenWhenTheListHasAnother) {
+    CDC* screen = CWnd::FromHandle(m_list.GetSafeHwnd())->GetDC();
+    TEXTMETRIC metrics{};
+    screen->GetTextMetrics(&metrics);
+    m_list.ReleaseDC(screen);
+    const int expected = metrics.tmHeight + metrics.tmExternalLeading;
+
+    LOGFONTA large{};
+    large.lfHeight = -30;
+    std::snprintf(large.lfFaceName, sizeof large.lfFaceName, "DejaVu Serif");
+    CFont font;
+    font.CreateFontIndirect(&large);
+    RecordingSlatline other;
+    other.Create(WC_LISTBOX, "", WS_CHILD | WS_VISIBLE, CRect(20, 20, 200, 200), &m_parent, 2000);
+    other.SendMessage(WM_SETFONT, static_cast<WPARAM>(font.GetSafeHandle().Value()), FALSE);
+    other.SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("row"));
+    CRect rect;
+    other.SendMessage(LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(static_cast<RECT*>(&rect)));
+    EXPECT_EQ(rect.Height(), expected);
+    other.DestroyWindow();
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+// The list driven directly by keys, clicks and drags.
+#include <gtest/gtest.h>
+
+#include "tests/application/list_fixture.h"
+
+namespace {
+
+class ListInputTest : public ListTest {
+protected:
+    ListInputTest() {
+        for (int i = 0; i < 5; ++i) AddRow(("row " + std::to_string(i)).c_str(), 100 + i);
+        RunUntilIdle();
+    }
+    POINT BelowTheRows() { return ListScreenPoint({40, RowRect(4).bottom + 30}); }
+    void Drag(POINT from, POINT to) {
+        m_host.MouseMove(from);
+        m_host.MouseDown(host::MouseButton::Left, from);
+        for (int step = 1; step <= 8; ++step) {
+            m_host.MouseMove({from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8});
+        }
+        m_host.MouseUp(host::MouseButton::Left, to);
+        RunUntilIdle();
+    }
+};
+
+TEST_F(ListInputTest, F2EditsTheRowLastClickedEvenAfterTheSelectionMoved) {
+    Key(VK_F2);
+    EXPECT_EQ(m_api.EditItem(), -1) << "no current row yet";
+    Click(RowScreenPoint(3));
+    Key(VK_UP);
+    Key(VK_UP);
+    EXPECT_EQ(Selected(), 1);
+    Key(VK_F2);
+    EXPECT_EQ(m_api.EditItem(), 3);
+    EXPECT_EQ(m_list.beginCalls, (std::vector<int>{3}));
+}
+
+TEST_F(ListInputTest, F2AndDoubleClickAskTheBeginHookAndRespectTheEditingSwitch) {
+    m_list.beginAnswer = FALSE;
+    Click(RowScreenPoint(2));
+    Key(VK_F2);
+    m_host.DoubleClick(RowScreenPoint(1));
+    RunUntilIdle();
+    EXPECT_EQ(m_api.EditItem(), -1);
+    EXPECT_EQ(m_list.beginCalls, (std::vector<int>{2, 1}));
+
+    m_list.beginAnswer = TRUE;
+    m_list.m_bAllowEditing = FALSE;
+    Key(VK_F2);
+    m_host.DoubleClick(RowScreenPoint(1));
+    RunUntilIdle();
+    EXPECT_EQ(m_api.EditItem(), -1);
+    EXPECT_EQ(m_list.beginCalls.size(), 2u) << "the hook is not even asked";
+
+    m_list.m_bAllowEditing = TRUE;
+    m_host.DoubleClick(RowScreenPoint(1));
+    RunUntilIdle();
+    EXPECT_EQ(m_api.EditItem(), 1);
+    EXPECT_EQ(m_api.Current(), 1);
+}
+
+TEST_F(ListInputTest, DeleteRemovesTheCurrentRowUntilItLiesPastTheEnd) {
+    Click(RowScreenPoint(3));
+    Key(VK_DELETE);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"row 0", "row 1", "row 2", "row 4"}));
+    Key(VK_DELETE);  // The row that moved into index 3.
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"row 0", "row 1", "row 2"}));
+    Key(VK_DELETE);
+    EXPECT_EQ(m_list.GetCount(), 3) << "past the end: nothing";
+    EXPECT_EQ(m_api.Current(), 3);
+    Key(VK_F2);
+    EXPECT_EQ(m_list.GetCount(), 4) << "F2 past the end appends an empty row";
+    EXPECT_EQ(m_api.EditItem(), 3);
+}
+
+TEST_F(ListInputTest, AltArrowsMoveTheSelectedRow) {
+    struct Case {
+        unsigned key;
+        int selectedBefore;
+        int selectedAfter;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {VK_UP, 2, 1, {"row 0", "row 2", "row 1", "row 3", "row 4"}},
+        {VK_LEFT, 2, 1, {"row 0", "row 2", "row 1", "row 3", "row 4"}},
+        {VK_DOWN, 2, 3, {"row 0", "row 1", "row 3", "row 2", "row 4"}},
+        {VK_RIGHT, 2, 3, {"row 0", "row 1", "row 3", "row 2", "row 4"}},
+        {VK_UP, 0, 0, {"row 0", "row 1", "row 2", "row 3", "row 4"}},
+        {VK_DOWN, 4, 4, {"row 0", "row 1", "row 2", "row 3", "row 4"}},
+        {VK_DOWN, -1, -1, {"row 0", "row 1", "row 2", "row 3", "row 4"}},
+    };
+    for (const Case& c : cases) {
+        m_list.SendMessage(LB_SETCURSEL, static_cast<WPARAM>(c.selectedBefore), 0);
+        ::SetFocus(m_list.GetSafeHwnd());
+        Key(c.key, host::kAlt);
+        EXPECT_EQ(Rows(), c.rows) << c.key << " from " << c.selectedBefore;
+        EXPECT_EQ(Selected(), c.selectedAfter) << c.key << " from " << c.selectedBefore;
+        if (c.selectedAfter != c.selectedBefore) EXPECT_EQ(ItemData(c.selectedAfter), 100u + c.selectedBefore);
+        // Back to the starting order for the next case.
+        if (c.selectedAfter != c.selectedBefore) m_list.SwapItems(c.selectedBefore, c.selectedAfter);
+    }
+}
+
+TEST_F(ListInputTest, WithMovingOffAltArrowsAndDragsMoveNothing) {
+    m_list.m_bAllowMoving = FALSE;
+    Click(RowScreenPoint(1));
+    Key(VK_DOWN, host::kAlt);
+    Drag(RowScreenPoint(0), RowScreenPoint(3));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"row 0", "row 1", "row 2", "row 3", "row 4"}));
+}
+
+TEST_F(ListInputTest, PressesBelowTheLastRowLeaveTheCurrentRowAndStartNothing) {
+    Click(RowScreenPoint(2));
+    Click(BelowTheRows());
+    EXPECT_EQ(m_api.Current(), 2);
+    m_host.DoubleClick(BelowTheRows());
+    RunUntilIdle();
+    EXPECT_EQ(m_api.EditItem(), -1);
+    EXPECT_TRUE(m_list.beginCalls.empty());
+}
+
+TEST_F(ListInputTest, DraggingRowZeroBeforeRowThreeReordersTheRowsWithTheirData) {
+    Drag(RowScreenPoint(0), RowScreenPoint(3));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"row 1", "row 2", "row 0", "row 3", "row 4"}));
+    EXPECT_EQ(ItemData(2), 100u);
+    EXPECT_EQ(ItemData(0), 101u);
+    EXPECT_EQ(m_api.Last(), -1) << "the mark is gone after the drop";
+    EXPECT_EQ(m_api.Current(), 0) << "the pressed row became current before the drag";
+}
+
+TEST_F(ListInputTest, NoDragStartsWhileARowIsBeingEdited) {
+    Click(RowScreenPoint(4));
+    Key(VK_F2);
+    ASSERT_EQ(m_api.EditItem(), 4);
+    Drag(RowScreenPoint(0), RowScreenPoint(3));
+    EXPECT_EQ(Rows()[0], "row 0");
+    EXPECT_EQ(Rows()[2], "row 2");
+}
+
+// The insertion mark, drawn into the list's window and read back from the screen.
+class InsertMarkTest : public ListInputTest {
+protected:
+    // The pixels of the list's client area, plus the two frame rows above it.
+    std::vector<std::uint32_t> Snapshot() {
+        RunUntilIdle();
+        std::vector<std::uint32_t> pixels;
+        for (int y = -2; y < ClientHeight(); ++y)
+            for (int x = 0; x < ClientWidth(); ++x) pixels.push_back(ListPixel(x, y));
+        return pixels;
+    }
+    int ChangedIn(const std::vector<std::uint32_t>& before, int x0, int y0, int width, int height) {
+        int changed = 0;
+        for (int y = y0; y < y0 + height; ++y)
+            for (int x = x0; x < x0 + width; ++x)
+                changed += ListPixel(x, y) != before[static_cast<std::size_t>((y + 2) * ClientWidth() + x)];
+        return changed;
+    }
+    int ClientWidth() { CRect c; m_list.GetClientRect(&c); return c.Width(); }
+    int ClientHeight() { CRect c; m_list.GetClientRect(&c); return c.Height(); }
+};
+
+TEST_F(InsertMarkTest, TheMarkIsABarWithTicksInvertedAcrossTheRowsTopEdge) {
+    const std::vector<std::uint32_t> before = Snapshot();
+    m_api.DrawInsert(2);
+    const CRect row = RowRect(2);
+    const int barWidth = (row.right - 5) - (row.left + 5);
+    // The halftone brush inverts every other pixel.
+    EXPECT_EQ(ChangedIn(before, row.left + 5, row.top - 2, barWidth, 4), barWidth * 2) << "the bar";
+    EXPECT_EQ(ChangedIn(before, row.left + 2, row.top - 6, 3, 12), 18) << "the left tick";
+    EXPECT_EQ(ChangedIn(before, row.right - 5, row.top - 6, 3, 12), 18) << "the right tick";
+    EXPECT_EQ(ChangedIn(before, row.left, row.top + 6, row.Width(), 6), 0) << "nothing below the ticks";
+    EXPECT_EQ(ChangedIn(before, row.left, row.top - 2, 2, 4), 0) << "nothing left of the ticks";
+
+    const std::vector<std::uint32_t> marked = Snapshot();
+    m_api.DrawInsert(2);
+    EXPECT_EQ(m_api.Last(), 2);
+    EXPECT_EQ(Snapshot(), marked) << "the same row again draws nothing";
+    m_api.DrawInsert(-1);
+    EXPECT_EQ(m_api.Last(), -1);
+    EXPECT_EQ(Snapshot(), before) << "drawn twice, the mark leaves nothing";
+}
+
+TEST_F(InsertMarkTest, TheMarkOfRowZeroIsClippedAboveTheClientArea) {
+    const std::vector<std::uint32_t> before = Snapshot();
+    m_api.DrawInsert(0);
+    EXPECT_EQ(ChangedIn(before, 0, -2, ClientWidth(), 2), 0) << "the frame above the rows is untouched";
+    EXPECT_GT(ChangedIn(before, 0, 0, ClientWidth(), 4), 0) << "the part inside is drawn";
+    m_api.DrawInsert(-1);
+    EXPECT_EQ(Snapshot(), before);
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+// slatline-screenshot: runs the demo on the headless host, plays a scenario
+// (or none) and writes PNGs of the demo's window.
+//
+//   slatline-screenshot OUTPUT-FOLDER [SCENARIO-FILE]
+//
+// Without a scenario it writes OUTPUT-FOLDER/demo.png of the demo as it opens.
+#include <cstdio>
+#include <string>
+
+#include "app/slatline_demo_app.h"
+#include "platform/framework/app_main.h"
+#include "platform/framework/framework.h"
+#include "platform/host/headless/headless_host.h"
+#include "tools/screenshot/scenario_player.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr, "usage: slatline-screenshot OUTPUT-FOLDER [SCENARIO-FILE]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) return Usage();
+    scenario::Scenario script;
+    if (argc == 3) {
+        auto parsed = scenario::ParseFile(argv[2]);
+        if (const auto* error = std::get_if<scenario::ParseError>(&parsed)) {
+            std::fprintf(stderr, "%s:%d: %s\n", argv[2], error->line, error->message.c_str());
+            return 2;
+        }
+        script = std::get<scenario::Scenario>(std::move(parsed));
+    } else {
+        script.steps.push_back({1, scenario::Shot{"demo"}});
+    }
+
+    host::HeadlessHost display;
+    screenshot::ScenarioPlayer player(display, argv[1]);
+    player.Queue(script);
+    CSlatlineDemoApp app;
+    RunApplication(display);
+    return player.ShotsFailed() == 0 && player.ShotsWritten() > 0 ? 0 : 1;
+}
