@@ -21,7 +21,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xvfb_lib.sh"
 
 usage() {
-    sed -n '4,5p' "$0" | sed 's/^# *//' >&2
+    sed -n '5,6p' "$0" | sed 's/^# *//' >&2
     exit 2
 }
 
@@ -63,6 +63,7 @@ name=$(basename "${scenario%.*}")
 refs=${refs:-$(dirname "$scenario")}
 out=${out:-$build/e2e/$name}
 mkdir -p "$out"
+[ "$update" = 0 ] || mkdir -p "$refs"
 
 # Checks the scenario before anything starts.
 "$xdo" "$scenario" >/dev/null || exit 2
@@ -125,7 +126,9 @@ done 3< <("$xdo" --origin "$origin_x" "$origin_y" "$scenario")
 
 # A program that ends by itself must end well; one that still runs is stopped.
 for _ in $(seq 100); do e2e_program_running || break; sleep 0.01; done
-if ! e2e_program_running; then
+if e2e_program_running; then
+    e2e_say "the program still runs after the scenario; stopping it"
+else
     status=0
     wait "$e2e_program_pid" || status=$?
     e2e_program_pid=""
@@ -136,7 +139,7 @@ if ! e2e_program_running; then
 fi
 
 if [ "$failures" = 0 ]; then
-    e2e_say "$name: every shot matched"
+    [ "$update" = 1 ] && e2e_say "$name: references written to $refs" || e2e_say "$name: every shot matched"
     exit 0
 fi
 e2e_say "$name: $failures failure(s)"
