@@ -14,9 +14,7 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF crColor) {
     FillSolidRect(&rect, crColor);
 }
 
-void CDC::FrameRect(LPCRECT lpRect, CBrush* pBrush) {
-    ::FrameRect(m_hDC, lpRect, pBrush ? HBRUSH(*pBrush) : HBRUSH());
-}
+void CDC::FrameRect(LPCRECT lpRect, CBrush* pBrush) { ::FrameRect(m_hDC, lpRect, pBrush ? HBRUSH(*pBrush) : HBRUSH()); }
 
 void CDC::InvertRect(LPCRECT lpRect) { ::InvertRect(m_hDC, lpRect); }
 
@@ -58,9 +56,7 @@ int CDC::DrawText(const CString& str, LPRECT lpRect, UINT nFormat) {
     return ::DrawTextA(m_hDC, str, str.GetLength(), lpRect, nFormat);
 }
 
-BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount) {
-    return ::TextOutA(m_hDC, x, y, lpszString, nCount);
-}
+BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount) { return ::TextOutA(m_hDC, x, y, lpszString, nCount); }
 
 BOOL CDC::TextOut(int x, int y, const CString& str) { return ::TextOutA(m_hDC, x, y, str, str.GetLength()); }
 

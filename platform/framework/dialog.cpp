@@ -28,7 +28,8 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : m_nIDHelp(nIDTemplate), m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
 
 CDialog::CDialog(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
-    : m_nIDTemplate(user::ResourceId(lpszTemplateName)), m_lpszTemplateName(lpszTemplateName),
+    : m_nIDTemplate(user::ResourceId(lpszTemplateName)),
+      m_lpszTemplateName(lpszTemplateName),
       m_pParentWnd(pParentWnd) {}
 
 INT_PTR CDialog::DoModal() {

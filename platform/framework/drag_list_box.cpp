@@ -55,11 +55,20 @@ BOOL CDragListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRE
     }
     LRESULT result = 0;
     switch (info->uNotification) {
-        case DL_BEGINDRAG: result = BeginDrag(info->ptCursor); break;
-        case DL_DRAGGING: result = static_cast<LRESULT>(Dragging(info->ptCursor)); break;
-        case DL_DROPPED: Dropped(GetCurSel(), info->ptCursor); break;
-        case DL_CANCELDRAG: CancelDrag(info->ptCursor); break;
-        default: break;
+        case DL_BEGINDRAG:
+            result = BeginDrag(info->ptCursor);
+            break;
+        case DL_DRAGGING:
+            result = static_cast<LRESULT>(Dragging(info->ptCursor));
+            break;
+        case DL_DROPPED:
+            Dropped(GetCurSel(), info->ptCursor);
+            break;
+        case DL_CANCELDRAG:
+            CancelDrag(info->ptCursor);
+            break;
+        default:
+            break;
     }
     if (pResult) *pResult = result;
     return TRUE;

@@ -43,9 +43,7 @@ int CListBox::InsertString(int nIndex, LPCTSTR lpszItem) {
     return static_cast<int>(::SendMessageA(m_hWnd, LB_INSERTSTRING, static_cast<WPARAM>(nIndex), TextParam(lpszItem)));
 }
 
-int CListBox::DeleteString(UINT nIndex) {
-    return static_cast<int>(::SendMessageA(m_hWnd, LB_DELETESTRING, nIndex, 0));
-}
+int CListBox::DeleteString(UINT nIndex) { return static_cast<int>(::SendMessageA(m_hWnd, LB_DELETESTRING, nIndex, 0)); }
 
 void CListBox::ResetContent() { ::SendMessageA(m_hWnd, LB_RESETCONTENT, 0, 0); }
 
@@ -64,8 +62,8 @@ DWORD_PTR CListBox::GetItemData(int nIndex) const {
 }
 
 int CListBox::SetItemData(int nIndex, DWORD_PTR dwItemData) {
-    return static_cast<int>(::SendMessageA(m_hWnd, LB_SETITEMDATA, static_cast<WPARAM>(nIndex),
-                                           static_cast<LPARAM>(dwItemData)));
+    return static_cast<int>(
+        ::SendMessageA(m_hWnd, LB_SETITEMDATA, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(dwItemData)));
 }
 
 int CListBox::GetItemRect(int nIndex, LPRECT lpRect) const {
@@ -83,8 +81,8 @@ int CListBox::SetItemHeight(int nIndex, UINT cyItemHeight) {
 }
 
 UINT CListBox::ItemFromPoint(CPoint pt, BOOL& bOutside) const {
-    const auto answer = static_cast<DWORD>(::SendMessageA(
-        m_hWnd, LB_ITEMFROMPOINT, 0, MAKELPARAM(static_cast<WORD>(pt.x), static_cast<WORD>(pt.y))));
+    const auto answer = static_cast<DWORD>(
+        ::SendMessageA(m_hWnd, LB_ITEMFROMPOINT, 0, MAKELPARAM(static_cast<WORD>(pt.x), static_cast<WORD>(pt.y))));
     bOutside = HIWORD(answer) != 0;
     return LOWORD(answer);
 }
@@ -123,9 +121,14 @@ void CListBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
 
 BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     switch (message) {
-        case WM_DRAWITEM: DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)); break;
-        case WM_MEASUREITEM: MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)); break;
-        default: return CWnd::OnChildNotify(message, wParam, lParam, pResult);
+        case WM_DRAWITEM:
+            DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+            break;
+        case WM_MEASUREITEM:
+            MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
+            break;
+        default:
+            return CWnd::OnChildNotify(message, wParam, lParam, pResult);
     }
     if (pResult) *pResult = TRUE;
     return TRUE;

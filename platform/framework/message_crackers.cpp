@@ -37,9 +37,7 @@ RawParams Pack(const SizeParams& size) {
 }
 
 MoveParams UnpackMove(RawParams raw) { return {GET_X_LPARAM(raw.lParam), GET_Y_LPARAM(raw.lParam)}; }
-RawParams Pack(const MoveParams& move) {
-    return {0, PackWords(static_cast<WORD>(move.x), static_cast<WORD>(move.y))};
-}
+RawParams Pack(const MoveParams& move) { return {0, PackWords(static_cast<WORD>(move.x), static_cast<WORD>(move.y))}; }
 
 FocusParams UnpackFocus(RawParams raw) { return {HwndFromParam(raw.wParam)}; }
 RawParams Pack(const FocusParams& focus) { return {static_cast<WPARAM>(ParamFromHwnd(focus.other)), 0}; }
@@ -51,8 +49,7 @@ CommandParams UnpackCommand(RawParams raw) {
     return {LOWORD(raw.wParam), HIWORD(raw.wParam), HwndFromParam(static_cast<std::uintptr_t>(raw.lParam))};
 }
 RawParams Pack(const CommandParams& command) {
-    return {MAKEWPARAM(static_cast<WORD>(command.id), static_cast<WORD>(command.code)),
-            ParamFromHwnd(command.control)};
+    return {MAKEWPARAM(static_cast<WORD>(command.id), static_cast<WORD>(command.code)), ParamFromHwnd(command.control)};
 }
 
 EraseParams UnpackErase(RawParams raw) { return {DcFromParam(raw.wParam)}; }

@@ -12,11 +12,14 @@ namespace {
 
 bool MatchesOrdinary(const MessageEntry& entry, UINT message, WPARAM wParam) {
     switch (entry.kind) {
-        case EntryKind::Message: return entry.message == message;
-        case EntryKind::Registered: return entry.registered && *entry.registered != 0 && *entry.registered == message;
+        case EntryKind::Message:
+            return entry.message == message;
+        case EntryKind::Registered:
+            return entry.registered && *entry.registered != 0 && *entry.registered == message;
         case EntryKind::Command:
             return message == WM_COMMAND && LOWORD(wParam) == entry.id && HIWORD(wParam) == entry.code;
-        case EntryKind::ReflectedCommand: return false;
+        case EntryKind::ReflectedCommand:
+            return false;
     }
     return false;
 }
@@ -110,20 +113,34 @@ const MessageEntry* FindEntry(const MessageMap* map, Lookup lookup, UINT message
 LRESULT InvokeEntry(const MessageEntry& entry, CCmdTarget& target, WPARAM wParam, LPARAM lParam) {
     const RawParams raw{wParam, lParam};
     switch (entry.crack) {
-        case CrackKind::NoArgs: return CallNoArgs(target, entry.handler, raw);
-        case CrackKind::Create: return CallCreate(target, entry.handler, raw);
-        case CrackKind::NcCreate: return CallNcCreate(target, entry.handler, raw);
-        case CrackKind::InitDialog: return CallInitDialog(target, entry.handler, raw);
-        case CrackKind::Size: return CallSize(target, entry.handler, raw);
-        case CrackKind::Move: return CallMove(target, entry.handler, raw);
-        case CrackKind::Key: return CallKey(target, entry.handler, raw);
-        case CrackKind::Mouse: return CallMouse(target, entry.handler, raw);
-        case CrackKind::Focus: return CallFocus(target, entry.handler, raw);
-        case CrackKind::Timer: return CallTimer(target, entry.handler, raw);
-        case CrackKind::QueryDragIcon: return CallQueryDragIcon(target, entry.handler, raw);
-        case CrackKind::EraseBkgnd: return CallEraseBkgnd(target, entry.handler, raw);
-        case CrackKind::Raw: return CallRaw(target, entry.handler, raw);
-        case CrackKind::None: return 0;
+        case CrackKind::NoArgs:
+            return CallNoArgs(target, entry.handler, raw);
+        case CrackKind::Create:
+            return CallCreate(target, entry.handler, raw);
+        case CrackKind::NcCreate:
+            return CallNcCreate(target, entry.handler, raw);
+        case CrackKind::InitDialog:
+            return CallInitDialog(target, entry.handler, raw);
+        case CrackKind::Size:
+            return CallSize(target, entry.handler, raw);
+        case CrackKind::Move:
+            return CallMove(target, entry.handler, raw);
+        case CrackKind::Key:
+            return CallKey(target, entry.handler, raw);
+        case CrackKind::Mouse:
+            return CallMouse(target, entry.handler, raw);
+        case CrackKind::Focus:
+            return CallFocus(target, entry.handler, raw);
+        case CrackKind::Timer:
+            return CallTimer(target, entry.handler, raw);
+        case CrackKind::QueryDragIcon:
+            return CallQueryDragIcon(target, entry.handler, raw);
+        case CrackKind::EraseBkgnd:
+            return CallEraseBkgnd(target, entry.handler, raw);
+        case CrackKind::Raw:
+            return CallRaw(target, entry.handler, raw);
+        case CrackKind::None:
+            return 0;
     }
     return 0;
 }

@@ -53,18 +53,18 @@ struct MemberTraits<R (T::*)(A...)> {
 
 // The signatures handlers may have, each stored as a member of CCmdTarget.
 // BOOL is int, so OnCreate and OnNcCreate share one.
-using Handler = std::variant<MemberOf<CCmdTarget, void()>,                       // OnPaint, commands
-                             MemberOf<CCmdTarget, int(LPCREATESTRUCT)>,          // OnCreate, OnNcCreate
-                             MemberOf<CCmdTarget, BOOL()>,                       // OnInitDialog
-                             MemberOf<CCmdTarget, void(UINT, int, int)>,         // OnSize
-                             MemberOf<CCmdTarget, void(int, int)>,               // OnMove
-                             MemberOf<CCmdTarget, void(UINT, UINT, UINT)>,       // keys, characters
-                             MemberOf<CCmdTarget, void(UINT, CPoint)>,           // mouse, non-client mouse
-                             MemberOf<CCmdTarget, void(CWnd*)>,                  // focus
-                             MemberOf<CCmdTarget, void(UINT_PTR)>,               // OnTimer
-                             MemberOf<CCmdTarget, HCURSOR()>,                    // OnQueryDragIcon
-                             MemberOf<CCmdTarget, BOOL(CDC*)>,                   // OnEraseBkgnd
-                             MemberOf<CCmdTarget, LRESULT(WPARAM, LPARAM)>>;     // registered, raw
+using Handler = std::variant<MemberOf<CCmdTarget, void()>,                    // OnPaint, commands
+                             MemberOf<CCmdTarget, int(LPCREATESTRUCT)>,       // OnCreate, OnNcCreate
+                             MemberOf<CCmdTarget, BOOL()>,                    // OnInitDialog
+                             MemberOf<CCmdTarget, void(UINT, int, int)>,      // OnSize
+                             MemberOf<CCmdTarget, void(int, int)>,            // OnMove
+                             MemberOf<CCmdTarget, void(UINT, UINT, UINT)>,    // keys, characters
+                             MemberOf<CCmdTarget, void(UINT, CPoint)>,        // mouse, non-client mouse
+                             MemberOf<CCmdTarget, void(CWnd*)>,               // focus
+                             MemberOf<CCmdTarget, void(UINT_PTR)>,            // OnTimer
+                             MemberOf<CCmdTarget, HCURSOR()>,                 // OnQueryDragIcon
+                             MemberOf<CCmdTarget, BOOL(CDC*)>,                // OnEraseBkgnd
+                             MemberOf<CCmdTarget, LRESULT(WPARAM, LPARAM)>>;  // registered, raw
 
 // How a message's parameters are unpacked for its handler.
 enum class CrackKind {
@@ -87,19 +87,58 @@ enum class CrackKind {
 // The handler signature each kind of unpacking calls.
 template <CrackKind K>
 struct SignatureOf;
-template <> struct SignatureOf<CrackKind::NoArgs> { using Type = void(); };
-template <> struct SignatureOf<CrackKind::Create> { using Type = int(LPCREATESTRUCT); };
-template <> struct SignatureOf<CrackKind::NcCreate> { using Type = BOOL(LPCREATESTRUCT); };
-template <> struct SignatureOf<CrackKind::InitDialog> { using Type = BOOL(); };
-template <> struct SignatureOf<CrackKind::Size> { using Type = void(UINT, int, int); };
-template <> struct SignatureOf<CrackKind::Move> { using Type = void(int, int); };
-template <> struct SignatureOf<CrackKind::Key> { using Type = void(UINT, UINT, UINT); };
-template <> struct SignatureOf<CrackKind::Mouse> { using Type = void(UINT, CPoint); };
-template <> struct SignatureOf<CrackKind::Focus> { using Type = void(CWnd*); };
-template <> struct SignatureOf<CrackKind::Timer> { using Type = void(UINT_PTR); };
-template <> struct SignatureOf<CrackKind::QueryDragIcon> { using Type = HCURSOR(); };
-template <> struct SignatureOf<CrackKind::EraseBkgnd> { using Type = BOOL(CDC*); };
-template <> struct SignatureOf<CrackKind::Raw> { using Type = LRESULT(WPARAM, LPARAM); };
+template <>
+struct SignatureOf<CrackKind::NoArgs> {
+    using Type = void();
+};
+template <>
+struct SignatureOf<CrackKind::Create> {
+    using Type = int(LPCREATESTRUCT);
+};
+template <>
+struct SignatureOf<CrackKind::NcCreate> {
+    using Type = BOOL(LPCREATESTRUCT);
+};
+template <>
+struct SignatureOf<CrackKind::InitDialog> {
+    using Type = BOOL();
+};
+template <>
+struct SignatureOf<CrackKind::Size> {
+    using Type = void(UINT, int, int);
+};
+template <>
+struct SignatureOf<CrackKind::Move> {
+    using Type = void(int, int);
+};
+template <>
+struct SignatureOf<CrackKind::Key> {
+    using Type = void(UINT, UINT, UINT);
+};
+template <>
+struct SignatureOf<CrackKind::Mouse> {
+    using Type = void(UINT, CPoint);
+};
+template <>
+struct SignatureOf<CrackKind::Focus> {
+    using Type = void(CWnd*);
+};
+template <>
+struct SignatureOf<CrackKind::Timer> {
+    using Type = void(UINT_PTR);
+};
+template <>
+struct SignatureOf<CrackKind::QueryDragIcon> {
+    using Type = HCURSOR();
+};
+template <>
+struct SignatureOf<CrackKind::EraseBkgnd> {
+    using Type = BOOL(CDC*);
+};
+template <>
+struct SignatureOf<CrackKind::Raw> {
+    using Type = LRESULT(WPARAM, LPARAM);
+};
 
 enum class EntryKind {
     Message,           // A fixed message number.
@@ -132,26 +171,58 @@ LRESULT InvokeEntry(const MessageEntry& entry, CCmdTarget& target, WPARAM wParam
 // Which cracker a fixed message number uses.
 constexpr CrackKind CrackKindOf(UINT message) {
     switch (message) {
-        case WM_DESTROY: case WM_PAINT: case WM_CLOSE: case WM_NCDESTROY: case WM_CANCELMODE:
+        case WM_DESTROY:
+        case WM_PAINT:
+        case WM_CLOSE:
+        case WM_NCDESTROY:
+        case WM_CANCELMODE:
         case WM_MOUSELEAVE:
             return CrackKind::NoArgs;
-        case WM_CREATE: return CrackKind::Create;
-        case WM_NCCREATE: return CrackKind::NcCreate;
-        case WM_INITDIALOG: return CrackKind::InitDialog;
-        case WM_SIZE: return CrackKind::Size;
-        case WM_MOVE: return CrackKind::Move;
-        case WM_KEYDOWN: case WM_KEYUP: case WM_SYSKEYDOWN: case WM_SYSKEYUP: case WM_CHAR: case WM_SYSCHAR:
+        case WM_CREATE:
+            return CrackKind::Create;
+        case WM_NCCREATE:
+            return CrackKind::NcCreate;
+        case WM_INITDIALOG:
+            return CrackKind::InitDialog;
+        case WM_SIZE:
+            return CrackKind::Size;
+        case WM_MOVE:
+            return CrackKind::Move;
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+        case WM_SYSKEYDOWN:
+        case WM_SYSKEYUP:
+        case WM_CHAR:
+        case WM_SYSCHAR:
             return CrackKind::Key;
-        case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: case WM_RBUTTONDOWN:
-        case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK:
-        case WM_NCMOUSEMOVE: case WM_NCLBUTTONDOWN: case WM_NCLBUTTONUP: case WM_NCLBUTTONDBLCLK:
-        case WM_NCRBUTTONDOWN: case WM_NCRBUTTONUP:
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONUP:
+        case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONUP:
+        case WM_MBUTTONDBLCLK:
+        case WM_NCMOUSEMOVE:
+        case WM_NCLBUTTONDOWN:
+        case WM_NCLBUTTONUP:
+        case WM_NCLBUTTONDBLCLK:
+        case WM_NCRBUTTONDOWN:
+        case WM_NCRBUTTONUP:
             return CrackKind::Mouse;
-        case WM_SETFOCUS: case WM_KILLFOCUS: return CrackKind::Focus;
-        case WM_TIMER: return CrackKind::Timer;
-        case WM_QUERYDRAGICON: return CrackKind::QueryDragIcon;
-        case WM_ERASEBKGND: return CrackKind::EraseBkgnd;
-        default: return CrackKind::None;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            return CrackKind::Focus;
+        case WM_TIMER:
+            return CrackKind::Timer;
+        case WM_QUERYDRAGICON:
+            return CrackKind::QueryDragIcon;
+        case WM_ERASEBKGND:
+            return CrackKind::EraseBkgnd;
+        default:
+            return CrackKind::None;
     }
 }
 
@@ -199,16 +270,15 @@ constexpr framework::MessageEntry OnRawMessage(Pmf handler) {
 // initialisation order does not matter. Handler: LRESULT (WPARAM, LPARAM).
 template <class Pmf>
 constexpr framework::MessageEntry OnRegistered(const UINT* number, Pmf handler) {
-    return framework::MakeEntry<framework::CrackKind::Raw>(framework::EntryKind::Registered, 0, number, 0, 0,
-                                                           handler);
+    return framework::MakeEntry<framework::CrackKind::Raw>(framework::EntryKind::Registered, 0, number, 0, 0, handler);
 }
 
 // WM_COMMAND with control or command id Id and notification code Code (0 for
 // a button click, a menu or accelerator command). Handler: void ().
 template <UINT Id, UINT Code = 0, class Pmf>
 constexpr framework::MessageEntry OnCommandId(Pmf handler) {
-    return framework::MakeEntry<framework::CrackKind::NoArgs>(framework::EntryKind::Command, WM_COMMAND, nullptr,
-                                                              Id, Code, handler);
+    return framework::MakeEntry<framework::CrackKind::NoArgs>(framework::EntryKind::Command, WM_COMMAND, nullptr, Id,
+                                                              Code, handler);
 }
 
 // A control's own notification Code (BN_CLICKED, EN_CHANGE, ...) that its
@@ -224,15 +294,15 @@ constexpr framework::MessageEntry OnReflectedCommand(Pmf handler) {
 
 // Declares a class's message table and its accessor. Place it last in the
 // class: it opens a public section.
-#define SLATLINE_DECLARE_MESSAGE_TABLE()                        \
-public:                                                         \
-    static const ::framework::MessageEntry kMessageEntries[];   \
-    static const ::framework::MessageMap kMessageMap;           \
+#define SLATLINE_DECLARE_MESSAGE_TABLE()                      \
+public:                                                       \
+    static const ::framework::MessageEntry kMessageEntries[]; \
+    static const ::framework::MessageMap kMessageMap;         \
     const ::framework::MessageMap* GetMessageMap() const override;
 
 // Defines theClass's table, chained to baseClass's, after the definition of
 // theClass::kMessageEntries in the same .cpp file.
-#define SLATLINE_IMPLEMENT_MESSAGE_TABLE(theClass, baseClass)                                      \
-    constinit const ::framework::MessageMap theClass::kMessageMap{                                 \
-        &baseClass::kMessageMap, theClass::kMessageEntries, std::size(theClass::kMessageEntries)}; \
+#define SLATLINE_IMPLEMENT_MESSAGE_TABLE(theClass, baseClass)                                                         \
+    constinit const ::framework::MessageMap theClass::kMessageMap{&baseClass::kMessageMap, theClass::kMessageEntries, \
+                                                                  std::size(theClass::kMessageEntries)};              \
     const ::framework::MessageMap* theClass::GetMessageMap() const { return &theClass::kMessageMap; }

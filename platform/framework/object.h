@@ -45,10 +45,9 @@ public:                                          \
     const CRuntimeClass* GetRuntimeClass() const override;
 
 // Defines the record of theClass, derived from baseClass, in one .cpp file.
-#define SLATLINE_IMPLEMENT_RUNTIME_CLASS(theClass, baseClass)                                              \
-    constinit const CRuntimeClass theClass::kRuntimeClass{#theClass, static_cast<int>(sizeof(theClass)), \
-                                                           ::framework::CreatorOf<theClass>(),          \
-                                                           &baseClass::kRuntimeClass};                   \
+#define SLATLINE_IMPLEMENT_RUNTIME_CLASS(theClass, baseClass)                                                          \
+    constinit const CRuntimeClass theClass::kRuntimeClass{                                                             \
+        #theClass, static_cast<int>(sizeof(theClass)), ::framework::CreatorOf<theClass>(), &baseClass::kRuntimeClass}; \
     const CRuntimeClass* theClass::GetRuntimeClass() const { return &theClass::kRuntimeClass; }
 
 // The run-time class record of a class.

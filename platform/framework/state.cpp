@@ -16,9 +16,12 @@ constexpr std::size_t kFirstSweep = 32;
 // Whether the handle a temporary wraps still names something.
 bool HandleLives(TempKind kind, std::uint32_t value) {
     switch (kind) {
-        case TempKind::Window: return IsWindow(HWND::FromValue(value));
-        case TempKind::DC: return GetBkMode(HDC::FromValue(value)) != 0;
-        default: return GetObjectType(HGDIOBJ::FromValue(value)) != 0;
+        case TempKind::Window:
+            return IsWindow(HWND::FromValue(value));
+        case TempKind::DC:
+            return GetBkMode(HDC::FromValue(value)) != 0;
+        default:
+            return GetObjectType(HGDIOBJ::FromValue(value)) != 0;
     }
 }
 

@@ -140,8 +140,8 @@ CFont* CWnd::GetFont() const {
 }
 
 HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
-    const LRESULT previous = ::SendMessageA(m_hWnd, WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL,
-                                            static_cast<LPARAM>(HandleToDword(hIcon)));
+    const LRESULT previous =
+        ::SendMessageA(m_hWnd, WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, static_cast<LPARAM>(HandleToDword(hIcon)));
     return HandleFromDword<HICON>(static_cast<DWORD>(previous));
 }
 

@@ -1,0 +1,158 @@
+// The drawing-object and DC wrappers: they free what they own, hand back the
+// objects a selection replaced as temporaries that own nothing, and the
+// painting DCs give their DCs back. The halftone brush is one checkerboard
+// per platform instance.
+#include "platform/gdi/engine.h"
+#include "tests/platform/framework/framework_test.h"
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+class GdiWrapperTest : public framework_test::FrameworkTest {
+protected:
+    std::size_t Live() const { return gdi::Engine::Current().LiveObjectCount(); }
+};
+
+TEST_F(GdiWrapperTest, EachWrapperDeletesItsObjectWhenDestroyed) {
+    const std::size_t start = Live();
+    {
+        CBrush brush(kRed);
+        CPen pen(PS_SOLID, 1, kRed);
+        LOGFONT logFont;
+        logFont.lfHeight = -12;
+        CFont font;
+        EXPECT_TRUE(font.CreateFontIndirect(&logFont));
+        CBitmap bitmap;
+        EXPECT_TRUE(bitmap.CreateBitmap(4, 4, 1, 32, nullptr));
+        CRgn region;
+        EXPECT_TRUE(region.CreateRectRgn(0, 0, 5, 5));
+        CDC memory;
+        EXPECT_TRUE(memory.CreateCompatibleDC(nullptr));
+        EXPECT_EQ(Live(), start + 6);
+    }
+    EXPECT_EQ(Live(), start);
+}
+
+TEST_F(GdiWrapperTest, DetachHandsOwnershipBackAndAttachRefusesASecondObject) {
+    const std::size_t start = Live();
+    HBRUSH kept;
+    {
+        CBrush brush(kRed);
+        EXPECT_FALSE(brush.CreateSolidBrush(kRed));  // Already holds one: nothing new is made.
+        HBRUSH other = ::CreateSolidBrush(kRed);
+        EXPECT_FALSE(brush.Attach(other));
+        ::DeleteObject(other);
+        kept = GdiHandleCast<HBRUSH>(brush.Detach());
+        EXPECT_FALSE(brush.GetSafeHandle());
+    }
+    EXPECT_EQ(GetObjectType(kept), static_cast<DWORD>(OBJ_BRUSH));
+    EXPECT_TRUE(::DeleteObject(kept));
+    EXPECT_EQ(Live(), start);
+}
+
+TEST_F(GdiWrapperTest, SelectionAnswersTheReplacedObjectWithoutOwningIt) {
+    CWnd window;
+    ASSERT_TRUE(window.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, HWND(), HMENU()));
+    const std::size_t start = Live();
+    {
+        CClientDC screen(&window);
+        CDC memory;
+        memory.CreateCompatibleDC(&screen);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&screen, 8, 8);
+        CBrush brush(kRed);
+
+        CBitmap* previousBitmap = memory.SelectObject(&bitmap);
+        CBrush* previousBrush = memory.SelectObject(&brush);
+        ASSERT_NE(previousBitmap, nullptr);
+        ASSERT_NE(previousBrush, nullptr);
+        CBrush* replaced = memory.SelectObject(previousBrush);
+        ASSERT_NE(replaced, nullptr);
+        EXPECT_EQ(replaced->GetSafeHandle(), brush.GetSafeHandle());  // A temporary naming the same brush.
+        memory.PatBlt(0, 0, 8, 8, WHITENESS);
+        EXPECT_EQ(memory.GetPixel(3, 3), RGB(255, 255, 255));
+        memory.SelectObject(previousBitmap);
+    }
+    EXPECT_EQ(Live(), start);
+}
+
+TEST_F(GdiWrapperTest, HalftoneBrushIsOneCheckerboardPerInstance) {
+    const std::size_t start = Live();
+    CBrush* halftone = CDC::GetHalftoneBrush();
+    ASSERT_NE(halftone, nullptr);
+    EXPECT_EQ(CDC::GetHalftoneBrush(), halftone);
+    EXPECT_EQ(Live(), start + 2);  // The brush and its pattern.
+
+    CDC memory;
+    memory.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateBitmap(8, 8, 1, 32, nullptr);
+    CBitmap* previousBitmap = memory.SelectObject(&bitmap);
+    memory.PatBlt(0, 0, 8, 8, WHITENESS);
+    CBrush* previousBrush = memory.SelectObject(halftone);
+    memory.PatBlt(0, 0, 8, 8, PATINVERT);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_NE(memory.GetPixel(x, y), memory.GetPixel(x + 1, y)) << x << "," << y;
+            EXPECT_NE(memory.GetPixel(x, y), memory.GetPixel(x, y + 1)) << x << "," << y;
+        }
+    }
+    memory.PatBlt(0, 0, 8, 8, PATINVERT);  // Twice restores the picture.
+    EXPECT_EQ(memory.GetPixel(2, 5), RGB(255, 255, 255));
+    EXPECT_EQ(memory.GetPixel(3, 5), RGB(255, 255, 255));
+    memory.SelectObject(previousBrush);
+    memory.SelectObject(previousBitmap);
+}
+
+class CPainted : public CWnd {
+public:
+    int paints = 0;
+
+protected:
+    void OnPaint() {
+        ++paints;
+        CPaintDC dc(this);
+        CRect client;
+        GetClientRect(&client);
+        dc.FillSolidRect(&client, kRed);
+    }
+
+    SLATLINE_DECLARE_MESSAGE_TABLE()
+};
+
+const framework::MessageEntry CPainted::kMessageEntries[] = {
+    OnMessage<WM_PAINT>(&CPainted::OnPaint),
+};
+SLATLINE_IMPLEMENT_MESSAGE_TABLE(CPainted, CWnd)
+
+TEST_F(GdiWrapperTest, PaintDcPaintsTheUpdateRegionOnceAndReleasesItsDc) {
+    CPainted window;
+    ASSERT_TRUE(window.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 40, 40, 60, 30, HWND(), HMENU()));
+    const std::size_t start = Live();
+    RunUntilIdle();
+    EXPECT_EQ(window.paints, 1);
+    EXPECT_EQ(Host().ScreenPixel(ScreenPoint(window.m_hWnd, {10, 10})) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(Live(), start);
+
+    window.InvalidateRect(nullptr, FALSE);
+    RunUntilIdle();
+    EXPECT_EQ(window.paints, 2);
+}
+
+TEST_F(GdiWrapperTest, ReleasingAWindowDcFreesItsTemporaryObject) {
+    CWnd window;
+    ASSERT_TRUE(window.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, HWND(), HMENU()));
+    const std::size_t temporaries = Platform().State().TemporaryCount();
+    const std::size_t start = Live();
+    CDC* dc = window.GetDC();
+    ASSERT_NE(dc, nullptr);
+    TEXTMETRIC metrics;
+    EXPECT_TRUE(dc->GetTextMetrics(&metrics));
+    EXPECT_GT(metrics.tmHeight, 0);
+    EXPECT_EQ(window.ReleaseDC(dc), 1);
+    EXPECT_EQ(Platform().State().TemporaryCount(), temporaries);
+    EXPECT_EQ(Live(), start);
+}
+
+}  // namespace
