@@ -80,7 +80,12 @@ void PassActivationOn(HWND hwnd) {
             return;
         }
     }
-    // Nothing else to activate: the window simply stops being active.
+    DropActivation(hwnd);
+}
+
+void DropActivation(HWND hwnd) {
+    WindowManager* manager = Manager();
+    if (!manager || manager->m_active != hwnd) return;
     Deactivate(*manager, hwnd, nullptr);
     manager->m_active = nullptr;
     if (IsSelfOrDescendant(hwnd, manager->m_focus)) SetFocus(nullptr);

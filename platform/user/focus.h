@@ -18,6 +18,9 @@ HWND Activate(HWND topLevel, RestoreFocus restore);
 // When `hwnd` is the active window, activates its owner or else the next
 // shown top-level window (nothing when there is none).
 void PassActivationOn(HWND hwnd);
+// The window stops being active and nothing else becomes active (the host
+// gave the keyboard to another program): its focus is saved and let go.
+void DropActivation(HWND hwnd);
 // Popups (tool tips) never activate and never take the focus.
 bool NeverActivates(const Window& window);
 

@@ -23,8 +23,8 @@ void OnActivate(WindowManager& manager, const host::ActivateEvent& event) {
     if (!window) return;
     if (event.active) {
         if (IsWindowEnabled(window->handle)) Activate(window->handle, RestoreFocus::Yes);
-    } else if (manager.m_active == window->handle) {
-        PassActivationOn(window->handle);
+    } else {
+        DropActivation(window->handle);
     }
 }
 

@@ -36,6 +36,20 @@ HDC WindowDC(HWND hwnd, Area area) {
     return HandOut(*manager, *window, area, VisibleRegion(*window, area));
 }
 
+// Scrolling the whole client area carries the children along.
+void MoveChildrenWithTheContent(HWND hwnd, int dx, int dy) {
+    Window* window = LookUp(hwnd);
+    if (!window) return;
+    const std::vector<HWND> children = window->children;
+    for (HWND child : children) {
+        Window* c = LookUp(child);
+        if (!c) continue;
+        SetWindowPos(child, nullptr, c->rect.left + dx, c->rect.top + dy, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+        if ((c = LookUp(child))) InvalidateWhole(*c);
+    }
+}
+
 }  // namespace
 
 HDC GetDC(HWND hwnd) { return WindowDC(hwnd, Area::Client); }
@@ -57,11 +71,8 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
     Window* window = LookUp(hwnd);
     if (!window || !paint) return nullptr;
     HideCaretForPaint(hwnd);
-    if (window->framePending) {
-        window->framePending = false;
-        SendMessageA(hwnd, WM_NCPAINT, 1, 0);
-        if (!(window = LookUp(hwnd))) return nullptr;
-    }
+    PaintFrameIfPending(hwnd);
+    if (!(window = LookUp(hwnd))) return nullptr;
     gdi::Region update = std::move(window->update);
     window->update = gdi::Region();
     const bool erase = window->erasePending;
@@ -105,6 +116,7 @@ BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
     if ((window = LookUp(hwnd))) {
         window->update.Offset(dx, dy);
         InvalidateClientRegion(*window, exposed, Erase::Yes, Children::UnlessClipped);
+        if (!scroll) MoveChildrenWithTheContent(hwnd, dx, dy);
     }
     ShowCaret(hwnd);
     return TRUE;

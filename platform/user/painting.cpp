@@ -88,6 +88,13 @@ void ExposeInParent(Window& parent, const RECT& parentClientRect) {
     InvalidateClientRegion(parent, gdi::Region(parentClientRect), Erase::Yes, Children::All);
 }
 
+void PaintFrameIfPending(HWND hwnd) {
+    Window* window = LookUp(hwnd);
+    if (!window || !window->framePending) return;
+    window->framePending = false;
+    SendMessageA(hwnd, WM_NCPAINT, 1, 0);
+}
+
 bool NeedsPaint(const Window& window) {
     return (window.framePending || !window.update.IsEmpty()) && IsShown(window) && IsRedrawOn(window);
 }
@@ -186,6 +193,7 @@ BOOL UpdateWindow(HWND hwnd) {
     for (HWND each : SubtreeOf(*window)) {
         Window* w = LookUp(each);
         if (!w || !NeedsPaint(*w)) continue;
+        PaintFrameIfPending(each);
         SendMessageA(each, WM_PAINT, 0, 0);
         // A procedure that does not validate is not asked again and again.
         if ((w = LookUp(each))) {

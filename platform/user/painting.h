@@ -28,6 +28,10 @@ void InvalidateWhole(Window& window);
 // and every child that lies there repaint it.
 void ExposeInParent(Window& parent, const RECT& parentClientRect);
 
+// Sends WM_NCPAINT when the window's frame waits to be drawn: before its
+// client paint, whoever runs it.
+void PaintFrameIfPending(HWND hwnd);
+
 // The next window to get WM_PAINT: parents before children.
 HWND NextWindowToPaint(const WindowManager& manager, HWND filter);
 bool NeedsPaint(const Window& window);

@@ -209,6 +209,7 @@ LRESULT DispatchMessageA(const MSG* msg) {
         proc(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
         return 0;
     }
+    if (msg->message == WM_PAINT) PaintFrameIfPending(msg->hwnd);
     const LRESULT result = Deliver(msg->hwnd, msg->message, msg->wParam, msg->lParam);
     if (msg->message == WM_PAINT) {
         // A procedure that leaves its update region is not asked to paint forever.

@@ -114,10 +114,20 @@ TEST_F(FocusTest, HostActivationEventsActivateAndDeactivate) {
     HWND other = CreateTopLevel({500, 100, 700, 300});
     ASSERT_EQ(GetActiveWindow(), other);
     MessageLog otherLog(other, "other");
-    Host().Post(host::ActivateEvent{Host().ZOrder().back(), true});  // The dialog's surface, created first.
+    const host::SurfaceId dialogSurface = Host().ZOrder().back();  // Created first.
+    Host().Post(host::ActivateEvent{dialogSurface, true});
     RunUntilIdle();
     EXPECT_EQ(GetActiveWindow(), dialog);
+    EXPECT_EQ(GetFocus(), a);
     EXPECT_EQ(otherLog.Only(WM_ACTIVATE).at(0).wParam, WA_INACTIVE);
+    // The keyboard went to another program: nothing of ours is active, the focus is kept for later.
+    Host().Post(host::ActivateEvent{dialogSurface, false});
+    RunUntilIdle();
+    EXPECT_FALSE(GetActiveWindow());
+    EXPECT_FALSE(GetFocus());
+    Host().Post(host::ActivateEvent{dialogSurface, true});
+    RunUntilIdle();
+    EXPECT_EQ(GetFocus(), a);
 }
 
 TEST_F(FocusTest, ToolPopupsNeverActivateNorTakeTheFocus) {
