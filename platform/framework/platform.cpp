@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/controls/control_messages.h"
+#include "platform/framework/wnd.h"
 
 namespace framework {
 namespace {
@@ -53,5 +54,9 @@ Platform& Platform::Current() {
 }
 
 bool Platform::Exists() { return g_current != nullptr; }
+
+void Platform::RunUntilIdle() {
+    m_instance->RunUntilIdle([](MSG& msg) { return CWnd::WalkPreTranslateTree(HWND(), &msg) != FALSE; });
+}
 
 }  // namespace framework

@@ -33,8 +33,10 @@ public:
     host::Host& Host() { return m_instance->Host(); }
     framework::State& State() { return *m_state; }
 
-    // Dispatches everything queued, due timers and paints until idle.
-    void RunUntilIdle() { m_instance->RunUntilIdle(); }
+    // Dispatches everything queued, due timers and paints until idle, each
+    // message first offered to the window objects' pre-translation, as the
+    // program's message loops do.
+    void RunUntilIdle();
 
 private:
     std::unique_ptr<framework::State> m_state;  // First in: it outlives the windows.

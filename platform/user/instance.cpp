@@ -31,7 +31,9 @@ Instance& Instance::Current() {
 
 bool Instance::Exists() { return g_current != nullptr; }
 
-void Instance::RunUntilIdle() { RunQueueUntilIdle(*m_windows); }
+void Instance::RunUntilIdle(const std::function<bool(MSG&)>& preTranslate) {
+    RunQueueUntilIdle(*m_windows, preTranslate);
+}
 
 WindowManager* Manager() { return g_current ? &g_current->Windows() : nullptr; }
 

@@ -4,10 +4,12 @@
 // outside it, so numbers registered before main stay valid.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/gdi/engine.h"
 #include "platform/host/host.h"
+#include "platform/user/user.h"
 
 namespace user {
 
@@ -28,7 +30,9 @@ public:
 
     // Dispatches everything queued, then generated timers due now and paints,
     // until nothing is left; presents what was painted. For tests and tools.
-    void RunUntilIdle();
+    // `preTranslate` sees each message first, as a message loop's
+    // pre-translation does; true consumes it.
+    void RunUntilIdle(const std::function<bool(MSG&)>& preTranslate = {});
 
 private:
     host::Host& m_host;

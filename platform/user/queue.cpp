@@ -139,7 +139,7 @@ std::uint64_t QueueInput(WindowManager& manager, const MSG& msg) {
     return serial;
 }
 
-void RunQueueUntilIdle(WindowManager& manager) {
+void RunQueueUntilIdle(WindowManager& manager, const std::function<bool(MSG&)>& preTranslate) {
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
@@ -147,6 +147,7 @@ void RunQueueUntilIdle(WindowManager& manager) {
             PostQuitMessage(static_cast<int>(msg.wParam));
             break;
         }
+        if (preTranslate && preTranslate(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }

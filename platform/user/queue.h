@@ -1,6 +1,8 @@
 // The message queue and the loop behind GetMessageA / PeekMessageA.
 #pragma once
 
+#include <functional>
+
 #include "platform/user/window_manager.h"
 
 namespace user {
@@ -11,6 +13,6 @@ MSG StampedMessage(WindowManager& manager, HWND hwnd, UINT message, WPARAM wPara
 std::uint64_t QueueInput(WindowManager& manager, const MSG& msg);
 // Dispatches everything that is ready, painting and due timers included,
 // until nothing is left, then presents. Host events already waiting are taken.
-void RunQueueUntilIdle(WindowManager& manager);
+void RunQueueUntilIdle(WindowManager& manager, const std::function<bool(MSG&)>& preTranslate);
 
 }  // namespace user
