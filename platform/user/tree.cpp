@@ -88,6 +88,11 @@ std::vector<HWND> SubtreeOf(const Window& window) {
     return out;
 }
 
+std::uint32_t HostSurfaceOf(HWND topLevel) {
+    Window* window = LookUp(topLevel);
+    return window ? window->hostSurface : 0;
+}
+
 std::vector<HWND> AllWindowsInPaintOrder(const WindowManager& manager) {
     std::vector<HWND> out;
     for (HWND top : manager.m_topLevels) {

@@ -3,6 +3,7 @@
 // platform instance (platform/user/instance.h).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -273,6 +274,9 @@ SHORT GetKeyState(int virtualKey);  // High bit set while the key is down.
 SHORT GetAsyncKeyState(int virtualKey);
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name);
+// Follows the mouse with the capture held: TRUE once it leaves the
+// SM_CXDRAG x SM_CYDRAG rectangle centred on the point, FALSE when the button
+// is released (or Escape pressed) first.
 BOOL DragDetect(HWND hwnd, POINT screenPoint);
 
 // Painting ------------------------------------------------------------------------
@@ -361,6 +365,9 @@ inline constexpr int SM_CYSMICON = 50;
 inline constexpr int SM_CXDRAG = 68;
 inline constexpr int SM_CYDRAG = 69;
 int GetSystemMetrics(int index);
+// A second press of the same button on the same window (of a CS_DBLCLKS
+// class) within this time and inside the SM_CXDOUBLECLK x SM_CYDOUBLECLK
+// rectangle centred on the first press is a double-click.
 UINT GetDoubleClickTime();
 
 // Icons and resources -------------------------------------------------------------
@@ -419,11 +426,14 @@ std::string GetClipboardText();
 void SetClipboardText(std::string_view text);
 }  // namespace user
 
-// For the framework ----------------------------------------------------------------
+// For the other layers -----------------------------------------------------------
 
 namespace user {
 // The message being delivered to a window procedure right now (the innermost
 // one when sends nest), with the time and cursor position of the message last
 // read from the queue; null outside any delivery. CWnd::GetCurrentMessage.
 const MSG* CurrentMessage();
+// The host surface of a top-level window (0 for a child or a stale handle):
+// for tests and tools that read a window's presented pixels from the host.
+std::uint32_t HostSurfaceOf(HWND topLevel);
 }  // namespace user

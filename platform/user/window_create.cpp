@@ -129,6 +129,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         DestroyWindow(hwnd);
         return nullptr;
     }
+    if (Window* window = manager->Find(hwnd); window && window->hostSurface)
+        manager->Host().SetSurfaceTitle(window->hostSurface, window->text);  // WM_NCCREATE set the text.
     RecomputeClientRect(hwnd);
     if (SendMessageA(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         DestroyWindow(hwnd);

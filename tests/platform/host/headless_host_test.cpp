@@ -51,10 +51,12 @@ TEST_F(HeadlessHostTest, TheScreenShowsPresentedWindowsOverTheDesktop) {
 }
 
 TEST_F(HeadlessHostTest, AWindowsPngHoldsItsPixels) {
-    CreateTopLevel({100, 100, 300, 250});
+    HWND top = CreateTopLevel({100, 100, 300, 250});
     RunUntilIdle();
+    ASSERT_TRUE(SurfaceOf(top));
+    EXPECT_EQ(SurfaceOf(top)->params.title, "Test");
     const std::string path = ::testing::TempDir() + "slat_window.png";
-    ASSERT_TRUE(Host().WindowPng(Host().ZOrder().front(), path.c_str()));
+    ASSERT_TRUE(Host().WindowPng(user::HostSurfaceOf(top), path.c_str()));
     std::ifstream file(path, std::ios::binary);
     char signature[8] = {};
     file.read(signature, sizeof signature);
