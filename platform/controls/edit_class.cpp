@@ -54,7 +54,7 @@ std::optional<LRESULT> Route(EditControl& edit, UINT message, WPARAM wParam, LPA
         case WM_UNDO: return edit.OnUndo();
         case EM_SETREADONLY: return edit.OnSetReadOnly(static_cast<BOOL>(wParam));
         case EM_GETLINECOUNT: return edit.OnGetLineCount();
-        case WM_GETDLGCODE: return edit.OnGetDlgCode();
+        case WM_GETDLGCODE: return edit.OnGetDlgCode(reinterpret_cast<const MSG*>(lParam));
         case WM_SETFONT: return edit.OnSetFont(FontOf(wParam), static_cast<BOOL>(lParam));
         case WM_GETFONT: return edit.OnGetFont();
         case WM_SETFOCUS: return edit.OnSetFocus();

@@ -128,10 +128,15 @@ LRESULT EditControl::OnSetReadOnly(BOOL readOnly) {
 
 LRESULT EditControl::OnGetLineCount() const { return static_cast<LRESULT>(m_view.LineCount()); }
 
-LRESULT EditControl::OnGetDlgCode() const {
+// A multi-line edit with ES_WANTRETURN takes Enter whole from the dialog
+// manager; asked about another key (Tab, Escape) it leaves that key to the
+// dialog, so Tab still moves the focus on.
+LRESULT EditControl::OnGetDlgCode(const MSG* message) const {
     LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     const DWORD style = Style();
-    if ((style & ES_MULTILINE) && (style & ES_WANTRETURN)) code |= DLGC_WANTALLKEYS;
+    const bool wantsReturn = (style & ES_MULTILINE) && (style & ES_WANTRETURN);
+    const bool aboutReturn = !message || (message->message == WM_KEYDOWN && message->wParam == VK_RETURN);
+    if (wantsReturn && aboutReturn) code |= DLGC_WANTALLKEYS;
     return code;
 }
 

@@ -47,7 +47,7 @@ public:
     LRESULT OnUndo();
     LRESULT OnSetReadOnly(BOOL readOnly);
     LRESULT OnGetLineCount() const;
-    LRESULT OnGetDlgCode() const;
+    LRESULT OnGetDlgCode(const MSG* message) const;
     LRESULT OnSetFont(HFONT font, BOOL redraw);
     LRESULT OnGetFont() const;
     LRESULT OnSetFocus();

@@ -118,6 +118,37 @@ TEST_F(EditTest, DialogCodeAsksForAllKeysOnlyForMultiLineWithReturn) {
     EXPECT_EQ(Send(WM_GETDLGCODE), kBase);
     MakeEdit(ES_MULTILINE | ES_WANTRETURN | ES_NOHIDESEL | ES_AUTOHSCROLL);
     EXPECT_EQ(Send(WM_GETDLGCODE), kBase | DLGC_WANTALLKEYS);
+    MSG key;
+    key.hwnd = m_edit;
+    key.message = WM_KEYDOWN;
+    key.wParam = VK_RETURN;
+    EXPECT_EQ(Send(WM_GETDLGCODE, key.wParam, reinterpret_cast<LPARAM>(&key)), kBase | DLGC_WANTALLKEYS);
+    key.wParam = VK_TAB;  // Tab stays the dialog's, to move the focus on.
+    EXPECT_EQ(Send(WM_GETDLGCODE, key.wParam, reinterpret_cast<LPARAM>(&key)), kBase);
+}
+
+TEST_F(EditTest, TabInADialogMovesTheFocusOutOfAMultiLineEdit) {
+    static const DialogItemTemplate items[] = {
+        {0, 0, WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOHSCROLL, 5, 5, 80, 12, 10,
+         WC_EDIT, "text"},
+        {0, 0, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 5, 25, 80, 12, 11, WC_EDIT, ""},
+    };
+    DialogTemplate dialog;
+    dialog.style = WS_POPUP | WS_CAPTION | WS_VISIBLE;
+    dialog.cx = 100;
+    dialog.cy = 50;
+    dialog.items = items;
+    dialog.itemCount = 2;
+    const HWND hwnd = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), &dialog, nullptr, nullptr, 0);
+    ASSERT_TRUE(hwnd);
+    SetFocus(GetDlgItem(hwnd, 10));
+    MSG msg;
+    msg.hwnd = GetDlgItem(hwnd, 10);
+    msg.message = WM_KEYDOWN;
+    msg.wParam = VK_TAB;
+    EXPECT_TRUE(IsDialogMessageA(hwnd, &msg));
+    EXPECT_EQ(GetFocus(), GetDlgItem(hwnd, 11));
+    DestroyWindow(hwnd);
 }
 
 TEST_F(EditTest, MarginsAndFontAreKeptAndReported) {
