@@ -36,46 +36,85 @@ HFONT FontOf(WPARAM wParam) { return HFONT::FromValue(static_cast<std::uint32_t>
 // The handler's answer, or none for a message left to the default procedure.
 std::optional<LRESULT> Route(EditControl& edit, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_CREATE: return edit.OnCreate(reinterpret_cast<const CREATESTRUCTA*>(lParam));
-        case WM_SETTEXT: return edit.OnSetText(reinterpret_cast<LPCSTR>(lParam));
-        case WM_GETTEXT: return edit.OnGetText(wParam, reinterpret_cast<LPSTR>(lParam));
-        case WM_GETTEXTLENGTH: return edit.OnGetTextLength();
-        case EM_SETSEL: return edit.OnSetSel(Position(wParam), Position(static_cast<std::uintptr_t>(lParam)));
-        case EM_GETSEL: return edit.OnGetSel(reinterpret_cast<DWORD*>(wParam), reinterpret_cast<DWORD*>(lParam));
-        case EM_REPLACESEL: return edit.OnReplaceSel(static_cast<BOOL>(wParam), reinterpret_cast<LPCSTR>(lParam));
-        case EM_SCROLLCARET: return edit.OnScrollCaret();
-        case EM_SETMARGINS: return edit.OnSetMargins(wParam, LOWORD(lParam), HIWORD(lParam));
-        case EM_GETMARGINS: return edit.OnGetMargins();
-        case EM_LIMITTEXT: return edit.OnLimitText(wParam);
-        case EM_GETMODIFY: return edit.OnGetModify();
-        case EM_SETMODIFY: return edit.OnSetModify(static_cast<BOOL>(wParam));
-        case EM_CANUNDO: return edit.OnCanUndo();
+        case WM_CREATE:
+            return edit.OnCreate(reinterpret_cast<const CREATESTRUCTA*>(lParam));
+        case WM_SETTEXT:
+            return edit.OnSetText(reinterpret_cast<LPCSTR>(lParam));
+        case WM_GETTEXT:
+            return edit.OnGetText(wParam, reinterpret_cast<LPSTR>(lParam));
+        case WM_GETTEXTLENGTH:
+            return edit.OnGetTextLength();
+        case EM_SETSEL:
+            return edit.OnSetSel(Position(wParam), Position(static_cast<std::uintptr_t>(lParam)));
+        case EM_GETSEL:
+            return edit.OnGetSel(reinterpret_cast<DWORD*>(wParam), reinterpret_cast<DWORD*>(lParam));
+        case EM_REPLACESEL:
+            return edit.OnReplaceSel(static_cast<BOOL>(wParam), reinterpret_cast<LPCSTR>(lParam));
+        case EM_SCROLLCARET:
+            return edit.OnScrollCaret();
+        case EM_SETMARGINS:
+            return edit.OnSetMargins(wParam, LOWORD(lParam), HIWORD(lParam));
+        case EM_GETMARGINS:
+            return edit.OnGetMargins();
+        case EM_LIMITTEXT:
+            return edit.OnLimitText(wParam);
+        case EM_GETMODIFY:
+            return edit.OnGetModify();
+        case EM_SETMODIFY:
+            return edit.OnSetModify(static_cast<BOOL>(wParam));
+        case EM_CANUNDO:
+            return edit.OnCanUndo();
         case EM_UNDO:
-        case WM_UNDO: return edit.OnUndo();
-        case EM_SETREADONLY: return edit.OnSetReadOnly(static_cast<BOOL>(wParam));
-        case EM_GETLINECOUNT: return edit.OnGetLineCount();
-        case WM_GETDLGCODE: return edit.OnGetDlgCode(reinterpret_cast<const MSG*>(lParam));
-        case WM_SETFONT: return edit.OnSetFont(FontOf(wParam), static_cast<BOOL>(lParam));
-        case WM_GETFONT: return edit.OnGetFont();
-        case WM_SETFOCUS: return edit.OnSetFocus();
-        case WM_KILLFOCUS: return edit.OnKillFocus();
-        case WM_ENABLE: return edit.OnEnable();
-        case WM_SIZE: return edit.OnSize();
-        case WM_ERASEBKGND: return TRUE;  // Painting fills the whole client area.
-        case WM_PAINT: return edit.OnPaint();
-        case WM_KEYDOWN: return edit.OnKeyDown(static_cast<UINT>(wParam));
-        case WM_CHAR: return edit.OnChar(wParam);
-        case WM_LBUTTONDOWN: return edit.OnLButtonDown(wParam, PointOf(lParam));
-        case WM_LBUTTONDBLCLK: return edit.OnLButtonDblClk(PointOf(lParam));
-        case WM_MOUSEMOVE: return edit.OnMouseMove(PointOf(lParam));
-        case WM_LBUTTONUP: return edit.OnLButtonUp();
-        case WM_CAPTURECHANGED: return edit.OnCaptureChanged();
-        case WM_TIMER: return edit.OnTimer(wParam);
-        case WM_CUT: return edit.OnCut();
-        case WM_COPY: return edit.OnCopy();
-        case WM_PASTE: return edit.OnPaste();
-        case WM_CLEAR: return edit.OnClear();
-        default: return std::nullopt;
+        case WM_UNDO:
+            return edit.OnUndo();
+        case EM_SETREADONLY:
+            return edit.OnSetReadOnly(static_cast<BOOL>(wParam));
+        case EM_GETLINECOUNT:
+            return edit.OnGetLineCount();
+        case WM_GETDLGCODE:
+            return edit.OnGetDlgCode(reinterpret_cast<const MSG*>(lParam));
+        case WM_SETFONT:
+            return edit.OnSetFont(FontOf(wParam), static_cast<BOOL>(lParam));
+        case WM_GETFONT:
+            return edit.OnGetFont();
+        case WM_SETFOCUS:
+            return edit.OnSetFocus();
+        case WM_KILLFOCUS:
+            return edit.OnKillFocus();
+        case WM_ENABLE:
+            return edit.OnEnable();
+        case WM_SIZE:
+            return edit.OnSize();
+        case WM_ERASEBKGND:
+            return TRUE;  // Painting fills the whole client area.
+        case WM_PAINT:
+            return edit.OnPaint();
+        case WM_KEYDOWN:
+            return edit.OnKeyDown(static_cast<UINT>(wParam));
+        case WM_CHAR:
+            return edit.OnChar(wParam);
+        case WM_LBUTTONDOWN:
+            return edit.OnLButtonDown(wParam, PointOf(lParam));
+        case WM_LBUTTONDBLCLK:
+            return edit.OnLButtonDblClk(PointOf(lParam));
+        case WM_MOUSEMOVE:
+            return edit.OnMouseMove(PointOf(lParam));
+        case WM_LBUTTONUP:
+            return edit.OnLButtonUp();
+        case WM_CAPTURECHANGED:
+            return edit.OnCaptureChanged();
+        case WM_TIMER:
+            return edit.OnTimer(wParam);
+        case WM_CUT:
+            return edit.OnCut();
+        case WM_COPY:
+            return edit.OnCopy();
+        case WM_PASTE:
+            return edit.OnPaste();
+        case WM_CLEAR:
+            return edit.OnClear();
+        default:
+            return std::nullopt;
     }
 }
 
@@ -92,9 +131,7 @@ LRESULT EditWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-EditControl* EditControl::FromWindow(HWND hwnd) {
-    return static_cast<EditControl*>(GetPropA(hwnd, kStateProperty));
-}
+EditControl* EditControl::FromWindow(HWND hwnd) { return static_cast<EditControl*>(GetPropA(hwnd, kStateProperty)); }
 
 void RegisterEditControl() {
     WNDCLASSA windowClass;

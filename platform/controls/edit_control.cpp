@@ -70,7 +70,8 @@ LRESULT EditControl::OnGetSel(DWORD* start, DWORD* end) const {
     const auto last = static_cast<DWORD>(m_model.SelectionEnd());
     if (start) *start = first;
     if (end) *end = last;
-    return MAKELRESULT(static_cast<WORD>(std::min<DWORD>(first, 0xFFFF)), static_cast<WORD>(std::min<DWORD>(last, 0xFFFF)));
+    return MAKELRESULT(static_cast<WORD>(std::min<DWORD>(first, 0xFFFF)),
+                       static_cast<WORD>(std::min<DWORD>(last, 0xFFFF)));
 }
 
 LRESULT EditControl::OnReplaceSel(BOOL canUndo, LPCSTR text) {

@@ -41,14 +41,19 @@ bool EditControl::HandleMovementKey(UINT key, Modifiers held) {
     const Extend extend = held.shift ? Extend::Yes : Extend::No;
     Change change = Change::None;
     switch (key) {
-        case VK_LEFT: change = m_model.Move(control ? Movement::WordLeft : Movement::CharacterLeft, extend); break;
-        case VK_RIGHT: change = m_model.Move(control ? Movement::WordRight : Movement::CharacterRight, extend); break;
+        case VK_LEFT:
+            change = m_model.Move(control ? Movement::WordLeft : Movement::CharacterLeft, extend);
+            break;
+        case VK_RIGHT:
+            change = m_model.Move(control ? Movement::WordRight : Movement::CharacterRight, extend);
+            break;
         case VK_HOME:
-            change = control ? m_model.Move(Movement::TextStart, extend)
-                             : m_model.MoveTo(m_view.LineStartAtCaret(), extend);
+            change =
+                control ? m_model.Move(Movement::TextStart, extend) : m_model.MoveTo(m_view.LineStartAtCaret(), extend);
             break;
         case VK_END:
-            change = control ? m_model.Move(Movement::TextEnd, extend) : m_model.MoveTo(m_view.LineEndAtCaret(), extend);
+            change =
+                control ? m_model.Move(Movement::TextEnd, extend) : m_model.MoveTo(m_view.LineEndAtCaret(), extend);
             break;
         case VK_UP:
             change = multiLine ? m_model.MoveTo(m_view.OffsetOnNearbyLine(-1), extend)
@@ -58,7 +63,8 @@ bool EditControl::HandleMovementKey(UINT key, Modifiers held) {
             change = multiLine ? m_model.MoveTo(m_view.OffsetOnNearbyLine(1), extend)
                                : m_model.Move(Movement::CharacterRight, extend);
             break;
-        default: return false;
+        default:
+            return false;
     }
     Show(change, Scroll::ToCaret, Notify::No);
     return true;
@@ -66,23 +72,38 @@ bool EditControl::HandleMovementKey(UINT key, Modifiers held) {
 
 void EditControl::HandleCommandKey(UINT key, Modifiers held) {
     if (key == VK_DELETE) {
-        if (held.shift) OnCut();
-        else EraseByUser(Direction::Forward);
+        if (held.shift)
+            OnCut();
+        else
+            EraseByUser(Direction::Forward);
         return;
     }
     if (key == VK_INSERT) {
-        if (held.control) OnCopy();
-        else if (held.shift) OnPaste();
+        if (held.control)
+            OnCopy();
+        else if (held.shift)
+            OnPaste();
         return;
     }
     if (!held.control) return;
     switch (key) {
-        case 'A': Show(m_model.SelectAll(), Scroll::ToCaret, Notify::No); break;
-        case 'C': OnCopy(); break;
-        case 'X': OnCut(); break;
-        case 'V': OnPaste(); break;
-        case 'Z': OnUndo(); break;
-        default: break;
+        case 'A':
+            Show(m_model.SelectAll(), Scroll::ToCaret, Notify::No);
+            break;
+        case 'C':
+            OnCopy();
+            break;
+        case 'X':
+            OnCut();
+            break;
+        case 'V':
+            OnPaste();
+            break;
+        case 'Z':
+            OnUndo();
+            break;
+        default:
+            break;
     }
 }
 

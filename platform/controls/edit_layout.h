@@ -20,9 +20,9 @@ struct EditLine {
 };
 
 enum class Flow {
-    SingleLine,  // All text on one line, line feeds included.
-    Lines,       // A line per line feed.
-    WrappedLines // A line per line feed, and long lines broken at spaces to fit the width.
+    SingleLine,   // All text on one line, line feeds included.
+    Lines,        // A line per line feed.
+    WrappedLines  // A line per line feed, and long lines broken at spaces to fit the width.
 };
 
 class EditLayout {

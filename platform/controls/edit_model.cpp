@@ -44,10 +44,14 @@ Change EditModel::MoveTo(std::size_t offset, Extend extend) {
 
 std::size_t EditModel::MovementTarget(Movement movement) const {
     switch (movement) {
-        case Movement::CharacterLeft: return edit_text::PreviousStop(m_text, m_caret);
-        case Movement::CharacterRight: return edit_text::NextStop(m_text, m_caret);
-        case Movement::WordLeft: return edit_text::PreviousWordStart(m_text, m_caret);
-        case Movement::WordRight: return edit_text::NextWordStart(m_text, m_caret);
+        case Movement::CharacterLeft:
+            return edit_text::PreviousStop(m_text, m_caret);
+        case Movement::CharacterRight:
+            return edit_text::NextStop(m_text, m_caret);
+        case Movement::WordLeft:
+            return edit_text::PreviousWordStart(m_text, m_caret);
+        case Movement::WordRight:
+            return edit_text::NextWordStart(m_text, m_caret);
         case Movement::LineStart: {
             const std::size_t feed = m_caret == 0 ? std::string::npos : m_text.rfind('\n', m_caret - 1);
             return feed == std::string::npos ? 0 : feed + 1;
@@ -57,8 +61,10 @@ std::size_t EditModel::MovementTarget(Movement movement) const {
             if (feed == std::string::npos) return m_text.size();
             return feed > m_caret && m_text[feed - 1] == '\r' ? feed - 1 : feed;
         }
-        case Movement::TextStart: return 0;
-        case Movement::TextEnd: return m_text.size();
+        case Movement::TextStart:
+            return 0;
+        case Movement::TextEnd:
+            return m_text.size();
     }
     return m_caret;
 }

@@ -46,9 +46,8 @@ Flow EditView::CurrentFlow() const {
 RECT EditView::TextArea() const {
     RECT client;
     GetClientRect(m_hwnd, &client);
-    return {client.left + m_leftMargin, client.top + kTopInset, std::max(client.left + m_leftMargin,
-                                                                         client.right - m_rightMargin),
-            client.bottom};
+    return {client.left + m_leftMargin, client.top + kTopInset,
+            std::max(client.left + m_leftMargin, client.right - m_rightMargin), client.bottom};
 }
 
 EditLayout EditView::Layout(std::string_view text, const TextMeasurer& measurer) const {
@@ -102,8 +101,7 @@ std::size_t EditView::HitTest(POINT client) const {
     const EditLayout layout = Layout(m_model.Text(), measurer);
     const RECT area = TextArea();
     const int row = FloorDivide(client.y - area.top, std::max(1, measurer.LineHeight()));
-    const int line = std::clamp(static_cast<int>(m_firstLine) + row, 0,
-                                 static_cast<int>(layout.Lines().size()) - 1);
+    const int line = std::clamp(static_cast<int>(m_firstLine) + row, 0, static_cast<int>(layout.Lines().size()) - 1);
     return layout.OffsetAt(static_cast<std::size_t>(line), client.x - area.left + m_scrollX);
 }
 
@@ -150,8 +148,8 @@ EditView::Colours EditView::ChooseColours(HDC dc) const {
     SetBkColor(dc, GetSysColor(editable ? COLOR_WINDOW : COLOR_BTNFACE));
     Colours colours{GetSysColorBrush(editable ? COLOR_WINDOW : COLOR_BTNFACE)};
     if (const HWND parent = GetParent(m_hwnd)) {
-        const LRESULT brush = SendMessageA(parent, editable ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC,
-                                           HandleToDword(dc), static_cast<LPARAM>(HandleToDword(m_hwnd)));
+        const LRESULT brush = SendMessageA(parent, editable ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC, HandleToDword(dc),
+                                           static_cast<LPARAM>(HandleToDword(m_hwnd)));
         if (brush) colours.background = HBRUSH::FromValue(static_cast<std::uint32_t>(brush));
     }
     // Disabled text is grey whatever the parent chose.
@@ -181,15 +179,14 @@ void EditView::PaintLine(const TextMeasurer& measurer, const EditLine& line, POI
                          bool showSelection) const {
     const std::string_view text = m_model.Text();
     const std::size_t selectionStart = std::clamp(m_model.SelectionStart(), line.start, line.end);
-    const std::size_t selectionEnd = showSelection ? std::clamp(m_model.SelectionEnd(), line.start, line.end)
-                                                   : selectionStart;
+    const std::size_t selectionEnd =
+        showSelection ? std::clamp(m_model.SelectionEnd(), line.start, line.end) : selectionStart;
     struct Run {
         std::size_t start, end;
         bool selected;
     };
-    const Run runs[] = {{line.start, selectionStart, false},
-                        {selectionStart, selectionEnd, true},
-                        {selectionEnd, line.end, false}};
+    const Run runs[] = {
+        {line.start, selectionStart, false}, {selectionStart, selectionEnd, true}, {selectionEnd, line.end, false}};
     const HDC dc = measurer.Dc();
     for (const Run& run : runs) {
         if (run.start >= run.end) continue;

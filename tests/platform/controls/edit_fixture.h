@@ -33,14 +33,14 @@ class EditTest : public testing_support::PlatformTest {
 protected:
     EditTest() {
         controls::RegisterEditControl();
-        m_parent = CreateTopLevel({100, 100, 500, 300}, [this](HWND, UINT message, WPARAM wParam, LPARAM lParam)
-                                                            -> std::optional<LRESULT> {
-            if (message == WM_COMMAND) {
-                m_notifications.push_back({HIWORD(wParam), LOWORD(wParam),
-                                           HWND::FromValue(static_cast<std::uint32_t>(lParam))});
-            }
-            return std::nullopt;
-        });
+        m_parent = CreateTopLevel(
+            {100, 100, 500, 300}, [this](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+                if (message == WM_COMMAND) {
+                    m_notifications.push_back(
+                        {HIWORD(wParam), LOWORD(wParam), HWND::FromValue(static_cast<std::uint32_t>(lParam))});
+                }
+                return std::nullopt;
+            });
     }
 
     // The windows go while the log they write to is still there.
@@ -49,8 +49,8 @@ protected:
     // An edit at `rect` of the parent's client area, with WS_CHILD | WS_VISIBLE added.
     HWND MakeEdit(DWORD style, LPCSTR text = "", RECT rect = {10, 10, 210, 30}) {
         m_edit = CreateWindowExA(0, WC_EDIT, text, style | WS_CHILD | WS_VISIBLE, rect.left, rect.top,
-                                 rect.right - rect.left, rect.bottom - rect.top, m_parent,
-                                 HMENU::FromValue(kEditId), GetModuleHandleA(nullptr), nullptr);
+                                 rect.right - rect.left, rect.bottom - rect.top, m_parent, HMENU::FromValue(kEditId),
+                                 GetModuleHandleA(nullptr), nullptr);
         RunUntilIdle();
         m_notifications.clear();
         return m_edit;

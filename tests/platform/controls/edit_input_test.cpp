@@ -120,8 +120,8 @@ TEST_F(EditTest, PressPlacesTheCaretAtTheNearestBoundaryAndTakesTheFocus) {
     RunUntilIdle();
     EXPECT_EQ(GetFocus(), m_edit);
     EXPECT_EQ(Selection(), Selected(3, 3));
-    EXPECT_FALSE(GetCapture());  // Released with the button.
-    Host().AdvanceTime(GetDoubleClickTime() + 1);  // Each click a single one.
+    EXPECT_FALSE(GetCapture());                                                   // Released with the button.
+    Host().AdvanceTime(GetDoubleClickTime() + 1);                                 // Each click a single one.
     Host().Click({third.x + 2, third.y}, host::MouseButton::Left, host::kShift);  // Nearer 3 than 4.
     RunUntilIdle();
     EXPECT_EQ(Selection(), Selected(3, 3));

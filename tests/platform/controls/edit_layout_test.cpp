@@ -42,16 +42,24 @@ TEST(EditLayout, BreaksAtLineFeedsAndWrapsAtSpaces) {
         {"trailing break opens an empty line", "ab\r\n", Flow::Lines, 1000, {"ab", ""}},
         {"unwrapped lines run past the width", "one two three", Flow::Lines, 30, {"one two three"}},
         {"wraps after the space that fits", "one two three", Flow::WrappedLines, 75, {"one two ", "three"}},
-        {"a word wider than the line breaks by characters", "abcdefghij", Flow::WrappedLines, 35,
+        {"a word wider than the line breaks by characters",
+         "abcdefghij",
+         Flow::WrappedLines,
+         35,
          {"abc", "def", "ghi", "j"}},
-        {"wrapping never splits a character", "\xC3\xA9\xC3\xA9\xC3\xA9", Flow::WrappedLines, 25,
+        {"wrapping never splits a character",
+         "\xC3\xA9\xC3\xA9\xC3\xA9",
+         Flow::WrappedLines,
+         25,
          {"\xC3\xA9\xC3\xA9", "\xC3\xA9"}},
     };
     for (const Case& c : cases) EXPECT_EQ(LinesOf(c.text, c.flow, c.width), c.expect) << c.name;
 }
 
 TEST(EditLayout, OffsetsMapToXAndBackToTheNearestStop) {
-    const std::string text = "a\xC3\xA9" "b\r\nxyz";  // "aéb", "xyz"
+    const std::string text =
+        "a\xC3\xA9"
+        "b\r\nxyz";  // "aéb", "xyz"
     const EditLayout layout(text, Flow::Lines, 1000, kFixedWidth);
     EXPECT_EQ(layout.LineOf(4), 0u);  // The end of the first line, before "\r\n".
     EXPECT_EQ(layout.LineOf(6), 1u);

@@ -5,7 +5,9 @@
 namespace edit_test {
 namespace {
 
-const char* const kAccented = "a\xC3\xA9" "b";  // "aéb": 'é' covers bytes 1..2.
+const char* const kAccented =
+    "a\xC3\xA9"
+    "b";  // "aéb": 'é' covers bytes 1..2.
 
 TEST_F(EditTest, WindowTextIsTheModelsTextAndTruncatesOnCharacters) {
     MakeEdit(ES_AUTOHSCROLL, "start");

@@ -11,7 +11,9 @@ namespace controls {
 namespace {
 
 // "é" is two bytes, "€" three, so a byte step would land inside them.
-const std::string kAccented = "a\xC3\xA9" "b\xE2\x82\xAC";  // "aéb€"
+const std::string kAccented =
+    "a\xC3\xA9"
+    "b\xE2\x82\xAC";  // "aéb€"
 
 EditModel ModelWith(std::string_view text, std::size_t anchor, std::size_t caret) {
     EditModel model;
@@ -90,7 +92,9 @@ TEST(EditModel, SelectionOffsetsSnapToTheStopBefore) {
     EditModel model = ModelWith(kAccented, 2, 6);  // Inside "é" and inside "€".
     EXPECT_EQ(model.Anchor(), 1u);
     EXPECT_EQ(model.Caret(), 4u);
-    EXPECT_EQ(model.SelectedText(), "\xC3\xA9" "b");
+    EXPECT_EQ(model.SelectedText(),
+              "\xC3\xA9"
+              "b");
     model.SetText("a\r\nb");
     model.SetSelection(2, 99);
     EXPECT_EQ(model.Anchor(), 1u);  // Never between '\r' and '\n'.
@@ -109,7 +113,10 @@ TEST(EditModel, EraseRemovesWholeCharacters) {
     };
     const Case cases[] = {
         {"backspace over e-acute", kAccented, 3, 3, Direction::Backward, "ab\xE2\x82\xAC", 1, Change::Text},
-        {"delete before euro", kAccented, 4, 4, Direction::Forward, "a\xC3\xA9" "b", 4, Change::Text},
+        {"delete before euro", kAccented, 4, 4, Direction::Forward,
+         "a\xC3\xA9"
+         "b",
+         4, Change::Text},
         {"backspace over crlf", "a\r\nb", 3, 3, Direction::Backward, "ab", 1, Change::Text},
         {"delete over crlf", "a\r\nb", 1, 1, Direction::Forward, "ab", 1, Change::Text},
         {"backspace erases selection", "hello", 1, 4, Direction::Backward, "ho", 1, Change::Text},
@@ -201,11 +208,11 @@ TEST(EditModel, WordAtIsTheRunUnderTheOffset) {
     };
     const Case cases[] = {
         {"C:\\Program Files\\x", 5, {3, 10}},
-        {"C:\\Program Files\\x", 2, {1, 3}},    // Punctuation run ":\".
-        {"one   two", 4, {3, 6}},               // The spaces.
-        {"one two", 7, {4, 7}},                 // At the end: the last word.
-        {"\xC3\xA9t\xC3\xA9 x", 3, {0, 5}},     // Non-ASCII letters make a word.
-        {"ab\r\ncd", 2, {2, 4}},                // A line break is a run of its own.
+        {"C:\\Program Files\\x", 2, {1, 3}},  // Punctuation run ":\".
+        {"one   two", 4, {3, 6}},             // The spaces.
+        {"one two", 7, {4, 7}},               // At the end: the last word.
+        {"\xC3\xA9t\xC3\xA9 x", 3, {0, 5}},   // Non-ASCII letters make a word.
+        {"ab\r\ncd", 2, {2, 4}},              // A line break is a run of its own.
         {"", 0, {0, 0}},
     };
     for (const Case& c : cases) {
