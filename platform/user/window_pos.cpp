@@ -103,6 +103,30 @@ void ApplyGeometry(WindowManager& manager, HWND hwnd, WINDOWPOS& pos, Change& ch
     if (change.moved || change.sized || (pos.flags & SWP_FRAMECHANGED)) RecomputeClientRect(hwnd);
 }
 
+// The focus leaves a window that went out of sight; a top-level window
+// shown or raised without SWP_NOACTIVATE becomes active.
+void FollowVisibility(HWND hwnd, bool wasShown, UINT flags) {
+    Window* window = LookUp(hwnd);
+    if (!window) return;
+    const bool nowShown = IsShown(*window);
+    if (wasShown && !nowShown) {
+        MoveFocusOutOf(hwnd);
+        if (!window->IsChild()) PassActivationOn(hwnd);
+    }
+    const bool activate = !(flags & SWP_NOACTIVATE) && ((flags & SWP_SHOWWINDOW) || !(flags & SWP_NOZORDER));
+    if ((window = LookUp(hwnd)) && !window->IsChild() && nowShown && activate) Activate(hwnd, RestoreFocus::Yes);
+}
+
+void ReportChanged(HWND hwnd, WINDOWPOS& pos) {
+    Window* window = LookUp(hwnd);
+    if (!window) return;
+    pos.x = window->rect.left;
+    pos.y = window->rect.top;
+    pos.cx = window->rect.right - window->rect.left;
+    pos.cy = window->rect.bottom - window->rect.top;
+    Deliver(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+}
+
 }  // namespace
 
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
@@ -126,19 +150,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     SyncHost(*manager, *window, change.moved || change.sized, change.sized, wasVisible != window->IsVisibleFlag());
     Repaint(*window, change, pos.flags);
 
-    const bool nowShown = IsShown(*window);
-    if (change.wasShown && !nowShown) {
-        MoveFocusOutOf(hwnd);
-        if (!window->IsChild()) PassActivationOn(hwnd);
-    }
-    const bool activate = !(pos.flags & SWP_NOACTIVATE) && ((pos.flags & SWP_SHOWWINDOW) || !(pos.flags & SWP_NOZORDER));
-    if ((window = LookUp(hwnd)) && !window->IsChild() && nowShown && activate) Activate(hwnd, RestoreFocus::Yes);
-    if (!(window = LookUp(hwnd))) return TRUE;
-    pos.x = window->rect.left;
-    pos.y = window->rect.top;
-    pos.cx = window->rect.right - window->rect.left;
-    pos.cy = window->rect.bottom - window->rect.top;
-    Deliver(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+    FollowVisibility(hwnd, change.wasShown, pos.flags);
+    ReportChanged(hwnd, pos);
     return TRUE;
 }
 
