@@ -21,7 +21,7 @@ UINT OwnerDrawAction(DrawAction action) {
 }
 
 void DrawCaption(HDC dc, HWND hwnd, HFONT font, RECT area) {
-    DcStateScope saved(dc);
+    gdi::ScopedSaveDC saved(dc);
     SelectObject(dc, font ? HGDIOBJ(font) : GetStockObject(SYSTEM_FONT));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(IsWindowEnabled(hwnd) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
@@ -92,7 +92,7 @@ void Button::DrawOwnerDrawn(HDC dc, DrawAction action) {
     item.hwndItem = m_hwnd;
     item.hDC = dc;
     GetClientRect(m_hwnd, &item.rcItem);
-    DcStateScope saved(dc);
+    gdi::ScopedSaveDC saved(dc);
     SendMessageA(GetParent(m_hwnd), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
 }
 

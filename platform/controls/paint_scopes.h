@@ -1,7 +1,8 @@
-// Scope objects the built-in controls draw with: a paint begun and ended, a
-// window DC got and released, a DC's state saved and restored.
+// Scope objects the built-in controls draw with: a paint begun and ended, and
+// a window DC got and released (the drawing engine's scopes do the rest).
 #pragma once
 
+#include "platform/gdi/scopes.h"
 #include "platform/user/user.h"
 
 namespace controls {
@@ -35,18 +36,6 @@ private:
 };
 
 // Whatever a drawing step selects or sets is undone at the end of the scope.
-class DcStateScope {
-public:
-    explicit DcStateScope(HDC dc) : m_dc(dc), m_saved(SaveDC(dc)) {}
-    ~DcStateScope() {
-        if (m_saved) RestoreDC(m_dc, m_saved);
-    }
-    DcStateScope(const DcStateScope&) = delete;
-    DcStateScope& operator=(const DcStateScope&) = delete;
-
-private:
-    HDC m_dc;
-    int m_saved;
-};
+using DcStateScope = gdi::ScopedSaveDC;
 
 }  // namespace controls

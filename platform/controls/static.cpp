@@ -38,7 +38,7 @@ void LoadNamedIcon(HWND hwnd) {
 }
 
 void DrawLabel(HWND hwnd, HDC dc, RECT client) {
-    DcStateScope saved(dc);
+    gdi::ScopedSaveDC saved(dc);
     HFONT font = FontOf(hwnd);
     SelectObject(dc, font ? HGDIOBJ(font) : GetStockObject(SYSTEM_FONT));
     SetBkMode(dc, TRANSPARENT);

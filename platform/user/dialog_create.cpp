@@ -8,22 +8,21 @@
 namespace user::dialog {
 namespace {
 
-std::unique_ptr<OwnedFont> TemplateFont(const DialogTemplate& t) {
-    if (!(t.style & DS_SETFONT)) return nullptr;
+HFONT TemplateFont(const DialogTemplate& t) {
+    if (!(t.style & DS_SETFONT)) return HFONT();
     LOGFONTA spec;
     spec.lfHeight = -MulDiv(t.pointSize, 96, 72);
     spec.lfWeight = t.weight;
     spec.lfItalic = t.italic;
     spec.lfCharSet = t.charset;
     if (t.typeface) std::strncpy(spec.lfFaceName, t.typeface, LF_FACESIZE - 1);
-    HFONT font = CreateFontIndirectA(&spec);
-    return font ? std::make_unique<OwnedFont>(font) : nullptr;
+    return CreateFontIndirectA(&spec);
 }
 
 std::unique_ptr<DialogState> NewState(const DialogTemplate& t) {
     auto state = std::make_unique<DialogState>();
-    state->ownedFont = TemplateFont(t);
-    state->font = state->ownedFont ? state->ownedFont->Get() : GdiHandleCast<HFONT>(GetStockObject(SYSTEM_FONT));
+    state->ownedFont = gdi::OwnedObject<HFONT>(TemplateFont(t));
+    state->font = state->ownedFont.Get() ? state->ownedFont.Get() : GdiHandleCast<HFONT>(GetStockObject(SYSTEM_FONT));
     state->baseUnits = MeasureBaseUnits(state->font);
     return state;
 }

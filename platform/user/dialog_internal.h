@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/gdi/scopes.h"
 #include "platform/user/dialog_manager.h"
 #include "platform/user/user.h"
 
@@ -24,31 +25,17 @@ inline constexpr WORD kClickedCode = 0;  // BN_CLICKED.
 inline constexpr int kStateSlot = static_cast<int>(3 * sizeof(LRESULT));
 inline constexpr int kExtraBytes = static_cast<int>(4 * sizeof(LRESULT));
 
-// A font the dialog made from its template and deletes when it goes.
-class OwnedFont {
-public:
-    OwnedFont() = default;
-    explicit OwnedFont(HFONT font) : m_font(font) {}
-    ~OwnedFont();
-    OwnedFont(const OwnedFont&) = delete;
-    OwnedFont& operator=(const OwnedFont&) = delete;
-    HFONT Get() const { return m_font; }
-
-private:
-    HFONT m_font;
-};
-
 enum class Phase { Running, Ended };
 
 // What the dialog manager keeps for one dialog window; the window owns it
 // through kStateSlot and frees it at WM_NCDESTROY.
 struct DialogState {
-    std::unique_ptr<OwnedFont> ownedFont;  // Null when the dialog uses the system font.
-    HFONT font;                            // What WM_GETFONT answers.
-    SIZE baseUnits;                        // Pixels per 4 horizontal, 8 vertical dialog units.
-    WORD defaultId = 0;                    // 0: no default button chosen.
-    HWND defaultLook;                      // The push button drawn with the default frame.
-    HWND savedFocus;                       // The control to refocus on activation.
+    gdi::OwnedObject<HFONT> ownedFont;  // The template's font; none with the system font.
+    HFONT font;                         // What WM_GETFONT answers.
+    SIZE baseUnits;                     // Pixels per 4 horizontal, 8 vertical dialog units.
+    WORD defaultId = 0;                 // 0: no default button chosen.
+    HWND defaultLook;                   // The push button drawn with the default frame.
+    HWND savedFocus;                    // The control to refocus on activation.
     Phase phase = Phase::Running;
     INT_PTR result = 0;
     bool inModalLoop = false;

@@ -2,13 +2,10 @@
 // extra bytes, and the base units of the dialog's font.
 #include <cstring>
 
+#include "platform/gdi/scopes.h"
 #include "platform/user/dialog_internal.h"
 
 namespace user::dialog {
-
-OwnedFont::~OwnedFont() {
-    if (m_font) DeleteObject(m_font);
-}
 
 bool HasDialogClass(HWND hwnd) {
     char name[64] = {};
@@ -43,33 +40,11 @@ bool EnsureDialogClass() {
     return RegisterClassA(&wc) != 0;
 }
 
-namespace {
-
-// A memory DC with one font selected, for measuring; both undone on scope exit.
-class MeasuringDC {
-public:
-    explicit MeasuringDC(HFONT font) : m_dc(CreateCompatibleDC(HDC())) {
-        m_previous = SelectObject(m_dc, font ? HGDIOBJ(font) : GetStockObject(SYSTEM_FONT));
-    }
-    ~MeasuringDC() {
-        SelectObject(m_dc, m_previous);
-        DeleteDC(m_dc);
-    }
-    MeasuringDC(const MeasuringDC&) = delete;
-    MeasuringDC& operator=(const MeasuringDC&) = delete;
-    HDC Get() const { return m_dc; }
-
-private:
-    HDC m_dc;
-    HGDIOBJ m_previous;
-};
-
-}  // namespace
-
 SIZE MeasureBaseUnits(HFONT font) {
     static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     constexpr int kCount = sizeof kLetters - 1;
-    MeasuringDC dc(font);
+    gdi::OwnedDC dc(CreateCompatibleDC(HDC()));
+    gdi::ScopedSelect selected(dc.Get(), font ? HGDIOBJ(font) : GetStockObject(SYSTEM_FONT));
     SIZE extent;
     GetTextExtentPoint32A(dc.Get(), kLetters, kCount, &extent);
     TEXTMETRICA metrics;
