@@ -203,4 +203,33 @@ TEST_F(DialogTest, ApplicationHasADefaultNameAndTheHelpCommand) {
     EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCE(kDialogId), RT_DIALOG), AfxGetInstanceHandle());
 }
 
+class CHelpApp : public CWinApp {
+public:
+    std::vector<UINT> commands;
+
+protected:
+    void OnHelpCommand() { commands.push_back(ID_HELP); }
+    void OnControlCommand() { commands.push_back(1003); }
+
+    SLATLINE_DECLARE_MESSAGE_TABLE()
+};
+
+const framework::MessageEntry CHelpApp::kMessageEntries[] = {
+    OnCommandId<ID_HELP>(&CHelpApp::OnHelpCommand),
+    OnCommandId<1003>(&CHelpApp::OnControlCommand),
+};
+SLATLINE_IMPLEMENT_MESSAGE_TABLE(CHelpApp, CWinApp)
+
+TEST_F(DialogTest, CommandsTheDialogLeavesGoOnToTheApplication) {
+    CHelpApp app;
+    CTestDialog dialog;
+    Host().AddStep([&] {
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(1003, 0), 0);  // A control id: not an application command.
+        dialog.EndDialog(IDOK);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(app.commands, std::vector<UINT>{ID_HELP});
+}
+
 }  // namespace
