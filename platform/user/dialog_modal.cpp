@@ -98,6 +98,7 @@ INT_PTR user::RunModalLoop(HWND dialog, const PreTranslateHook& hook) {
     state->loopDepth = outer ? outer->loopDepth + 1 : 1;
     state->inModalLoop = true;
     DisableOwner(dialog, *state);
+    const HWND disabledOwner = state->disabledOwner;  // Kept here too, should the dialog go under the loop.
     if (state->phase == Phase::Running && !IsWindowVisible(dialog)) ShowWindow(dialog, SW_SHOWNORMAL);
     const PreTranslateHook loopHook = state->loopHook;
     const INT_PTR result = Pump(dialog, loopHook);
@@ -105,6 +106,8 @@ INT_PTR user::RunModalLoop(HWND dialog, const PreTranslateHook& hook) {
         EnableOwner(*left);
         left->inModalLoop = false;
         DestroyWindow(dialog);
+    } else if (disabledOwner && IsWindow(disabledOwner)) {
+        EnableWindow(disabledOwner, TRUE);
     }
     return result;
 }

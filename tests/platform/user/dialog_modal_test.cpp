@@ -80,6 +80,15 @@ TEST_F(DialogModalTest, TheOwnerIsDisabledOnlyWhileTheDialogRuns) {
     EXPECT_TRUE(IsWindowEnabled(owner));
 }
 
+TEST_F(DialogModalTest, ADialogDestroyedUnderItsLoopEndsItAndFreesTheOwner) {
+    HWND owner = CreateTopLevel();
+    TemplateBuilder builder;
+    OkCancel(builder);
+    Host().AddStep([&] { DestroyWindow(TheDialog()); });
+    EXPECT_EQ(RunModal(builder, m_record, owner), -1);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+}
+
 TEST_F(DialogModalTest, AnUnownedDialogLeavesOtherWindowsUsable) {
     int clicks = 0;
     HWND other = CreateTopLevel({600, 500, 800, 700}, [&](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
