@@ -41,6 +41,8 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CANCELMODE: return defaults::CancelMode(hwnd);
         case WM_SETCURSOR: return FALSE;
         case WM_GETDLGCODE: return 0;
+        case WM_VKEYTOITEM:
+        case WM_CHARTOITEM: return -1;  // The owner did not answer: the list box's default action.
         default: return 0;
     }
 }

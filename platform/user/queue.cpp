@@ -77,8 +77,23 @@ std::optional<MSG> Generated(WindowManager& manager, const Filter& filter, Remov
     return std::nullopt;
 }
 
+// Routes the next host event taken, with the text events that came with it
+// (a key and its text); false when none is waiting.
+bool RouteNextInput(WindowManager& manager) {
+    std::deque<host::Event>& raw = manager.m_rawInput;
+    if (raw.empty()) return false;
+    do {
+        const host::Event event = std::move(raw.front());
+        raw.pop_front();
+        HandleHostEvent(manager, event);
+    } while (!raw.empty() && std::holds_alternative<host::TextEvent>(raw.front()));
+    return true;
+}
+
 std::optional<MSG> Ready(WindowManager& manager, const Filter& filter, Removal removal) {
-    if (auto msg = FromQueue(manager, filter, removal)) return msg;
+    do {
+        if (auto msg = FromQueue(manager, filter, removal)) return msg;
+    } while (RouteNextInput(manager));
     if (auto msg = Quit(manager, removal)) return msg;
     return Generated(manager, filter, removal);
 }
@@ -90,12 +105,12 @@ Arrival AskHost(WindowManager& manager, std::optional<std::uint64_t> deadline) {
     host::WaitResult result = manager.Host().Wait(deadline);
     if (std::holds_alternative<host::Starved>(result)) return Arrival::Starved;
     if (!std::holds_alternative<host::Event>(result)) return Arrival::Nothing;
-    HandleHostEvent(manager, std::get<host::Event>(result));
+    manager.m_rawInput.push_back(std::get<host::Event>(std::move(result)));
     // Events that came together (a key and its text) are taken together.
     for (;;) {
         host::WaitResult more = manager.Host().Wait(manager.Host().NowMs());
         if (!std::holds_alternative<host::Event>(more)) break;
-        HandleHostEvent(manager, std::get<host::Event>(more));
+        manager.m_rawInput.push_back(std::get<host::Event>(std::move(more)));
     }
     return Arrival::Events;
 }

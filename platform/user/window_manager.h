@@ -154,6 +154,10 @@ public:
     std::vector<DispatchFrame> m_frames;
 
     std::deque<QueuedMessage> m_queue;
+    // Host events taken but not yet routed. Each becomes messages only when
+    // the queue has none left, so it goes where the focus and capture are by
+    // then (a key after a click reaches the window the click focused).
+    std::deque<host::Event> m_rawInput;
     bool m_quitPosted = false;
     bool m_starved = false;  // The last WM_QUIT read meant "no input will ever come".
     bool m_starvedPending = false;  // WaitMessage learnt it; the next read says so.
