@@ -67,7 +67,8 @@ HWND WindowAt(const WindowManager& manager, POINT screen) {
         Window* window = manager.Find(top);
         RECT rect;
         if (!window || !IsShown(*window) || !GetWindowRect(top, &rect) || !PtInRect(&rect, screen)) continue;
-        // Descend through the shown children under the point, topmost first.
+        // Descend through the shown, enabled children under the point, topmost
+        // first: a disabled child leaves the point to its parent.
         for (;;) {
             POINT client = screen;
             const POINT origin = ClientOriginOnScreen(*window);
@@ -78,7 +79,7 @@ HWND WindowAt(const WindowManager& manager, POINT screen) {
             if (PtInRect(&clientArea, client)) {
                 for (HWND child : window->children) {
                     Window* c = manager.Find(child);
-                    if (c && c->IsVisibleFlag() && PtInRect(&c->rect, client)) {
+                    if (c && c->IsVisibleFlag() && !(c->style & WS_DISABLED) && PtInRect(&c->rect, client)) {
                         next = c;
                         break;
                     }

@@ -8,7 +8,8 @@
 namespace user {
 
 void HandleHostEvent(WindowManager& manager, const host::Event& event);
-// The deepest shown window under a screen point, or null.
+// The deepest shown window under a screen point that is not disabled (or
+// the top-level window there, disabled or not), or null.
 HWND WindowAt(const WindowManager& manager, POINT screen);
 
 }  // namespace user

@@ -4,8 +4,9 @@
 //  1. The cursor position, the buttons and the modifier keys are recorded.
 //  2. While a window holds the capture, it gets the client message, in its
 //     client coordinates even when the point lies outside it.
-//  3. Otherwise the target is the deepest shown window under the point; when
-//     it or a window above it in the tree is disabled, nobody gets the event.
+//  3. Otherwise the target is the deepest shown window under the point that
+//     is not disabled (a disabled child leaves the point to its parent); in a
+//     disabled top-level window nobody gets the event.
 //  4. WM_NCHITTEST on the target says client (client message, client
 //     coordinates) or non-client (WM_NC... with the hit code, screen point).
 //  5. A press in a top-level window that is not active first sends

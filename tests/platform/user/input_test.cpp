@@ -33,10 +33,14 @@ TEST_F(InputTest, APressGoesToTheDeepestWindowWithClientCoordinatesAndKeyFlags) 
     EXPECT_EQ(downs[0].wParam, MK_LBUTTON | MK_SHIFT);
 }
 
-TEST_F(InputTest, DisabledWindowsGetNoMouseInput) {
+TEST_F(InputTest, DisabledWindowsGetNoMouseInputAndADisabledChildLeavesItToItsParent) {
     EnableWindow(child, FALSE);
     Click(child, {5, 5});
-    EXPECT_EQ(log.Count(WM_LBUTTONDOWN), 0) << log.Dump();
+    const std::vector<std::string> expected = {"top:WM_LBUTTONDOWN"};
+    EXPECT_EQ(log.Sequence({WM_LBUTTONDOWN}), expected) << log.Dump();
+    EnableWindow(top, FALSE);
+    Click(child, {5, 5});
+    EXPECT_EQ(log.Count(WM_LBUTTONDOWN), 1) << log.Dump();
 }
 
 TEST_F(InputTest, CaptureRoutesMovesAndReleasesOutsideTheWindowToIt) {
