@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/slatline_demo_dlg.h"
+#include "inplace/in_place_edit.h"
 #include "platform/framework/platform.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/shell/system_folders.h"
@@ -22,7 +23,7 @@ protected:
         return dialog.DoModal();
     }
 
-    HWND DialogWindow() const { return GetActiveWindow(); }
+    HWND DialogWindow() const { return FindWindowExA(HWND(), HWND(), WC_DIALOG, "Slatline Demo"); }
 
     POINT CentreOf(HWND control) const {
         RECT rect;
@@ -130,6 +131,62 @@ TEST_F(DemoDialogTest, TheMinimisedDialogShowsItsIconCentred) {
              EXPECT_EQ(m_host.ScreenPixel(caption), 0x000080u);
              EXPECT_NE(SendMessageA(dialog, WM_QUERYDRAGICON, 0, 0), 0) << "dragging shows the icon";
              EndDialog(dialog, IDCANCEL);
+         }});
+}
+
+// Tab moves the focus out of the edit as anywhere in a dialog; the edit's
+// loss of focus ends the edit, whose end hands the focus back to the list.
+TEST_F(DemoDialogTest, TabInTheInPlaceEditEndsTheEditKeepingTheText) {
+    Run({[&](HWND dialog) {
+             const HWND list = GetDlgItem(dialog, IDC_DIRLIST);
+             RECT row;
+             SendMessageA(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
+             POINT point{row.left + 20, (row.top + row.bottom) / 2};
+             ClientToScreen(list, &point);
+             m_host.Click(point);
+             m_host.Key(VK_F2);
+         },
+         [&](HWND dialog) {
+             const HWND edit = FindWindowExA(GetDlgItem(dialog, IDC_DIRLIST), HWND(), WC_EDIT, nullptr);
+             ASSERT_EQ(GetFocus(), edit) << "F2 put the row into editing";
+             m_host.Type("/srv");
+             m_host.Key(VK_TAB);
+         },
+         [&](HWND dialog) {
+             const HWND list = GetDlgItem(dialog, IDC_DIRLIST);
+             char text[MAX_PATH] = {};
+             SendMessageA(list, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(text));
+             EXPECT_STREQ(text, "/srv");
+             EXPECT_FALSE(IsWindowVisible(FindWindowExA(list, HWND(), WC_EDIT, nullptr)));
+             EXPECT_EQ(GetFocus(), list);
+             EndDialog(dialog, IDOK);
+         }});
+}
+
+TEST_F(DemoDialogTest, EnterOnTheFocusedBrowseButtonClicksItAndNeverCancelsTheDialog) {
+    Run({[&](HWND dialog) {
+             const HWND list = GetDlgItem(dialog, IDC_DIRLIST);
+             SetFocus(list);
+             SendMessageA(list, LB_SETCURSEL, 0, 0);
+             m_host.Key(VK_DOWN);
+             RECT row;
+             SendMessageA(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+             POINT point{row.left + 20, (row.top + row.bottom) / 2};
+             ClientToScreen(list, &point);
+             m_host.DoubleClick(point);
+         },
+         [&](HWND dialog) {
+             const HWND list = GetDlgItem(dialog, IDC_DIRLIST);
+             const HWND button = FindWindowExA(list, HWND(), WC_BUTTON, "...");
+             ASSERT_TRUE(IsWindowVisible(button));
+             SetFocus(button);
+             m_host.Key(VK_RETURN);
+         },
+         [&](HWND dialog) {
+             EXPECT_TRUE(IsWindowVisible(dialog)) << "Enter did not reach the dialog as Cancel";
+             const HWND list = GetDlgItem(dialog, IDC_DIRLIST);
+             EXPECT_TRUE(IsWindowVisible(FindWindowExA(list, HWND(), WC_EDIT, nullptr))) << "the edit goes on";
+             EndDialog(dialog, IDOK);
          }});
 }
 

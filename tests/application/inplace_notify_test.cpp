@@ -132,15 +132,6 @@ TEST_F(InPlaceNotifyTest, TheFocusedButtonReportsEscapeAndItsFocusLoss) {
     EXPECT_EQ(sent[0].notify.dwData, 0u) << "focus to no window";
 }
 
-TEST_F(InPlaceNotifyTest, EnterOnTheFocusedButtonClicksItAndNeverCancelsTheDialog) {
-    StartEditing(1);
-    ::SetFocus(ButtonWindow());
-    RunUntilIdle();
-    Key(VK_RETURN);
-    EXPECT_EQ(m_list.browseCalls, (std::vector<int>{1}));
-    EXPECT_EQ(m_api.EditItem(), 1);
-}
-
 TEST_F(InPlaceNotifyTest, HiddenControlsReportNothing) {
     ::SetFocus(EditWindow());
     ::SetFocus(m_list.GetSafeHwnd());

@@ -109,7 +109,8 @@ TEST_F(ListDrawingTest, AnAmpersandIsHiddenAndUnderlinesTheNextLetter) {
     const CRect prefixed = RowRect(0), plain = RowRect(1);
     const Ink withPrefix = InkIn(prefixed, window), without = InkIn(plain, window);
     ASSERT_TRUE(withPrefix.box && without.box);
-    EXPECT_EQ(withPrefix.box->left, without.box->left) << "the ampersand takes no room";
+    // The underline may start a pixel left of the letter's ink.
+    EXPECT_NEAR(withPrefix.box->left, without.box->left, 1) << "the ampersand takes no room";
     std::optional<CRect> changed;
     for (int y = 0; y < prefixed.Height(); ++y) {
         for (int x = prefixed.left; x < prefixed.right; ++x) {
@@ -128,7 +129,9 @@ class DirectDrawTest : public ListTest {
 protected:
     DirectDrawTest() {
         m_dc.CreateCompatibleDC(nullptr);
-        m_bitmap.CreateCompatibleBitmap(CDC::FromHandle(m_dc.GetSafeHdc()), kWidth, kHeight);
+        CDC* screen = m_list.GetDC();
+        m_bitmap.CreateCompatibleBitmap(screen, kWidth, kHeight);
+        m_list.ReleaseDC(screen);
         m_previous = m_dc.SelectObject(&m_bitmap);
         CRect all(0, 0, kWidth, kHeight);
         m_dc.FillSolidRect(&all, kFill);

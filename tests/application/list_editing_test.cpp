@@ -149,14 +149,6 @@ TEST_F(ListEditingTest, FocusMovingAnywhereButTheButtonEndsTheEditAsEnterDoes) {
     EXPECT_EQ(Rows()[1], "moved");
 }
 
-TEST_F(ListEditingTest, TabMovesTheFocusOnAndEndsTheEdit) {
-    StartEditing(0);
-    Type("tabbed");
-    Key(VK_TAB);
-    EXPECT_EQ(m_api.EditItem(), -1);
-    EXPECT_EQ(Rows()[0], "tabbed");
-}
-
 TEST_F(ListEditingTest, BeginEditingCasesThatChangeNothingOrAppend) {
     m_list.BeginEditing(0);
     m_list.BeginEditing(1);  // During an edit: nothing.

@@ -129,12 +129,21 @@ TEST_F(ListInputTest, DraggingRowZeroBeforeRowThreeReordersTheRowsWithTheirData)
 }
 
 TEST_F(ListInputTest, NoDragStartsWhileARowIsBeingEdited) {
-    Click(RowScreenPoint(4));
-    Key(VK_F2);
-    ASSERT_EQ(m_api.EditItem(), 4);
-    Drag(RowScreenPoint(0), RowScreenPoint(3));
-    EXPECT_EQ(Rows()[0], "row 0");
-    EXPECT_EQ(Rows()[2], "row 2");
+    // A press on the list ends an edit (its focus moves), so the refusal is
+    // seen by asking as the drag list asks, with the edit still open.
+    const UINT dragListMessage = RegisterWindowMessageA(DRAGLISTMSGSTRING);
+    DRAGLISTINFO info;
+    info.uNotification = DL_BEGINDRAG;
+    info.hWnd = m_list.GetSafeHwnd();
+    info.ptCursor = RowScreenPoint(0);
+    const auto ask = [&] {
+        return m_parent.SendMessage(dragListMessage, 1000, reinterpret_cast<LPARAM>(&info));
+    };
+    EXPECT_EQ(ask(), TRUE);
+    m_list.BeginEditing(4);
+    EXPECT_EQ(ask(), 0);
+    info.uNotification = DL_DRAGGING;
+    EXPECT_EQ(ask(), 0) << "every drag notification is answered 0";
 }
 
 // The insertion mark, drawn into the list's window and read back from the screen.
@@ -149,6 +158,7 @@ protected:
         return pixels;
     }
     int ChangedIn(const std::vector<std::uint32_t>& before, int x0, int y0, int width, int height) {
+        RunUntilIdle();
         int changed = 0;
         for (int y = y0; y < y0 + height; ++y)
             for (int x = x0; x < x0 + width; ++x)
