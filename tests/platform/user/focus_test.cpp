@@ -11,6 +11,12 @@ using namespace testing_support;
 
 namespace {
 
+// Stores into the bool at refData whether the window was visible when it lost the focus.
+LRESULT RecordVisibilityOnKillFocus(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR refData) {
+    if (message == WM_KILLFOCUS) *reinterpret_cast<bool*>(refData) = IsWindowVisible(hwnd);
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
 class FocusTest : public PlatformTest {
 protected:
     void SetUp() override {
@@ -61,24 +67,16 @@ TEST_F(FocusTest, AMoveMadeInsideKillFocusWinsAndTheOuterMoveSendsNothingMore) {
 
 TEST_F(FocusTest, HidingTheFocusWindowMovesTheFocusOnlyOnceItIsInvisible) {
     bool visibleWhenTold = true;
-    SUBCLASSPROC probe = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR refData) {
-        if (message == WM_KILLFOCUS) *reinterpret_cast<bool*>(refData) = IsWindowVisible(hwnd);
-        return DefSubclassProc(hwnd, message, wParam, lParam);
-    };
-    SetWindowSubclass(a, probe, 1, reinterpret_cast<DWORD_PTR>(&visibleWhenTold));
+    SetWindowSubclass(a, RecordVisibilityOnKillFocus, 1, reinterpret_cast<DWORD_PTR>(&visibleWhenTold));
     SetWindowPos(a, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOREDRAW | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
     EXPECT_FALSE(visibleWhenTold);
     EXPECT_EQ(GetFocus(), dialog);  // The nearest shown ancestor takes it.
-    RemoveWindowSubclass(a, probe, 1);
+    RemoveWindowSubclass(a, RecordVisibilityOnKillFocus, 1);
 }
 
 TEST_F(FocusTest, DestroyingTheFocusWindowHidesItBeforeTheFocusLeaves) {
     bool visibleWhenTold = true;
-    SUBCLASSPROC probe = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR refData) {
-        if (message == WM_KILLFOCUS) *reinterpret_cast<bool*>(refData) = IsWindowVisible(hwnd);
-        return DefSubclassProc(hwnd, message, wParam, lParam);
-    };
-    SetWindowSubclass(a, probe, 1, reinterpret_cast<DWORD_PTR>(&visibleWhenTold));
+    SetWindowSubclass(a, RecordVisibilityOnKillFocus, 1, reinterpret_cast<DWORD_PTR>(&visibleWhenTold));
     DestroyWindow(a);
     EXPECT_FALSE(visibleWhenTold);
     EXPECT_EQ(GetFocus(), dialog);
