@@ -36,9 +36,13 @@ void ClickDefault(HWND dialog) {
 // control (a list's in-place button).
 void PressEnter(HWND dialog, HWND focus, LRESULT code) {
     const bool pushButton = (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
-    if (!pushButton || !focus || !IsWindowEnabled(focus)) return ClickDefault(dialog);
-    if (GetAncestor(focus, GA_PARENT) == dialog) return SendClicked(dialog, GetDlgCtrlID(focus), focus);
-    SendMessageA(focus, kButtonClick, 0, 0);
+    if (!pushButton || !focus || !IsWindowEnabled(focus)) {
+        ClickDefault(dialog);
+    } else if (GetAncestor(focus, GA_PARENT) == dialog) {
+        SendClicked(dialog, GetDlgCtrlID(focus), focus);
+    } else {
+        SendMessageA(focus, kButtonClick, 0, 0);
+    }
 }
 
 void PressEscape(HWND dialog) {
