@@ -2,6 +2,8 @@
 // (activation, close, minimise, expose) that need no translation.
 #include "platform/user/input.h"
 
+#include <algorithm>
+
 #include "platform/user/focus.h"
 #include "platform/user/input_internal.h"
 #include "platform/user/tree.h"
@@ -62,11 +64,19 @@ void HandleHostEvent(WindowManager& manager, const host::Event& event) {
         event);
 }
 
-HWND WindowAt(const WindowManager& manager, POINT screen) {
+namespace {
+bool PassedOver(const std::vector<HWND>& passedOver, HWND hwnd) {
+    return std::find(passedOver.begin(), passedOver.end(), hwnd) != passedOver.end();
+}
+}  // namespace
+
+HWND WindowAt(const WindowManager& manager, POINT screen, const std::vector<HWND>& passedOver) {
     for (HWND top : manager.m_topLevels) {
         Window* window = manager.Find(top);
         RECT rect;
-        if (!window || !IsShown(*window) || !GetWindowRect(top, &rect) || !PtInRect(&rect, screen)) continue;
+        if (!window || PassedOver(passedOver, top) || !IsShown(*window) || !GetWindowRect(top, &rect) ||
+            !PtInRect(&rect, screen))
+            continue;
         // Descend through the shown, enabled children under the point, topmost
         // first: a disabled child leaves the point to its parent.
         for (;;) {
@@ -79,7 +89,8 @@ HWND WindowAt(const WindowManager& manager, POINT screen) {
             if (PtInRect(&clientArea, client)) {
                 for (HWND child : window->children) {
                     Window* c = manager.Find(child);
-                    if (c && c->IsVisibleFlag() && !(c->style & WS_DISABLED) && PtInRect(&c->rect, client)) {
+                    if (c && c->IsVisibleFlag() && !(c->style & WS_DISABLED) && !PassedOver(passedOver, child) &&
+                        PtInRect(&c->rect, client)) {
                         next = c;
                         break;
                     }

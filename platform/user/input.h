@@ -2,6 +2,8 @@
 // capture, activation by click, double-clicks, keys and typed text.
 #pragma once
 
+#include <vector>
+
 #include "platform/host/host.h"
 #include "platform/user/window_manager.h"
 
@@ -10,6 +12,7 @@ namespace user {
 void HandleHostEvent(WindowManager& manager, const host::Event& event);
 // The deepest shown window under a screen point that is not disabled (or
 // the top-level window there, disabled or not), or null.
-HWND WindowAt(const WindowManager& manager, POINT screen);
+// Windows in `passedOver` (and all inside them) are looked through.
+HWND WindowAt(const WindowManager& manager, POINT screen, const std::vector<HWND>& passedOver = {});
 
 }  // namespace user

@@ -8,7 +8,8 @@
 //     is not disabled (a disabled child leaves the point to its parent); in a
 //     disabled top-level window nobody gets the event.
 //  4. WM_NCHITTEST on the target says client (client message, client
-//     coordinates) or non-client (WM_NC... with the hit code, screen point).
+//     coordinates) or non-client (WM_NC... with the hit code, screen point);
+//     HTTRANSPARENT hands the point to the window beneath.
 //  5. A press in a top-level window that is not active first sends
 //     WM_MOUSEACTIVATE; unless it answers MA_NOACTIVATE(ANDEAT) the window is
 //     activated; ...ANDEAT answers drop the press.
@@ -69,12 +70,16 @@ struct Target {
 // Steps 2 to 4 of the table above.
 std::optional<Target> Route(WindowManager& manager, POINT screen) {
     if (HWND capture = GetCapture()) return Target{capture, HTCLIENT};
-    HWND hwnd = WindowAt(manager, screen);
-    Window* window = manager.Find(hwnd);
-    if (!window || !EnabledChain(*window)) return std::nullopt;
-    const LRESULT hit = SendMessageA(hwnd, WM_NCHITTEST, 0, Packed(screen));
-    if (!IsWindow(hwnd) || hit == HTNOWHERE || hit == HTERROR) return std::nullopt;
-    return Target{hwnd, hit == HTTRANSPARENT ? HTCLIENT : hit};
+    std::vector<HWND> transparent;
+    for (;;) {
+        HWND hwnd = WindowAt(manager, screen, transparent);
+        Window* window = manager.Find(hwnd);
+        if (!window || !EnabledChain(*window)) return std::nullopt;
+        const LRESULT hit = SendMessageA(hwnd, WM_NCHITTEST, 0, Packed(screen));
+        if (!IsWindow(hwnd) || hit == HTNOWHERE || hit == HTERROR) return std::nullopt;
+        if (hit != HTTRANSPARENT) return Target{hwnd, hit};
+        transparent.push_back(hwnd);  // A tool tip, say: the point belongs to what lies beneath.
+    }
 }
 
 // Step 5: answers false when the press is to be dropped.

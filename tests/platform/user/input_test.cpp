@@ -43,6 +43,24 @@ TEST_F(InputTest, DisabledWindowsGetNoMouseInputAndADisabledChildLeavesItToItsPa
     EXPECT_EQ(log.Count(WM_LBUTTONDOWN), 1) << log.Dump();
 }
 
+TEST_F(InputTest, AWindowAnsweringTransparentLeavesThePointToTheWindowBeneath) {
+    WindowSpec spec;
+    spec.style = WS_POPUP | WS_VISIBLE;
+    spec.exStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
+    spec.parent = top;
+    const POINT under = ScreenPoint(child, {30, 30});
+    spec.rect = {under.x - 10, under.y - 10, under.x + 50, under.y + 10};
+    spec.handler = [](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_NCHITTEST) return HTTRANSPARENT;
+        return std::nullopt;
+    };
+    HWND tip = CreateTestWindow(spec);
+    ASSERT_EQ(WindowFromPoint(under), tip);
+    Host().Click(under);
+    RunUntilIdle();
+    EXPECT_EQ(log.Only(WM_LBUTTONDOWN).at(0).hwnd, child) << log.Dump();
+}
+
 TEST_F(InputTest, CaptureRoutesMovesAndReleasesOutsideTheWindowToIt) {
     SetCapture(child);
     Host().MouseMove({700, 600});
