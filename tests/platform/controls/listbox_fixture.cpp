@@ -1,35 +1,27 @@
 // The list box fixture: a parent window that logs and answers what its list
-// box sends it, on a fresh platform instance each test.
+// box sends it, on the platform fixture's fresh instance.
 #include "tests/platform/controls/listbox_fixture.h"
 
 #include <string>
 
 namespace listbox_test {
-namespace {
 
-inline constexpr LPCSTR kParentClass = "ListBoxTestParent";
-inline constexpr RECT kParentBounds = {100, 100, 400, 400};
-
-}  // namespace
-
-ListBoxTest::ListBoxTest() : m_instance(m_host) {
+ListBoxTest::ListBoxTest() {
     RegisterBuiltInControls();
-    WNDCLASSA parentClass;
-    parentClass.lpfnWndProc = &ListBoxTest::ParentProc;
-    parentClass.hbrBackground = SysColorBrushValue(COLOR_3DFACE);
-    parentClass.lpszClassName = kParentClass;
-    RegisterClassA(&parentClass);
-    m_parent = CreateWindowExA(0, kParentClass, "parent", WS_POPUP | WS_VISIBLE, kParentBounds.left, kParentBounds.top,
-                               kParentBounds.right - kParentBounds.left, kParentBounds.bottom - kParentBounds.top,
-                               HWND(), HMENU(), HINSTANCE(), nullptr);
-    SetWindowLongPtrA(m_parent, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    testing_support::WindowSpec spec;
+    spec.style = WS_POPUP | WS_VISIBLE;
+    spec.rect = {100, 100, 400, 400};
+    spec.handler = [this](HWND, UINT message, WPARAM wParam, LPARAM lParam) {
+        return OnParentMessage(message, wParam, lParam);
+    };
+    m_parent = CreateTestWindow(spec);
     m_dragMessage = RegisterWindowMessageA(DRAGLISTMSGSTRING);
     SetActiveWindow(m_parent);
     Idle();
 }
 
 ListBoxTest::~ListBoxTest() {
-    if (IsWindow(m_parent)) SetWindowLongPtrA(m_parent, GWLP_USERDATA, 0);
+    if (IsWindow(m_parent)) DestroyWindow(m_parent);
 }
 
 HWND ListBoxTest::MakeList(DWORD style, int rows, int height, int width) {
@@ -124,15 +116,9 @@ std::vector<DRAWITEMSTRUCT> ListBoxTest::Draws() const {
     return draws;
 }
 
-LRESULT ListBoxTest::ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* fixture = reinterpret_cast<ListBoxTest*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (fixture == nullptr) return DefWindowProcA(hwnd, message, wParam, lParam);
-    return fixture->OnParentMessage(hwnd, message, wParam, lParam);
-}
-
 // The owner fills each drawn row with the window colour, so that the
 // pictures of the rows it drew are there to see.
-LRESULT ListBoxTest::OnParentMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<LRESULT> ListBoxTest::OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     ParentMessage logged{message, wParam, lParam, std::nullopt, std::nullopt};
     if (message == WM_DRAWITEM) logged.draw = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
     if (message == m_dragMessage) logged.drag = *reinterpret_cast<const DRAGLISTINFO*>(lParam);
@@ -163,7 +149,7 @@ LRESULT ListBoxTest::OnParentMessage(HWND hwnd, UINT message, WPARAM wParam, LPA
         if (code == DL_DRAGGING) return DL_MOVECURSOR;
         return 0;
     }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    return std::nullopt;
 }
 
 }  // namespace listbox_test

@@ -3,16 +3,12 @@
 // messages) and knobs for the parent's answers.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/controls/control_messages.h"
-#include "platform/host/headless/headless_host.h"
-#include "platform/user/instance.h"
-#include "platform/user/user.h"
+#include "tests/support/platform_test.h"
 
 namespace listbox_test {
 
@@ -28,9 +24,10 @@ struct ParentMessage {
 inline constexpr int kListId = 1000;
 inline constexpr int kOwnerRowHeight = 20;
 
-class ListBoxTest : public ::testing::Test {
+class ListBoxTest : public testing_support::PlatformTest {
 public:
     ListBoxTest();
+    // The windows go while the log they write to is still there.
     ~ListBoxTest() override;
 
     // Creates the list (replacing the previous one) with these styles on top
@@ -50,7 +47,7 @@ public:
     POINT WindowPoint(int x, int y) const;
     void Click(POINT screen, unsigned modifiers = 0);
     void Key(unsigned key, unsigned modifiers = 0);
-    void Idle() { m_instance.RunUntilIdle(); }
+    void Idle() { RunUntilIdle(); }
 
     // The parent's log and what it answers.
     std::vector<ParentMessage> Messages(UINT message) const;
@@ -58,8 +55,7 @@ public:
     std::vector<DRAWITEMSTRUCT> Draws() const;
     void ClearLog() { m_log.clear(); }
 
-    host::HeadlessHost m_host;
-    user::Instance m_instance;
+    host::HeadlessHost& m_host{Host()};
     HWND m_parent;
     HWND m_list;
     std::vector<ParentMessage> m_log;
@@ -69,8 +65,7 @@ public:
     std::vector<LRESULT> m_vkeyAnswers;  // Answered in turn before m_vkeyAnswer.
 
 private:
-    static LRESULT ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT OnParentMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    std::optional<LRESULT> OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam);
 };
 
 }  // namespace listbox_test
