@@ -9,5 +9,5 @@ CSlatlineDemoApp theApp;
 int main() {
     const std::unique_ptr<host::Host> display = host::ChooseHost();
     if (!display) return 1;
-    return RunApplication(*display);
+    return RunApplication(*display, {.steadyCaret = host::SteadyCaretRequested()});
 }

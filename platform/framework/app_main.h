@@ -8,4 +8,9 @@
 // `host`: InitInstance; Run when it answers TRUE; ExitInstance in either
 // case. Answers Run's exit code, or ExitInstance's when InitInstance fails;
 // 1 when there is no application object.
-int RunApplication(host::Host& host);
+struct RunOptions {
+    // The caret stays visible instead of blinking, so that scripted
+    // screenshots of either host show the same pixels.
+    bool steadyCaret = false;
+};
+int RunApplication(host::Host& host, RunOptions options = {});

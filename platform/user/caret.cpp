@@ -11,7 +11,6 @@ namespace user {
 
 namespace {
 
-inline constexpr UINT kBlinkMs = 530;
 
 void Invert(WindowManager& manager) {
     CaretState& caret = manager.m_caret;
@@ -46,6 +45,11 @@ void HideCaretForPaint(HWND hwnd) {
 void ShowCaretAfterPaint(HWND hwnd) {
     WindowManager* manager = Manager();
     if (manager && Owns(*manager, hwnd) && manager->m_caret.hwnd == hwnd) ShowCaret(hwnd);
+}
+
+// The blink timer, unless the caret is set never to blink.
+void StartBlinking(WindowManager& manager) {
+    if (manager.m_caretBlinkMs != INFINITE) StartInternalTimer(manager, manager.m_caret.hwnd, manager.m_caretBlinkMs);
 }
 
 void BlinkCaret(WindowManager& manager) {
@@ -84,7 +88,7 @@ BOOL SetCaretPos(int x, int y) {
     Undraw(*manager);
     manager->m_caret.position = {x, y};
     DrawIfShown(*manager);
-    if (manager->m_caret.hideCount == 0) StartInternalTimer(*manager, manager->m_caret.hwnd, kBlinkMs);
+    if (manager->m_caret.hideCount == 0) StartBlinking(*manager);
     return TRUE;
 }
 
@@ -100,7 +104,7 @@ BOOL ShowCaret(HWND hwnd) {
     if (!manager || !Owns(*manager, hwnd) || manager->m_caret.hideCount == 0) return FALSE;
     if (--manager->m_caret.hideCount == 0) {
         DrawIfShown(*manager);
-        StartInternalTimer(*manager, manager->m_caret.hwnd, kBlinkMs);
+        StartBlinking(*manager);
     }
     return TRUE;
 }
@@ -113,4 +117,19 @@ BOOL HideCaret(HWND hwnd) {
     return TRUE;
 }
 
-UINT GetCaretBlinkTime() { return kBlinkMs; }
+UINT GetCaretBlinkTime() {
+    WindowManager* manager = Manager();
+    return manager ? manager->m_caretBlinkMs : kDefaultCaretBlinkMs;
+}
+
+BOOL SetCaretBlinkTime(UINT ms) {
+    WindowManager* manager = Manager();
+    if (!manager || ms == 0) return FALSE;
+    manager->m_caretBlinkMs = ms;
+    StopInternalTimer(*manager);
+    if (manager->m_caret.hwnd && manager->m_caret.hideCount == 0) {
+        if (!manager->m_caret.drawn) Invert(*manager);  // A caret that stops blinking stays visible.
+        StartBlinking(*manager);
+    }
+    return TRUE;
+}

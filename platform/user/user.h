@@ -316,6 +316,9 @@ BOOL GetCaretPos(POINT* point);
 BOOL ShowCaret(HWND hwnd);
 BOOL HideCaret(HWND hwnd);
 UINT GetCaretBlinkTime();
+inline constexpr UINT INFINITE = 0xFFFFFFFF;
+// The caret's blink interval; INFINITE keeps it steadily visible.
+BOOL SetCaretBlinkTime(UINT ms);
 
 // Dialogs -------------------------------------------------------------------------
 

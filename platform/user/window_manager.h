@@ -106,6 +106,8 @@ struct Timer {
     bool internal = false;  // The caret's blink, handled by the window manager itself.
 };
 
+inline constexpr UINT kDefaultCaretBlinkMs = 530;
+
 struct CaretState {
     HWND hwnd;
     int width = 0;
@@ -181,6 +183,7 @@ public:
     std::uint64_t m_lastKeyDownSerial = 0;  // The key-down that text arriving now belongs to.
     std::vector<Timer> m_timers;
     CaretState m_caret;
+    UINT m_caretBlinkMs = kDefaultCaretBlinkMs;
     HCURSOR m_cursor;
 
 private:

@@ -40,6 +40,6 @@ int main(int argc, char** argv) {
     screenshot::ScenarioPlayer player(display, argv[1]);
     player.Queue(script);
     CSlatlineDemoApp app;
-    RunApplication(display);
+    RunApplication(display, {.steadyCaret = true});
     return player.ShotsFailed() == 0 && player.ShotsWritten() > 0 ? 0 : 1;
 }
