@@ -25,8 +25,10 @@ int ListBox::ClientHeight() const {
     return client.bottom;
 }
 
+// A list made owner-drawn after its height came from the font asks its
+// owner at the next use (styles are read when used).
 int ListBox::ItemHeight() {
-    if (!m_itemHeight) m_itemHeight = MeasureItemHeight();
+    if (!m_itemHeight || (!m_heightFixed && IsOwnerDrawn())) m_itemHeight = MeasureItemHeight();
     return *m_itemHeight;
 }
 

@@ -41,6 +41,18 @@ TEST_F(ListBoxTest, OwnerIsAskedForTheRowHeightOnceWhenFirstNeeded) {
     EXPECT_EQ(Send(LB_GETITEMHEIGHT), kOwnerRowHeight);
 }
 
+TEST_F(ListBoxTest, AListMadeOwnerDrawnLaterAsksItsOwnerThen) {
+    MakeList(LBS_NOINTEGRALHEIGHT, 3, 100);
+    const LRESULT fontHeight = Send(LB_GETITEMHEIGHT);
+    ASSERT_NE(fontHeight, kOwnerRowHeight);
+    SetWindowLongA(m_list, GWL_STYLE, GetWindowLongA(m_list, GWL_STYLE) | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS);
+    EXPECT_EQ(Send(LB_GETITEMHEIGHT), kOwnerRowHeight);
+    InvalidateRect(m_list, nullptr, TRUE);
+    Idle();
+    EXPECT_EQ(Messages(WM_MEASUREITEM).size(), 1u);
+    EXPECT_EQ(DrawnRows(Draws()), (std::vector<UINT>{0, 1, 2}));
+}
+
 TEST_F(ListBoxTest, PaintAsksTheOwnerForTheVisibleRowsOfTheUpdateAreaOnly) {
     MakeList(kOwnerDrawn, 50, 5 * kOwnerRowHeight);
     Send(LB_SETITEMDATA, 2, 0x45424558);
