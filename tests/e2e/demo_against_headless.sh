@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Plays a scenario on the demo twice: on the headless host through the
+# screenshot tool, whose pictures become the references, and in a real
+# window under Xvfb, whose shots must be the same pixels.
+#   demo_against_headless.sh BUILD SCENARIO
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+if [ $# -ne 2 ]; then
+    echo "usage: demo_against_headless.sh BUILD SCENARIO" >&2
+    exit 2
+fi
+build=$1 scenario=$2
+name=$(basename "$scenario" .scenario)
+out=$build/e2e/$name
+refs=$out/headless
+rm -rf "$out"
+mkdir -p "$refs"
+"$build/tools/slatline-screenshot" "$refs" "$scenario" >/dev/null
+exec "$here/run_e2e.sh" --build "$build" --refs "$refs" --out "$out" "$build/app/slatline-demo" "$scenario"
