@@ -98,7 +98,7 @@ bool ActivateByClick(WindowManager& manager, HWND hwnd, LRESULT hit, UINT messag
 bool IsDoubleClick(WindowManager& manager, HWND hwnd, UINT down, POINT screen) {
     ClickRecord& last = manager.m_input.lastClick;
     Window* window = manager.Find(hwnd);
-    const std::uint64_t now = manager.Host().NowMs();
+    const std::uint64_t now = EventTime(manager);
     const bool wanted = window && (window->windowClass->style & CS_DBLCLKS);
     const bool matches = last.valid && last.hwnd == hwnd && last.message == down &&
                          now - last.time <= GetDoubleClickTime() &&

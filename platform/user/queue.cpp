@@ -5,6 +5,7 @@
 #include "platform/user/queue.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/user/input.h"
 #include "platform/user/painting.h"
@@ -80,13 +81,15 @@ std::optional<MSG> Generated(WindowManager& manager, const Filter& filter, Remov
 // Routes the next host event taken, with the text events that came with it
 // (a key and its text); false when none is waiting.
 bool RouteNextInput(WindowManager& manager) {
-    std::deque<host::Event>& raw = manager.m_rawInput;
+    auto& raw = manager.m_rawInput;
     if (raw.empty()) return false;
     do {
-        const host::Event event = std::move(raw.front());
+        const WindowManager::RawInput input = std::move(raw.front());
         raw.pop_front();
-        HandleHostEvent(manager, event);
-    } while (!raw.empty() && std::holds_alternative<host::TextEvent>(raw.front()));
+        manager.m_routingTime = input.time;
+        HandleHostEvent(manager, input.event);
+        manager.m_routingTime.reset();
+    } while (!raw.empty() && std::holds_alternative<host::TextEvent>(raw.front().event));
     return true;
 }
 
@@ -105,12 +108,12 @@ Arrival AskHost(WindowManager& manager, std::optional<std::uint64_t> deadline) {
     host::WaitResult result = manager.Host().Wait(deadline);
     if (std::holds_alternative<host::Starved>(result)) return Arrival::Starved;
     if (!std::holds_alternative<host::Event>(result)) return Arrival::Nothing;
-    manager.m_rawInput.push_back(std::get<host::Event>(std::move(result)));
+    manager.m_rawInput.push_back({std::get<host::Event>(std::move(result)), manager.Host().NowMs()});
     // Events that came together (a key and its text) are taken together.
     for (;;) {
         host::WaitResult more = manager.Host().Wait(manager.Host().NowMs());
         if (!std::holds_alternative<host::Event>(more)) break;
-        manager.m_rawInput.push_back(std::get<host::Event>(std::move(more)));
+        manager.m_rawInput.push_back({std::get<host::Event>(std::move(more)), manager.Host().NowMs()});
     }
     return Arrival::Events;
 }
@@ -137,13 +140,17 @@ std::optional<MSG> NextMessage(WindowManager& manager, const Filter& filter, Rem
 
 }  // namespace
 
+std::uint64_t EventTime(WindowManager& manager) {
+    return manager.m_routingTime ? *manager.m_routingTime : manager.Host().NowMs();
+}
+
 MSG StampedMessage(WindowManager& manager, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     MSG msg;
     msg.hwnd = hwnd;
     msg.message = message;
     msg.wParam = wParam;
     msg.lParam = lParam;
-    msg.time = static_cast<DWORD>(manager.Host().NowMs());
+    msg.time = static_cast<DWORD>(EventTime(manager));
     msg.pt = manager.m_input.cursor;
     return msg;
 }
@@ -155,16 +162,22 @@ std::uint64_t QueueInput(WindowManager& manager, const MSG& msg) {
 }
 
 void RunQueueUntilIdle(WindowManager& manager, const std::function<bool(MSG&)>& preTranslate) {
+    // A quit is left for the loop that owns it; everything else runs.
+    const bool quitPosted = std::exchange(manager.m_quitPosted, false);
+    const int quitCode = manager.m_quitCode;
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
-            // Left for the loop that owns the quit.
             PostQuitMessage(static_cast<int>(msg.wParam));
             break;
         }
         if (preTranslate && preTranslate(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
+    }
+    if (quitPosted && !manager.m_quitPosted) {
+        manager.m_quitPosted = true;
+        manager.m_quitCode = quitCode;
     }
     PresentSurfaces(manager);
 }

@@ -7,7 +7,9 @@
 
 namespace user {
 
-// A message stamped with the host's time and the cursor position now.
+// The time of the host event being routed, else the host's time now.
+std::uint64_t EventTime(WindowManager& manager);
+// A message stamped with that time and the cursor position now.
 MSG StampedMessage(WindowManager& manager, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Queues an input message made from a host event; answers its serial number.
 std::uint64_t QueueInput(WindowManager& manager, const MSG& msg);

@@ -159,7 +159,12 @@ public:
     // Host events taken but not yet routed. Each becomes messages only when
     // the queue has none left, so it goes where the focus and capture are by
     // then (a key after a click reaches the window the click focused).
-    std::deque<host::Event> m_rawInput;
+    struct RawInput {
+        host::Event event;
+        std::uint64_t time = 0;  // When the host delivered it: its messages carry this time.
+    };
+    std::deque<RawInput> m_rawInput;
+    std::optional<std::uint64_t> m_routingTime;  // The time of the event being routed now.
     bool m_quitPosted = false;
     bool m_starved = false;  // The last WM_QUIT read meant "no input will ever come".
     bool m_starvedPending = false;  // WaitMessage learnt it; the next read says so.

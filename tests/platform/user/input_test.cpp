@@ -111,8 +111,8 @@ TEST_P(DoubleClickTest, SecondPressIsADoubleClickOnlyForTheClassWithinTimeAndDis
     spec.className = c.className;
     HWND hwnd = CreateTestWindow(spec);
     MessageLog log(hwnd, "w");
+    // Injected in one go: the clock moves between the clicks as the host delivers them.
     Host().Click(ScreenPoint(hwnd, {50, 50}));
-    RunUntilIdle();
     Host().AdvanceTime(c.gapMs);
     Host().Click(ScreenPoint(hwnd, {50 + c.dx, 50}));
     RunUntilIdle();

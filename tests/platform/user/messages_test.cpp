@@ -44,6 +44,20 @@ TEST_F(MessagesTest, GetMessageEndsWithFalseWhenNothingWillEverArrive) {
     EXPECT_GT(paints, 0);
 }
 
+TEST_F(MessagesTest, RunningUntilIdleLeavesAQuitForTheLoopThatOwnsIt) {
+    HWND hwnd = CreateTopLevel();
+    MessageLog log(hwnd, "w");
+    PostQuitMessage(4);
+    PostMessageA(hwnd, WM_USER, 0, 0);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    RunUntilIdle();
+    EXPECT_EQ(log.Count(WM_USER), 1);
+    EXPECT_EQ(log.Count(WM_PAINT), 1);
+    MSG msg;
+    EXPECT_FALSE(GetMessageA(&msg, nullptr, 0, 0));
+    EXPECT_EQ(msg.wParam, 4u);
+}
+
 TEST_F(MessagesTest, ScriptStepsPlayWhenTheLoopIsIdle) {
     HWND hwnd = CreateTopLevel();
     MessageLog log(hwnd, "w");
