@@ -165,6 +165,7 @@ private:
     int MeasureItemHeight();
     int RowAt(int y);
     int ClientHeight() const;
+    void KeepIntegralHeight();
     bool AskOwnerAboutKey(UINT key, bool shift, bool control);
     int KeyTarget(UINT key);
     void NavigateTo(int row, bool shift, bool control);
@@ -195,6 +196,7 @@ private:
     std::optional<RedrawSnapshot> m_redrawSnapshot;
     bool m_focused = false;
     bool m_barHiddenByList = false;
+    bool m_resizing = false;  // KeepIntegralHeight's own SetWindowPos is under way.
     MouseTrack m_track;
     int m_wheelRemainder = 0;
     std::optional<DWORD> m_lastAutoScroll;

@@ -222,7 +222,23 @@ LRESULT ListBox::OnMouseWheel(int delta) {
     return 0;
 }
 
+// Without LBS_NOINTEGRALHEIGHT the window loses the part of a row at its
+// bottom. An owner-drawn list does this once its owner has given the height,
+// so that sizing never asks the owner early.
+void ListBox::KeepIntegralHeight() {
+    if ((Style() & LBS_NOINTEGRALHEIGHT) || m_resizing || (IsOwnerDrawn() && !m_heightFixed)) return;
+    const int excess = ClientHeight() % ItemHeight();
+    if (excess == 0 || ClientHeight() <= ItemHeight()) return;
+    RECT window;
+    GetWindowRect(m_hwnd, &window);
+    m_resizing = true;
+    SetWindowPos(m_hwnd, HWND(), 0, 0, window.right - window.left, window.bottom - window.top - excess,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_resizing = false;
+}
+
 LRESULT ListBox::OnSize() {
+    KeepIntegralHeight();
     SetTop(m_top);
     SyncScrollBar();
     InvalidateAll();

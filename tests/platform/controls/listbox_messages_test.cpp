@@ -185,6 +185,21 @@ TEST_F(ListBoxTest, TopIndexStopsWhereTheLastPageIsFull) {
     EXPECT_EQ(TopIndex(), 0);  // All rows fit again.
 }
 
+TEST_F(ListBoxTest, WithoutNoIntegralHeightTheListShowsWholeRowsOnly) {
+    MakeList(LBS_NOINTEGRALHEIGHT, 3, 100);
+    const int height = static_cast<int>(Send(LB_GETITEMHEIGHT));
+    ASSERT_NE(100 % height, 0);
+    RECT client;
+    GetClientRect(m_list, &client);
+    EXPECT_EQ(client.bottom, 100);
+    MakeList(0, 3, 100);
+    GetClientRect(m_list, &client);
+    EXPECT_EQ(client.bottom, 100 / height * height);
+    MoveWindow(m_list, 10, 10, 150, 3 * height + 5, TRUE);
+    GetClientRect(m_list, &client);
+    EXPECT_EQ(client.bottom, 3 * height);
+}
+
 TEST_F(ListBoxTest, ItemHeightFollowsTheFontUnlessSet) {
     MakeList(0, 3);
     const int systemHeight = static_cast<int>(Send(LB_GETITEMHEIGHT));
