@@ -146,6 +146,7 @@ private:
     struct RedrawSnapshot {
         int top = 0;
         int height = 0;
+        RECT client;  // A bar shown or hidden meanwhile changes its width.
         int focusRow = -1;
         std::vector<std::optional<Row>> rows;
     };

@@ -179,6 +179,7 @@ ListBox::RedrawSnapshot ListBox::TakeRedrawSnapshot() {
     RedrawSnapshot snapshot;
     snapshot.top = m_top;
     snapshot.height = m_itemHeight.value_or(0);
+    GetClientRect(m_hwnd, &snapshot.client);
     snapshot.focusRow = m_focused ? m_selection.FocusRow(m_rows) : -1;
     if (snapshot.height == 0) return snapshot;
     for (int i = 0; i < VisibleRows(); ++i) {
@@ -189,8 +190,10 @@ ListBox::RedrawSnapshot ListBox::TakeRedrawSnapshot() {
 }
 
 void ListBox::ShowRedrawChanges(const RedrawSnapshot& before) {
+    RECT client;
+    GetClientRect(m_hwnd, &client);
     if (before.height == 0 || before.height != m_itemHeight.value_or(0) || before.top != m_top ||
-        before.rows.size() != static_cast<std::size_t>(VisibleRows())) {
+        before.client != client || before.rows.size() != static_cast<std::size_t>(VisibleRows())) {
         return InvalidateAll();
     }
     const int focusRow = m_focused ? m_selection.FocusRow(m_rows) : -1;
