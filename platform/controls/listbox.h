@@ -33,8 +33,6 @@ class ListBox {
 public:
     explicit ListBox(HWND hwnd) : m_hwnd(hwnd) {}
     static LRESULT Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    // The list box of a window of this class, or null.
-    static ListBox* FromWindow(HWND hwnd);
 
     // Routes one message to its handler; no work of its own.
     LRESULT Route(UINT message, WPARAM wParam, LPARAM lParam);
@@ -104,8 +102,6 @@ public:
     DWORD Style() const;
     Mode SelectionMode() const;
     bool IsOwnerDrawn() const;
-    bool HasFocus() const { return m_focused; }
-    const Rows& RowsForTest() const { return m_rows; }
 
     // The row height, asking the owner (owner-drawn) or the font the first
     // time it is needed.

@@ -44,12 +44,6 @@ void RegisterListBoxClass() {
     RegisterClassA(&windowClass);
 }
 
-ListBox* ListBox::FromWindow(HWND hwnd) {
-    char name[16] = {};
-    if (GetClassNameA(hwnd, name, sizeof name) == 0 || strcasecmp(name, WC_LISTBOX) != 0) return nullptr;
-    return FromSlot(hwnd);
-}
-
 LRESULT ListBox::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) return Attach(hwnd, message, wParam, lParam);
     ListBox* box = FromSlot(hwnd);
