@@ -86,6 +86,21 @@ TEST_F(ListBoxTest, ClicksSelectWithShiftAndControlAndTakeTheFocus) {
     EXPECT_EQ(Notifications(), expected);
 }
 
+TEST_F(ListBoxTest, MultipleSelectionTogglesRowsByClickAndSpace) {
+    MakeList(LBS_NOINTEGRALHEIGHT | LBS_MULTIPLESEL, 6, 200);
+    Click(RowPoint(1));
+    Click(RowPoint(4));
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{1, 4}));
+    Click(RowPoint(1));
+    EXPECT_EQ(SelectedRows(), std::vector<int>{4});
+    Key(VK_DOWN);  // The caret moves alone.
+    EXPECT_EQ(Send(LB_GETCARETINDEX), 2);
+    EXPECT_EQ(SelectedRows(), std::vector<int>{4});
+    Key(VK_SPACE);
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{2, 4}));
+    EXPECT_EQ(Send(LB_SETCURSEL, 3), LB_ERR);
+}
+
 TEST_F(ListBoxTest, DraggingWithTheButtonHeldExtendsTheSelection) {
     MakeList(LBS_NOINTEGRALHEIGHT | LBS_EXTENDEDSEL, 10, 200);
     m_host.MouseDown(host::MouseButton::Left, RowPoint(1));
