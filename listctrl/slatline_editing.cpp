@@ -145,7 +145,7 @@ LRESULT CSlatline::OnDeleteString(WPARAM wParam, LPARAM) {
     return result;
 }
 
-LRESULT CSlatline::OnInsertString(WPARAM wParam, LPARAM) {
+LRESULT CSlatline::OnInsertString(WPARAM, LPARAM) {
     const LRESULT result = Default();
     if (m_bChangingRows || m_nEditItem == -1 || result < 0) return result;
     if (static_cast<int>(result) <= m_nEditItem) FollowEditedRow(m_nEditItem + 1);

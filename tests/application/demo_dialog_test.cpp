@@ -68,7 +68,9 @@ TEST_F(DemoDialogTest, ControlsStandWhereTheTemplatesDialogUnitsPutThem) {
             EXPECT_EQ(actual, expected) << control.id;
             char text[64] = {};
             GetWindowTextA(hwnd, text, sizeof text);
-            if (control.id != static_cast<int>(IDC_DIRLIST)) EXPECT_STREQ(text, control.text);
+            if (control.id != static_cast<int>(IDC_DIRLIST)) {
+                EXPECT_STREQ(text, control.text);
+            }
         }
         EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDOK)) << "the first tab stop has the focus";
         EndDialog(dialog, IDOK);
@@ -115,7 +117,7 @@ TEST_F(DemoDialogTest, OkCancelEscapeAndTheCloseBoxEachEndTheDialog) {
 }
 
 TEST_F(DemoDialogTest, TheMinimisedDialogShowsItsIconCentred) {
-    Run({[&](HWND dialog) { m_host.Post(host::MinimizeEvent{m_host.ZOrder().front(), true}); },
+    Run({[&](HWND) { m_host.Post(host::MinimizeEvent{m_host.ZOrder().front(), true}); },
          [&](HWND dialog) {
              ASSERT_TRUE(IsIconic(dialog));
              RECT client;

@@ -95,7 +95,9 @@ TEST_F(ListInputTest, AltArrowsMoveTheSelectedRow) {
         Key(c.key, host::kAlt);
         EXPECT_EQ(Rows(), c.rows) << c.key << " from " << c.selectedBefore;
         EXPECT_EQ(Selected(), c.selectedAfter) << c.key << " from " << c.selectedBefore;
-        if (c.selectedAfter != c.selectedBefore) EXPECT_EQ(ItemData(c.selectedAfter), 100u + c.selectedBefore);
+        if (c.selectedAfter != c.selectedBefore) {
+            EXPECT_EQ(ItemData(c.selectedAfter), 100u + c.selectedBefore);
+        }
         // Back to the starting order for the next case.
         if (c.selectedAfter != c.selectedBefore) m_list.SwapItems(c.selectedBefore, c.selectedAfter);
     }

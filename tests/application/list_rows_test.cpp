@@ -50,7 +50,7 @@ TEST_F(ListRowsTest, SwappingARowWithItselfSendsNothing) {
 TEST_F(ListRowsTest, SwapsInEitherOrderGiveTheSameRowsAndRewriteTheLowerRowFirst) {
     const std::vector<std::string> rewriteTwoThenFive = {"redraw off", "delete 2", "insert 2", "data 2", "redraw on",
                                                          "redraw off", "delete 5", "insert 5", "data 5", "redraw on"};
-    for (const auto [first, second] : {std::pair{2, 5}, std::pair{5, 2}}) {
+    for (const auto& [first, second] : {std::pair{2, 5}, std::pair{5, 2}}) {
         MessageLog log(m_list.GetSafeHwnd(), "list");
         m_list.SwapItems(first, second);
         EXPECT_EQ(Writes(log), rewriteTwoThenFive) << first << "," << second;

@@ -83,7 +83,7 @@ WaitResult HeadlessHost::Wait(std::optional<std::uint64_t> deadlineMs) {
 
 void HeadlessHost::AdvanceTime(std::uint64_t ms) {
     if (HasPendingEvents()) {
-        m_pending.push_back(TimeStep{ms});
+        m_pending.emplace_back(std::in_place_type<TimeStep>, TimeStep{ms});
     } else {
         m_now += ms;
     }
