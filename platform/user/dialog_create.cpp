@@ -10,13 +10,13 @@ namespace {
 
 HFONT TemplateFont(const DialogTemplate& t) {
     if (!(t.style & DS_SETFONT)) return HFONT();
-    LOGFONTA spec;
-    spec.lfHeight = -MulDiv(t.pointSize, 96, 72);
-    spec.lfWeight = t.weight;
-    spec.lfItalic = t.italic;
-    spec.lfCharSet = t.charset;
-    if (t.typeface) std::strncpy(spec.lfFaceName, t.typeface, LF_FACESIZE - 1);
-    return CreateFontIndirectA(&spec);
+    LOGFONTA font;
+    font.lfHeight = -MulDiv(t.pointSize, 96, 72);
+    font.lfWeight = t.weight;
+    font.lfItalic = t.italic;
+    font.lfCharSet = t.charset;
+    if (t.typeface) std::strncpy(font.lfFaceName, t.typeface, LF_FACESIZE - 1);
+    return CreateFontIndirectA(&font);
 }
 
 std::unique_ptr<DialogState> NewState(const DialogTemplate& t) {

@@ -33,31 +33,31 @@ LRESULT PlatformTest::TestWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPA
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-HWND PlatformTest::CreateTestWindow(const WindowSpec& spec) {
-    Handler* handler = &m_handlers.emplace_back(spec.handler);
-    const RECT& r = spec.rect;
-    return CreateWindowExA(spec.exStyle, spec.className, spec.text, spec.style, r.left, r.top, r.right - r.left,
-                           r.bottom - r.top, spec.parent, HMENU::FromValue(static_cast<std::uint32_t>(spec.id)),
+HWND PlatformTest::CreateTestWindow(const WindowSpec& windowSpec) {
+    Handler* handler = &m_handlers.emplace_back(windowSpec.handler);
+    const RECT& r = windowSpec.rect;
+    return CreateWindowExA(windowSpec.exStyle, windowSpec.className, windowSpec.text, windowSpec.style, r.left, r.top, r.right - r.left,
+                           r.bottom - r.top, windowSpec.parent, HMENU::FromValue(static_cast<std::uint32_t>(windowSpec.id)),
                            GetModuleHandleA(nullptr), handler);
 }
 
 HWND PlatformTest::CreateTopLevel(RECT rect, Handler handler) {
-    WindowSpec spec;
-    spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
-    spec.rect = rect;
-    spec.text = "Test";
-    spec.handler = std::move(handler);
-    return CreateTestWindow(spec);
+    WindowSpec windowSpec;
+    windowSpec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
+    windowSpec.rect = rect;
+    windowSpec.text = "Test";
+    windowSpec.handler = std::move(handler);
+    return CreateTestWindow(windowSpec);
 }
 
 HWND PlatformTest::CreateChild(HWND parent, RECT rect, int id, Handler handler, DWORD style) {
-    WindowSpec spec;
-    spec.style = style;
-    spec.rect = rect;
-    spec.parent = parent;
-    spec.id = id;
-    spec.handler = std::move(handler);
-    return CreateTestWindow(spec);
+    WindowSpec windowSpec;
+    windowSpec.style = style;
+    windowSpec.rect = rect;
+    windowSpec.parent = parent;
+    windowSpec.id = id;
+    windowSpec.handler = std::move(handler);
+    return CreateTestWindow(windowSpec);
 }
 
 POINT PlatformTest::ScreenPoint(HWND hwnd, POINT client) const {

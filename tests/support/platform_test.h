@@ -42,7 +42,7 @@ protected:
     host::HeadlessHost& Host() { return m_host; }
     user::Instance& Platform() { return *m_instance; }
 
-    HWND CreateTestWindow(const WindowSpec& spec);
+    HWND CreateTestWindow(const WindowSpec& windowSpec);
     // A top-level window with a caption, and a child of it.
     HWND CreateTopLevel(RECT rect = {100, 100, 400, 300}, Handler handler = {});
     HWND CreateChild(HWND parent, RECT rect, int id = 0, Handler handler = {}, DWORD style = WS_CHILD | WS_VISIBLE);

@@ -10,10 +10,10 @@ namespace {
 // The base units measured here on their own: an 8-point face at 96 dpi, the
 // rounded mean width of the 52 letters, and the cell height.
 SIZE ExpectedBaseUnits(LPCSTR face, int points) {
-    LOGFONTA spec;
-    spec.lfHeight = -MulDiv(points, 96, 72);
-    std::strncpy(spec.lfFaceName, face, LF_FACESIZE - 1);
-    HFONT font = CreateFontIndirectA(&spec);
+    LOGFONTA windowSpec;
+    windowSpec.lfHeight = -MulDiv(points, 96, 72);
+    std::strncpy(windowSpec.lfFaceName, face, LF_FACESIZE - 1);
+    HFONT font = CreateFontIndirectA(&windowSpec);
     HDC dc = CreateCompatibleDC(HDC());
     HGDIOBJ old = SelectObject(dc, font);
     const char* letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";

@@ -129,12 +129,12 @@ TEST_F(FocusTest, HostActivationEventsActivateAndDeactivate) {
 }
 
 TEST_F(FocusTest, ToolPopupsNeverActivateNorTakeTheFocus) {
-    WindowSpec spec;
-    spec.style = WS_POPUP | WS_VISIBLE;
-    spec.exStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
-    spec.parent = dialog;
-    spec.rect = {50, 50, 150, 70};
-    HWND tip = CreateTestWindow(spec);
+    WindowSpec windowSpec;
+    windowSpec.style = WS_POPUP | WS_VISIBLE;
+    windowSpec.exStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
+    windowSpec.parent = dialog;
+    windowSpec.rect = {50, 50, 150, 70};
+    HWND tip = CreateTestWindow(windowSpec);
     ASSERT_TRUE(tip);
     EXPECT_EQ(GetActiveWindow(), dialog);
     EXPECT_EQ(GetFocus(), a);

@@ -44,17 +44,17 @@ TEST_F(InputTest, DisabledWindowsGetNoMouseInputAndADisabledChildLeavesItToItsPa
 }
 
 TEST_F(InputTest, AWindowAnsweringTransparentLeavesThePointToTheWindowBeneath) {
-    WindowSpec spec;
-    spec.style = WS_POPUP | WS_VISIBLE;
-    spec.exStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
-    spec.parent = top;
+    WindowSpec windowSpec;
+    windowSpec.style = WS_POPUP | WS_VISIBLE;
+    windowSpec.exStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
+    windowSpec.parent = top;
     const POINT under = ScreenPoint(child, {30, 30});
-    spec.rect = {under.x - 10, under.y - 10, under.x + 50, under.y + 10};
-    spec.handler = [](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    windowSpec.rect = {under.x - 10, under.y - 10, under.x + 50, under.y + 10};
+    windowSpec.handler = [](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
         if (message == WM_NCHITTEST) return HTTRANSPARENT;
         return std::nullopt;
     };
-    HWND tip = CreateTestWindow(spec);
+    HWND tip = CreateTestWindow(windowSpec);
     ASSERT_EQ(WindowFromPoint(under), tip);
     Host().Click(under);
     RunUntilIdle();
@@ -104,12 +104,12 @@ class DoubleClickTest : public PlatformTest, public ::testing::WithParamInterfac
 TEST_P(DoubleClickTest, SecondPressIsADoubleClickOnlyForTheClassWithinTimeAndDistance) {
     const DoubleClickCase& c = GetParam();
     HWND top = CreateTopLevel();
-    WindowSpec spec;
-    spec.style = WS_CHILD | WS_VISIBLE;
-    spec.rect = {10, 10, 110, 110};
-    spec.parent = top;
-    spec.className = c.className;
-    HWND hwnd = CreateTestWindow(spec);
+    WindowSpec windowSpec;
+    windowSpec.style = WS_CHILD | WS_VISIBLE;
+    windowSpec.rect = {10, 10, 110, 110};
+    windowSpec.parent = top;
+    windowSpec.className = c.className;
+    HWND hwnd = CreateTestWindow(windowSpec);
     MessageLog log(hwnd, "w");
     // Injected in one go: the clock moves between the clicks as the host delivers them.
     Host().Click(ScreenPoint(hwnd, {50, 50}));
@@ -130,12 +130,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, DoubleClickTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputTest, AThirdQuickPressStartsAfresh) {
-    WindowSpec spec;
-    spec.style = WS_CHILD | WS_VISIBLE;
-    spec.rect = {150, 20, 250, 80};
-    spec.parent = top;
-    spec.className = kDoubleClickClass;
-    HWND hwnd = CreateTestWindow(spec);
+    WindowSpec windowSpec;
+    windowSpec.style = WS_CHILD | WS_VISIBLE;
+    windowSpec.rect = {150, 20, 250, 80};
+    windowSpec.parent = top;
+    windowSpec.className = kDoubleClickClass;
+    HWND hwnd = CreateTestWindow(windowSpec);
     MessageLog dbl(hwnd, "d");
     Host().DoubleClick(ScreenPoint(hwnd, {5, 5}));
     Host().Click(ScreenPoint(hwnd, {5, 5}));

@@ -84,16 +84,16 @@ TEST_F(PaintingTest, ClipChildrenKeepsTheParentOffItsChildrenAndTheChildrenValid
 }
 
 TEST_F(PaintingTest, TheEraseFlagTellsWhetherTheBackgroundStillNeedsErasing) {
-    WindowSpec spec;
-    spec.style = WS_CHILD | WS_VISIBLE;
-    spec.parent = top;
-    spec.rect = {150, 10, 250, 60};
+    WindowSpec windowSpec;
+    windowSpec.style = WS_CHILD | WS_VISIBLE;
+    windowSpec.parent = top;
+    windowSpec.rect = {150, 10, 250, 60};
     Painter painter{RGB(0, 255, 0)};
-    spec.handler = [&](HWND hwnd, UINT message, WPARAM w, LPARAM l) -> std::optional<LRESULT> {
+    windowSpec.handler = [&](HWND hwnd, UINT message, WPARAM w, LPARAM l) -> std::optional<LRESULT> {
         if (message == WM_ERASEBKGND) return 0;  // Leaves the erasing to the paint.
         return painter.AsHandler()(hwnd, message, w, l);
     };
-    HWND hwnd = CreateTestWindow(spec);
+    HWND hwnd = CreateTestWindow(windowSpec);
     RunUntilIdle();
     painter.erase.clear();
     InvalidateRect(hwnd, nullptr, TRUE);

@@ -27,13 +27,13 @@ TEST_F(WindowLifecycleTest, CreationSendsNcCreateCalcSizeCreateSizeMoveInOrder) 
 
 TEST_F(WindowLifecycleTest, CreateAnsweringMinusOneFailsAndDestroysTheWindow) {
     int destroyed = 0;
-    WindowSpec spec;
-    spec.handler = [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    WindowSpec windowSpec;
+    windowSpec.handler = [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
         if (message == WM_CREATE) return -1;
         if (message == WM_NCDESTROY) ++destroyed;
         return std::nullopt;
     };
-    EXPECT_FALSE(CreateTestWindow(spec));
+    EXPECT_FALSE(CreateTestWindow(windowSpec));
     EXPECT_EQ(destroyed, 1);
 }
 
@@ -56,10 +56,10 @@ TEST_F(WindowLifecycleTest, DestroyTellsParentsFirstAndFreesChildrenFirst) {
 
 TEST_F(WindowLifecycleTest, OwnedPopupsGoWithTheirOwner) {
     HWND owner = CreateTopLevel();
-    WindowSpec spec;
-    spec.style = WS_POPUP;
-    spec.parent = owner;
-    HWND popup = CreateTestWindow(spec);
+    WindowSpec windowSpec;
+    windowSpec.style = WS_POPUP;
+    windowSpec.parent = owner;
+    HWND popup = CreateTestWindow(windowSpec);
     ASSERT_TRUE(popup);
     EXPECT_EQ(GetParent(popup), owner);
     DestroyWindow(owner);
