@@ -37,30 +37,30 @@ void PutPixel(std::vector<std::uint8_t>& out, std::size_t row, int x, int bits, 
     out[row + x / perByte] |= static_cast<std::uint8_t>(value << ((perByte - 1 - x % perByte) * bits));
 }
 
-std::vector<std::uint8_t> MakeBmp(const BmpSpec& image) {
-    const int rows = std::abs(image.height);
-    const std::size_t rowBytes = (static_cast<std::size_t>(image.width) * image.bits + 31) / 32 * 4;
-    const std::size_t offset = 54 + 4 * image.palette.size();
+std::vector<std::uint8_t> MakeBmp(const BmpSpec& layout) {
+    const int rows = std::abs(layout.height);
+    const std::size_t rowBytes = (static_cast<std::size_t>(layout.width) * layout.bits + 31) / 32 * 4;
+    const std::size_t offset = 54 + 4 * layout.palette.size();
     std::vector<std::uint8_t> out(offset + rowBytes * rows, 0);
     out[0] = 'B', out[1] = 'M';
     Put32(out, 2, static_cast<std::uint32_t>(out.size()));
     Put32(out, 10, static_cast<std::uint32_t>(offset));
     Put32(out, 14, 40);
-    Put32(out, 18, static_cast<std::uint32_t>(image.width));
-    Put32(out, 22, static_cast<std::uint32_t>(image.height));
+    Put32(out, 18, static_cast<std::uint32_t>(layout.width));
+    Put32(out, 22, static_cast<std::uint32_t>(layout.height));
     Put16(out, 26, 1);
-    Put16(out, 28, static_cast<unsigned>(image.bits));
-    Put32(out, 46, static_cast<std::uint32_t>(image.palette.size()));
-    for (std::size_t i = 0; i < image.palette.size(); ++i) {
-        out[54 + 4 * i] = GetBValue(image.palette[i]);
-        out[55 + 4 * i] = GetGValue(image.palette[i]);
-        out[56 + 4 * i] = GetRValue(image.palette[i]);
+    Put16(out, 28, static_cast<unsigned>(layout.bits));
+    Put32(out, 46, static_cast<std::uint32_t>(layout.palette.size()));
+    for (std::size_t i = 0; i < layout.palette.size(); ++i) {
+        out[54 + 4 * i] = GetBValue(layout.palette[i]);
+        out[55 + 4 * i] = GetGValue(layout.palette[i]);
+        out[56 + 4 * i] = GetRValue(layout.palette[i]);
     }
     for (int y = 0; y < rows; ++y) {
-        const int stored = image.height < 0 ? y : rows - 1 - y;
-        for (int x = 0; x < image.width; ++x) {
-            PutPixel(out, offset + rowBytes * stored, x, image.bits,
-                     image.values[static_cast<std::size_t>(y) * image.width + x]);
+        const int stored = layout.height < 0 ? y : rows - 1 - y;
+        for (int x = 0; x < layout.width; ++x) {
+            PutPixel(out, offset + rowBytes * stored, x, layout.bits,
+                     layout.values[static_cast<std::size_t>(y) * layout.width + x]);
         }
     }
     return out;
@@ -76,14 +76,14 @@ TEST(BmpReaderTest, DecodesEveryDepthInBothRowOrders) {
         {3, 2, 1, two, {0, 1, 1, 1, 0, 0}},  {3, -2, 4, four, {0, 1, 2, 3, 2, 1}}, {3, 2, 8, four, {3, 2, 1, 0, 1, 2}},
         {3, -2, 24, {}, {a, b, c, d, a, b}}, {3, 2, 32, {}, {d, c, b, a, d, c}},
     };
-    for (const BmpSpec& image : specs) {
-        SCOPED_TRACE(testing::Message() << image.bits << " bits, height " << image.height);
-        const auto image = gdi::DecodeBmp(MakeBmp(image));
+    for (const BmpSpec& layout : specs) {
+        SCOPED_TRACE(testing::Message() << layout.bits << " bits, height " << layout.height);
+        const auto image = gdi::DecodeBmp(MakeBmp(layout));
         ASSERT_TRUE(image.has_value());
         ASSERT_EQ(image->width, 3);
         ASSERT_EQ(image->height, 2);
-        for (std::size_t i = 0; i < image.values.size(); ++i) {
-            const COLORREF expected = image.bits <= 8 ? image.palette[image.values[i]] : image.values[i];
+        for (std::size_t i = 0; i < layout.values.size(); ++i) {
+            const COLORREF expected = layout.bits <= 8 ? layout.palette[layout.values[i]] : layout.values[i];
             EXPECT_EQ(image->pixels[i], Pixel(expected)) << "pixel " << i;
         }
     }
