@@ -72,11 +72,11 @@ TEST(BmpReaderTest, DecodesEveryDepthInBothRowOrders) {
     const COLORREF a = RGB(10, 20, 30), b = RGB(200, 100, 50), c = RGB(0, 255, 0), d = RGB(1, 2, 3);
     const std::vector<COLORREF> four = {a, b, c, d};
     const std::vector<COLORREF> two = {a, b};
-    const BmpSpec specs[] = {
+    const BmpSpec layouts[] = {
         {3, 2, 1, two, {0, 1, 1, 1, 0, 0}},  {3, -2, 4, four, {0, 1, 2, 3, 2, 1}}, {3, 2, 8, four, {3, 2, 1, 0, 1, 2}},
         {3, -2, 24, {}, {a, b, c, d, a, b}}, {3, 2, 32, {}, {d, c, b, a, d, c}},
     };
-    for (const BmpSpec& layout : specs) {
+    for (const BmpSpec& layout : layouts) {
         SCOPED_TRACE(testing::Message() << layout.bits << " bits, height " << layout.height);
         const auto image = gdi::DecodeBmp(MakeBmp(layout));
         ASSERT_TRUE(image.has_value());
