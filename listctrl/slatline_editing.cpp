@@ -27,9 +27,7 @@ void CSlatline::BeginEditing(int nItem) {
     const int count = static_cast<int>(SendMessage(LB_GETCOUNT, 0, 0));
     if (nItem > count - 1) {
         nItem = count;
-        const bool wasChanging = std::exchange(m_bChangingRows, true);
         SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(""));
-        m_bChangingRows = wasChanging;
     }
     SendMessage(LB_SETCURSEL, nItem, 0);
     m_nCurrent = m_nEditItem = nItem;
@@ -55,6 +53,7 @@ void CSlatline::BeginEditing(int nItem) {
 void CSlatline::AddNewItem() { BeginEditing(static_cast<int>(SendMessage(LB_GETCOUNT, 0, 0))); }
 
 LRESULT CSlatline::OnCtrlMsg(WPARAM, LPARAM lParam) {
+    if (!lParam) return 0;  // No record: nothing to act on, and the sender stays shown.
     const auto& notify = *reinterpret_cast<const IPC_NOTIFY*>(lParam);
     switch (notify.nCode) {
         case IPCN_KEYDOWN:

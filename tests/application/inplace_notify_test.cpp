@@ -7,6 +7,7 @@
 
 #include "inplace/ipc_notify.h"
 #include "tests/application/list_fixture.h"
+#include "tests/support/message_log.h"
 
 namespace {
 
@@ -32,13 +33,6 @@ protected:
         return DefSubclassProc(hwnd, message, wParam, lParam);
     }
 
-    HWND EditWindow() { return m_api.Edit()->GetSafeHwnd(); }
-    HWND ButtonWindow() { return m_api.BrowseButton()->GetSafeHwnd(); }
-    POINT CentreOf(HWND hwnd) {
-        RECT rect;
-        GetWindowRect(hwnd, &rect);
-        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    }
     void StartEditing(int row) {
         Click(RowScreenPoint(row));
         Key(VK_F2);
@@ -125,19 +119,48 @@ TEST_F(InPlaceNotifyTest, TheFocusedButtonReportsEscapeAndItsFocusLoss) {
     EXPECT_EQ(sent[0].notify.hwndFrom, HWND());
     EXPECT_EQ(sent[0].notify.dwData, HandleToDword(EditWindow()));
     EXPECT_TRUE(IsWindowVisible(ButtonWindow()));
-
-    sent.clear();
-    ::SetFocus(HWND());
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].notify.dwData, 0u) << "focus to no window";
 }
 
-TEST_F(InPlaceNotifyTest, HiddenControlsReportNothing) {
-    ::SetFocus(EditWindow());
-    ::SetFocus(m_list.GetSafeHwnd());
+TEST_F(InPlaceNotifyTest, EitherControlLosingTheFocusToNoWindowReportsZero) {
+    StartEditing(1);
+    answer = 0;
+    for (const HWND control : {EditWindow(), ButtonWindow()}) {
+        ::SetFocus(control);
+        sent.clear();
+        ::SetFocus(HWND());
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].notify.nCode, IPCN_KILLFOCUS);
+        EXPECT_EQ(sent[0].notify.hwndFrom, control == EditWindow() ? control : HWND());
+        EXPECT_EQ(sent[0].notify.dwData, 0u);
+    }
+}
+
+// The edit's own handling of a lost focus (its EN_KILLFOCUS to the list)
+// runs after its report, and also when it is hidden and reports nothing.
+TEST_F(InPlaceNotifyTest, TheEditReportsItsFocusLossBeforeItsOwnHandlingAndOnlyWhileShown) {
+    const auto focusLoss = [](const testing_support::MessageLog& log) {
+        std::vector<std::string> sequence;
+        for (const auto& entry : log.Entries()) {
+            if (entry.message == WM_IPC_CTRLMSG) sequence.push_back("report");
+            if (entry.message == WM_COMMAND && HIWORD(entry.wParam) == EN_KILLFOCUS) sequence.push_back("EN_KILLFOCUS");
+        }
+        return sequence;
+    };
+    {
+        ::SetFocus(EditWindow());  // Hidden.
+        testing_support::MessageLog log(m_list.GetSafeHwnd(), "list");
+        ::SetFocus(m_list.GetSafeHwnd());
+        EXPECT_EQ(focusLoss(log), (std::vector<std::string>{"EN_KILLFOCUS"})) << log.Dump();
+    }
     ::SetFocus(ButtonWindow());
     ::SetFocus(m_list.GetSafeHwnd());
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(sent.empty()) << "hidden controls report nothing";
+
+    StartEditing(0);
+    answer = 0;
+    testing_support::MessageLog log(m_list.GetSafeHwnd(), "list");
+    ::SetFocus(m_parent.GetSafeHwnd());
+    EXPECT_EQ(focusLoss(log), (std::vector<std::string>{"report", "EN_KILLFOCUS"})) << log.Dump();
 }
 
 TEST_F(InPlaceNotifyTest, ShowAndHideAreIdempotentAndMoveTheFocusOnlyWhenTheyAct) {

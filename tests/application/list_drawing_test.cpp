@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr std::uint32_t Pixel(COLORREF colour) {
-    return (std::uint32_t{GetRValue(colour)} << 16) | (std::uint32_t{GetGValue(colour)} << 8) | GetBValue(colour);
-}
-
 // The box around every pixel of `area` that differs from `background`.
 struct Ink {
     std::optional<CRect> box;
@@ -41,19 +37,25 @@ protected:
 };
 
 TEST_F(ListDrawingTest, TheSelectedRowIsACaptionColouredBandWithLightTextAndAFocusFrame) {
+    // The default palette gives captions and highlights one colour, and
+    // highlighted text the window's: made distinct, each can be told apart.
+    const int indexes[] = {COLOR_ACTIVECAPTION, COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT, COLOR_CAPTIONTEXT};
+    const COLORREF colours[] = {RGB(0, 96, 0), RGB(128, 0, 0), RGB(255, 255, 0), RGB(0, 255, 255)};
+    SetSysColors(4, indexes, colours);
     AddRows({"first", "second"});
     m_list.SendMessage(LB_SETCURSEL, 1, 0);
     RunUntilIdle();
-    const std::uint32_t caption = Pixel(GetSysColor(COLOR_ACTIVECAPTION));
-    const std::uint32_t window = Pixel(GetSysColor(COLOR_WINDOW));
-    ASSERT_NE(caption, Pixel(GetSysColor(COLOR_HIGHLIGHT) ^ 1)) << "the palette tells the two apart";
+    const std::uint32_t caption = ScreenColour(GetSysColor(COLOR_ACTIVECAPTION));
+    const std::uint32_t window = ScreenColour(GetSysColor(COLOR_WINDOW));
 
     const CRect selected = RowRect(1);
     EXPECT_EQ(ListPixel(selected.right - 4, (selected.top + selected.bottom) / 2), caption);
     const Ink text = InkIn(Inside(selected), caption);
     ASSERT_TRUE(text.box);
-    EXPECT_NE(std::find(text.colours.begin(), text.colours.end(), Pixel(GetSysColor(COLOR_HIGHLIGHTTEXT))),
+    EXPECT_NE(std::find(text.colours.begin(), text.colours.end(), ScreenColour(GetSysColor(COLOR_HIGHLIGHTTEXT))),
               text.colours.end());
+    EXPECT_EQ(std::find(text.colours.begin(), text.colours.end(), window), text.colours.end())
+        << "the text is drawn straight on the band, with no box behind it";
     int framePixels = 0;
     for (int x = selected.left; x < selected.right; ++x) framePixels += ListPixel(x, selected.top) != caption;
     EXPECT_GT(framePixels, selected.Width() / 3) << "a dotted focus frame along the top edge";
@@ -62,15 +64,16 @@ TEST_F(ListDrawingTest, TheSelectedRowIsACaptionColouredBandWithLightTextAndAFoc
     EXPECT_EQ(ListPixel(plain.right - 4, (plain.top + plain.bottom) / 2), window);
     const Ink plainText = InkIn(Inside(plain), window);
     ASSERT_TRUE(plainText.box);
-    EXPECT_NE(std::find(plainText.colours.begin(), plainText.colours.end(), Pixel(GetSysColor(COLOR_WINDOWTEXT))),
-              plainText.colours.end());
+    EXPECT_NE(
+        std::find(plainText.colours.begin(), plainText.colours.end(), ScreenColour(GetSysColor(COLOR_WINDOWTEXT))),
+        plainText.colours.end());
     for (int x = plain.left; x < plain.right; ++x) ASSERT_EQ(ListPixel(x, plain.top), window) << "no frame at " << x;
 }
 
 TEST_F(ListDrawingTest, TextStartsEightPixelsInAndIsCentredVertically) {
     AddRows({"Hxy", "lower"});
     RunUntilIdle();
-    const std::uint32_t window = Pixel(GetSysColor(COLOR_WINDOW));
+    const std::uint32_t window = ScreenColour(GetSysColor(COLOR_WINDOW));
     for (int row = 0; row < 2; ++row) {
         const CRect rect = RowRect(row);
         const Ink ink = InkIn(rect, window);
@@ -105,7 +108,7 @@ TEST_F(ListDrawingTest, APlaceholderRowShowsLastItemWhateverItsText) {
 TEST_F(ListDrawingTest, AnAmpersandIsHiddenAndUnderlinesTheNextLetter) {
     AddRows({"&File", "File"});
     RunUntilIdle();
-    const std::uint32_t window = Pixel(GetSysColor(COLOR_WINDOW));
+    const std::uint32_t window = ScreenColour(GetSysColor(COLOR_WINDOW));
     const CRect prefixed = RowRect(0), plain = RowRect(1);
     const Ink withPrefix = InkIn(prefixed, window), without = InkIn(plain, window);
     ASSERT_TRUE(withPrefix.box && without.box);

@@ -19,8 +19,6 @@ protected:
         RunUntilIdle();
     }
 
-    HWND EditWindow() { return m_api.Edit()->GetSafeHwnd(); }
-    HWND ButtonWindow() { return m_api.BrowseButton()->GetSafeHwnd(); }
     std::string EditText() {
         char text[256] = {};
         GetWindowTextA(EditWindow(), text, sizeof text);
@@ -29,11 +27,6 @@ protected:
     void StartEditing(int row) {
         Click(RowScreenPoint(row));
         Key(VK_F2);
-    }
-    POINT CentreOf(HWND hwnd) {
-        RECT rect;
-        GetWindowRect(hwnd, &rect);
-        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     }
 };
 
@@ -54,6 +47,27 @@ TEST_F(ListEditingTest, TheEditAndButtonCoverTheRowAsTheRectanglesSay) {
     const LRESULT selection = SendMessageA(EditWindow(), EM_GETSEL, 0, 0);
     EXPECT_EQ(LOWORD(selection), 0);
     EXPECT_EQ(HIWORD(selection), 4) << "the whole text is selected";
+}
+
+// The controls are shown without the platform redrawing anything, so each
+// paints itself, and the list repaints what they covered when the edit ends.
+TEST_F(ListEditingTest, TheEditAndButtonAppearOnTheScreenAndLeaveNoTraceAfterEscape) {
+    Click(RowScreenPoint(1));
+    const std::vector<std::uint32_t> before = ListPixels();
+    Key(VK_F2);
+    RunUntilIdle();
+    const CRect edit = m_api.EditRect(), button = m_api.ButtonRect();
+    const int middle = (edit.top + edit.bottom) / 2;
+    const POINT inEdit{edit.right - 4, middle}, inButton{button.left + 3, middle};
+    const auto at = [&](POINT p) { return ListPixel(p.x, p.y); };
+    const auto beforeAt = [&](POINT p) { return before[static_cast<std::size_t>(p.y * ClientWidth() + p.x)]; };
+    EXPECT_EQ(at(inEdit), ScreenColour(GetSysColor(COLOR_WINDOW))) << "the edit, over the selected band";
+    EXPECT_NE(beforeAt(inEdit), at(inEdit));
+    EXPECT_EQ(at(inButton), ScreenColour(GetSysColor(COLOR_BTNFACE))) << "the button";
+    EXPECT_NE(beforeAt(inButton), at(inButton));
+    Type("changed");
+    Key(VK_ESCAPE);
+    EXPECT_EQ(ListPixels(), before);
 }
 
 TEST_F(ListEditingTest, WithoutTheBrowseFlagTheEditTakesTheButtonsPlaceAndTheButtonStaysHidden) {
@@ -120,6 +134,16 @@ TEST_F(ListEditingTest, TheBrowseButtonCallsTheHookAndEndsNothing) {
     EXPECT_TRUE(IsWindowVisible(ButtonWindow()));
 }
 
+TEST_F(ListEditingTest, AfterABrowseClickAClickElsewhereEndsTheEditKeepingTheText) {
+    StartEditing(1);
+    Type("typed");
+    Click(CentreOf(ButtonWindow()));
+    ASSERT_EQ(GetFocus(), ButtonWindow()) << "the click left the focus on the button";
+    Click(RowScreenPoint(0));
+    EXPECT_EQ(m_api.EditItem(), -1) << "the button reports its loss of focus again once its click is over";
+    EXPECT_EQ(Rows()[1], "typed");
+}
+
 TEST_F(ListEditingTest, SetEditTextFromTheBrowseHookFillsTheEditAndGivesItTheFocus) {
     m_list.onBrowse = [&](int) { m_list.SetEditText("/chosen/folder"); };
     StartEditing(2);
@@ -147,6 +171,21 @@ TEST_F(ListEditingTest, FocusMovingAnywhereButTheButtonEndsTheEditAsEnterDoes) {
     RunUntilIdle();
     EXPECT_EQ(m_api.EditItem(), -1);
     EXPECT_EQ(Rows()[1], "moved");
+}
+
+TEST_F(ListEditingTest, AnUnknownOrMissingNotificationChangesNothing) {
+    StartEditing(1);
+    IPC_NOTIFY notify;
+    notify.hwndFrom = EditWindow();
+    notify.nCode = 99;
+    EXPECT_EQ(m_list.SendMessage(WM_IPC_CTRLMSG, 0, reinterpret_cast<LPARAM>(&notify)), 1);
+    EXPECT_EQ(m_api.EditItem(), 1);
+    EXPECT_TRUE(IsWindowVisible(EditWindow()));
+    EXPECT_TRUE(m_list.endCalls.empty());
+    EXPECT_TRUE(m_list.browseCalls.empty());
+
+    EXPECT_EQ(m_list.SendMessage(WM_IPC_CTRLMSG, 0, 0), 0) << "no record: nothing to act on";
+    EXPECT_EQ(m_api.EditItem(), 1);
 }
 
 TEST_F(ListEditingTest, BeginEditingCasesThatChangeNothingOrAppend) {

@@ -53,3 +53,25 @@ POINT ListTest::ListScreenPoint(POINT client) {
 }
 
 std::uint32_t ListTest::ListPixel(int x, int y) { return m_host.ScreenPixel(ListScreenPoint({x, y})); }
+
+std::vector<std::uint32_t> ListTest::ListPixels() {
+    RunUntilIdle();
+    CRect client;
+    m_list.GetClientRect(&client);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x) pixels.push_back(ListPixel(x, y));
+    return pixels;
+}
+
+int ListTest::ClientWidth() {
+    CRect client;
+    m_list.GetClientRect(&client);
+    return client.Width();
+}
+
+POINT ListTest::CentreOf(HWND hwnd) {
+    RECT rect;
+    GetWindowRect(hwnd, &rect);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}

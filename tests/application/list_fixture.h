@@ -88,6 +88,16 @@ protected:
     POINT ListScreenPoint(POINT client);
     // The presented pixel at a client point of the list, as the screen shows it.
     std::uint32_t ListPixel(int x, int y);
+    // Every presented pixel of the list's client area, row by row.
+    std::vector<std::uint32_t> ListPixels();
+    int ClientWidth();
+    // A colour as the screen presents it (0xRRGGBB).
+    static constexpr std::uint32_t ScreenColour(COLORREF colour) {
+        return (std::uint32_t{GetRValue(colour)} << 16) | (std::uint32_t{GetGValue(colour)} << 8) | GetBValue(colour);
+    }
+    HWND EditWindow() { return m_api.Edit()->GetSafeHwnd(); }
+    HWND ButtonWindow() { return m_api.BrowseButton()->GetSafeHwnd(); }
+    static POINT CentreOf(HWND hwnd);
     void RunUntilIdle() { m_platform.RunUntilIdle(); }
     void Click(POINT screen) { m_host.Click(screen); RunUntilIdle(); }
     void Key(unsigned vk, unsigned modifiers = 0) { m_host.Key(vk, modifiers); RunUntilIdle(); }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/application/list_fixture.h"
+#include "tests/support/message_log.h"
 
 namespace {
 
@@ -71,6 +72,18 @@ TEST_F(ListInputTest, DeleteRemovesTheCurrentRowUntilItLiesPastTheEnd) {
     Key(VK_F2);
     EXPECT_EQ(m_list.GetCount(), 4) << "F2 past the end appends an empty row";
     EXPECT_EQ(m_api.EditItem(), 3);
+}
+
+TEST_F(ListInputTest, TheListBoxHandlesTheKeyBeforeTheListDeletesTheRow) {
+    Click(RowScreenPoint(3));
+    testing_support::MessageLog log;
+    log.Watch(m_parent.GetSafeHwnd(), "parent");
+    log.Watch(m_list.GetSafeHwnd(), "list");
+    Key(VK_DELETE);
+    EXPECT_EQ(
+        log.Sequence({WM_VKEYTOITEM, LB_DELETESTRING}),
+        (std::vector<std::string>{"parent:WM_VKEYTOITEM", "list:" + testing_support::MessageName(LB_DELETESTRING)}))
+        << log.Dump();
 }
 
 TEST_F(ListInputTest, AltArrowsMoveTheSelectedRow) {
@@ -167,7 +180,6 @@ protected:
                 changed += ListPixel(x, y) != before[static_cast<std::size_t>((y + 2) * ClientWidth() + x)];
         return changed;
     }
-    int ClientWidth() { CRect c; m_list.GetClientRect(&c); return c.Width(); }
     int ClientHeight() { CRect c; m_list.GetClientRect(&c); return c.Height(); }
 };
 
