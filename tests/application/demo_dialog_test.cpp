@@ -116,24 +116,36 @@ TEST_F(DemoDialogTest, OkCancelEscapeAndTheCloseBoxEachEndTheDialog) {
     }
 }
 
-TEST_F(DemoDialogTest, TheMinimisedDialogShowsItsIconCentred) {
-    Run({[&](HWND) { m_host.Post(host::MinimizeEvent{m_host.ZOrder().front(), true}); },
-         [&](HWND dialog) {
-             ASSERT_TRUE(IsIconic(dialog));
-             RECT client;
-             GetClientRect(dialog, &client);
-             const int x = (client.right - GetSystemMetrics(SM_CXICON) + 1) / 2;
-             const int y = (client.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2;
-             // The icon's picture has a black frame starting at (1, 2) and a
-             // navy caption under it at (2, 3).
-             POINT frame{x + 1, y + 2}, caption{x + 2, y + 3};
-             ClientToScreen(dialog, &frame);
-             ClientToScreen(dialog, &caption);
-             EXPECT_EQ(m_host.ScreenPixel(frame), 0x000000u);
-             EXPECT_EQ(m_host.ScreenPixel(caption), 0x000080u);
-             EXPECT_NE(SendMessageA(dialog, WM_QUERYDRAGICON, 0, 0), 0) << "dragging shows the icon";
-             EndDialog(dialog, IDCANCEL);
-         }});
+TEST_F(DemoDialogTest, TheMinimisedDialogShowsItsIconCentredRoundingTowardZero) {
+    // The icon is 32 x 32; its picture has a black frame pixel at (1, 3)
+    // with navy to its right at (2, 3).
+    struct Case {
+        int size;
+        int offset;  // Where the icon's corner lands, in x and in y.
+    };
+    const Case cases[] = {{32, 0}, {33, 1}, {30, 0}};
+    for (const Case& c : cases) {
+        Run({[&](HWND) {
+                 m_host.Post(host::MinimizeEvent{m_host.ZOrder().front(), true});
+             },
+             [&](HWND dialog) {
+                 ASSERT_TRUE(IsIconic(dialog));
+                 SetWindowPos(dialog, HWND(), 0, 0, c.size, c.size, SWP_NOMOVE | SWP_NOZORDER);
+                 InvalidateRect(dialog, nullptr, TRUE);
+             },
+             [&](HWND dialog) {
+                 RECT client;
+                 GetClientRect(dialog, &client);
+                 ASSERT_EQ(client.right, c.size);
+                 POINT frame{c.offset + 1, c.offset + 3}, caption{c.offset + 2, c.offset + 3};
+                 ClientToScreen(dialog, &frame);
+                 ClientToScreen(dialog, &caption);
+                 EXPECT_EQ(m_host.ScreenPixel(frame), 0x000000u) << c.size;
+                 EXPECT_EQ(m_host.ScreenPixel(caption), 0x000080u) << c.size;
+                 EXPECT_NE(SendMessageA(dialog, WM_QUERYDRAGICON, 0, 0), 0) << "dragging shows the icon";
+                 EndDialog(dialog, IDCANCEL);
+             }});
+    }
 }
 
 // Tab moves the focus out of the edit as anywhere in a dialog; the edit's
