@@ -9,10 +9,7 @@ CSlatlineDemoDlg::CSlatlineDemoDlg(CWnd* pParent) : CDialog(IDD_DEMO_DIALOG, pPa
                           MAKEINTRESOURCE(IDR_MAINFRAME));
 }
 
-void CSlatlineDemoDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_DIRLIST, m_wndList);
-}
+void CSlatlineDemoDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_DIRLIST, m_wndList); }
 
 BOOL CSlatlineDemoDlg::OnInitDialog() {
     CDialog::OnInitDialog();
