@@ -142,6 +142,35 @@ void Validate(Window& window, const gdi::Region* area) {
     if (window.update.IsEmpty()) window.erasePending = false;
 }
 
+void PaintNow(HWND hwnd) {
+    PaintFrameIfPending(hwnd);
+    SendMessageA(hwnd, WM_PAINT, 0, 0);
+    // A procedure that does not validate is not asked again and again.
+    if (Window* window = LookUp(hwnd)) {
+        Validate(*window, nullptr);
+        window->framePending = false;
+    }
+}
+
+// Parents paint before their children: an ancestor without WS_CLIPCHILDREN
+// whose pending paint reaches over the window would cover what the window
+// paints now, so it paints first, the outermost one first.
+void PaintAncestorsDrawingOver(const Window& window) {
+    std::vector<HWND> first;
+    for (const Window* branch = &window; branch->IsChild();) {
+        const Window* parent = ParentOf(*branch);
+        if (!parent) break;
+        if (!(parent->style & WS_CLIPCHILDREN) && NeedsPaint(*parent) && parent->update.Intersects(branch->rect)) {
+            first.push_back(parent->handle);
+        }
+        branch = parent;
+    }
+    for (auto it = first.rbegin(); it != first.rend(); ++it) {
+        const Window* ancestor = LookUp(*it);
+        if (ancestor && NeedsPaint(*ancestor)) PaintNow(*it);
+    }
+}
+
 }  // namespace
 
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
@@ -190,16 +219,11 @@ BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase) {
 BOOL UpdateWindow(HWND hwnd) {
     Window* window = LookUp(hwnd);
     if (!window) return FALSE;
+    PaintAncestorsDrawingOver(*window);
+    if (!(window = LookUp(hwnd))) return FALSE;
     for (HWND each : SubtreeOf(*window)) {
         Window* w = LookUp(each);
-        if (!w || !NeedsPaint(*w)) continue;
-        PaintFrameIfPending(each);
-        SendMessageA(each, WM_PAINT, 0, 0);
-        // A procedure that does not validate is not asked again and again.
-        if ((w = LookUp(each))) {
-            Validate(*w, nullptr);
-            w->framePending = false;
-        }
+        if (w && NeedsPaint(*w)) PaintNow(each);
     }
     return TRUE;
 }

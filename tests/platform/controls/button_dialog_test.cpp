@@ -87,6 +87,24 @@ TEST_F(ButtonDialogTest, TheDefaultFrameFollowsTheFocusedButton) {
     EXPECT_EQ(Run(), IDOK);
 }
 
+// The restore repaints the whole dialog and gives the focus back to OK, which
+// redraws itself at once; the dialog's later paint must not cover it.
+TEST_F(ButtonDialogTest, TheFocusedButtonShowsAfterTheDialogIsRestored) {
+    host::SurfaceId surface = 0;
+    Host().AddStep([&] {
+        surface = user::HostSurfaceOf(m_record.dialog);
+        Host().Post(host::MinimizeEvent{surface, true});
+    });
+    Host().AddStep([&] { Host().Post(host::MinimizeEvent{surface, false}); });
+    Host().AddStep([&] {
+        EXPECT_EQ(GetFocus(), Item(IDOK));
+        EXPECT_TRUE(WearsDefaultFrame(Item(IDOK)));
+        EXPECT_TRUE(Shows(Item(IDOK), GetSysColor(COLOR_BTNFACE), 3)) << "the face is drawn";
+        EndDialog(m_record.dialog, IDOK);
+    });
+    EXPECT_EQ(Run(), IDOK);
+}
+
 TEST_F(ButtonDialogTest, AClickedButtonWearsTheFrameAndEnterClicksIt) {
     Host().AddStep([&] { Host().MouseDown(host::MouseButton::Left, Centre(Item(IDCANCEL))); });
     Host().AddStep([&] {

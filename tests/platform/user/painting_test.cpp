@@ -150,6 +150,24 @@ TEST_F(PaintingTest, UpdateWindowPaintsAtOnce) {
     EXPECT_FALSE(GetUpdateRect(child, &update, FALSE));
 }
 
+TEST_F(PaintingTest, UpdateWindowOnAChildPaintsTheParentThatWouldCoverItFirst) {
+    MessageLog log;
+    log.Watch(top, "top");
+    log.Watch(child, "child");
+    InvalidateRect(top, nullptr, TRUE);
+    UpdateWindow(child);
+    const std::vector<std::string> expected = {"top:WM_PAINT", "child:WM_PAINT"};
+    EXPECT_EQ(log.Sequence({WM_PAINT}), expected) << log.Dump();
+    RunUntilIdle();
+    EXPECT_EQ(ScreenPixel(child, {5, 5}), 0x0000FFu) << "the parent's paint does not cover the child afterwards";
+
+    SetWindowLongA(top, GWL_STYLE, GetWindowLongA(top, GWL_STYLE) | WS_CLIPCHILDREN);
+    InvalidateRect(top, nullptr, TRUE);
+    InvalidateRect(child, nullptr, TRUE);
+    UpdateWindow(child);
+    EXPECT_EQ(topPainter.painted.size(), 1u) << "a parent that clips its children waits for its turn";
+}
+
 TEST_F(PaintingTest, HidingAChildRepaintsWhatItUncovered) {
     ShowWindow(child, SW_HIDE);
     RunUntilIdle();
