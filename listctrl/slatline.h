@@ -115,10 +115,15 @@ private:
     void EndEditingByHook();
     void AbandonEditing();
     void FollowEditedRow(int nNewIndex);
+    void PlaceInPlaceRects(int nItem);
 
     // True while the control rewrites rows itself, which is not a change
     // under the edit.
     bool m_bChangingRows = false;
+    // True while an edit ends (or is abandoned): the focus that the hidden
+    // edit hands to the list leaves the still-shown button, and that loss of
+    // focus ends nothing more.
+    bool m_bEndingEdit = false;
 
     friend class SlatlineTestApi;
 

@@ -34,19 +34,26 @@ void CSlatline::BeginEditing(int nItem) {
 
     CString text;
     GetText(nItem, text);
+    PlaceInPlaceRects(nItem);
+    m_pEdit->SetWindowText(text);
+    m_pEdit->ShowInPlace(m_rcEdit);
+    if (m_dwEditStyle & SLS_BROWSEBUTTON) m_pBrowseButton->ShowInPlace(m_rcButton);
+}
+
+// The edit covers the row 5 pixels in from each side (30 on the right when
+// the browse button stands there, 25 pixels wide); both overhang the row by
+// 2 pixels above and below.
+void CSlatline::PlaceInPlaceRects(int nItem) {
     SendMessage(LB_GETITEMRECT, nItem, reinterpret_cast<LPARAM>(&m_rcEdit));
     m_rcButton = m_rcEdit;
     const bool browse = (m_dwEditStyle & SLS_BROWSEBUTTON) != 0;
     m_rcEdit.left += kEditInset;
     m_rcEdit.right -= browse ? kEditInset + kBrowseButtonWidth : kEditInset;
     InflateRect(&m_rcEdit, 0, kOverhang);
-    m_pEdit->SetWindowText(text);
-    m_pEdit->ShowInPlace(m_rcEdit);
     if (browse) {
         m_rcButton.left = m_rcEdit.right;
         m_rcButton.right -= kEditInset;
         InflateRect(&m_rcButton, 0, kOverhang);
-        m_pBrowseButton->ShowInPlace(m_rcButton);
     }
 }
 
@@ -54,6 +61,9 @@ void CSlatline::AddNewItem() { BeginEditing(static_cast<int>(SendMessage(LB_GETC
 
 LRESULT CSlatline::OnCtrlMsg(WPARAM, LPARAM lParam) {
     if (!lParam) return 0;  // No record: nothing to act on, and the sender stays shown.
+    // Reports caused by an edit's own ending (the focus it hands back to the
+    // list leaving the focused button) end nothing more.
+    if (m_bEndingEdit) return 0;
     const auto& notify = *reinterpret_cast<const IPC_NOTIFY*>(lParam);
     switch (notify.nCode) {
         case IPCN_KEYDOWN:
@@ -84,6 +94,7 @@ void CSlatline::EndEditingByHook() { EndEditing(OnEndEditing(m_nEditItem, FALSE)
 
 void CSlatline::EndEditing(BOOL bCancel) {
     if (m_nEditItem == -1) return;  // Already ended (the rows changed under the edit).
+    const bool wasEnding = std::exchange(m_bEndingEdit, true);
     m_pEdit->HideInPlace();
     m_pBrowseButton->HideInPlace();
     CString text;
@@ -99,6 +110,7 @@ void CSlatline::EndEditing(BOOL bCancel) {
         m_bChangingRows = wasChanging;
     }
     m_nEditItem = -1;
+    m_bEndingEdit = wasEnding;
     Invalidate(TRUE);
 }
 
@@ -114,10 +126,22 @@ void CSlatline::SetEditText(const CString& strText) {
 // it moves the edit's index along, and when the edited row itself goes away
 // the edit is abandoned without writing its text anywhere.
 
-void CSlatline::FollowEditedRow(int nNewIndex) { m_nEditItem = nNewIndex; }
+void CSlatline::FollowEditedRow(int nNewIndex) {
+    m_nEditItem = nNewIndex;
+    PlaceInPlaceRects(nNewIndex);
+    const auto moveShown = [](CWnd& control, const RECT& rect) {
+        if (!control.IsWindowVisible()) return;
+        ::SetWindowPos(control.GetSafeHwnd(), HWND(), rect.left, rect.top, rect.right - rect.left,
+                       rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    moveShown(*m_pEdit, m_rcEdit);
+    moveShown(*m_pBrowseButton, m_rcButton);
+    Invalidate(TRUE);
+}
 
 void CSlatline::AbandonEditing() {
     m_nEditItem = -1;
+    const bool wasEnding = std::exchange(m_bEndingEdit, true);
     // The focus comes back to the list only from the in-place controls; a
     // browse dialog open meanwhile keeps it.
     const HWND focus = ::GetFocus();
@@ -129,6 +153,7 @@ void CSlatline::AbandonEditing() {
         m_pEdit->ShowWindow(SW_HIDE);
         m_pBrowseButton->ShowWindow(SW_HIDE);
     }
+    m_bEndingEdit = wasEnding;
     Invalidate(TRUE);
 }
 

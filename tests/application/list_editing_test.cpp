@@ -248,6 +248,15 @@ TEST_F(ListEditingTest, AnEditFollowsItsRowWhenOthersInsertDeleteOrMoveRowsAroun
     EXPECT_EQ(Rows(), (std::vector<std::string>{"zeroth", "first", "beta", "gamma"}));
     m_list.MoveItemDown(2);  // The edited row itself moves.
     EXPECT_EQ(m_api.EditItem(), 3);
+    const CRect row = RowRect(3);
+    RECT onScreen;
+    GetWindowRect(EditWindow(), &onScreen);
+    MapWindowPoints(HWND(), m_list.GetSafeHwnd(), reinterpret_cast<POINT*>(&onScreen), 2);
+    EXPECT_EQ(CRect(onScreen), CRect(row.left + 5, row.top - 2, row.right - 30, row.bottom + 2))
+        << "the edit moved with its row";
+    GetWindowRect(ButtonWindow(), &onScreen);
+    MapWindowPoints(HWND(), m_list.GetSafeHwnd(), reinterpret_cast<POINT*>(&onScreen), 2);
+    EXPECT_EQ(CRect(onScreen).top, row.top - 2);
     Key(VK_RETURN);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"zeroth", "first", "gamma", "edited beta"}));
     EXPECT_EQ(ItemData(3), 12u) << "the edited row keeps its own item data";
