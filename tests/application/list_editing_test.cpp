@@ -263,6 +263,24 @@ TEST_F(ListEditingTest, AnEditFollowsItsRowWhenOthersInsertDeleteOrMoveRowsAroun
     EXPECT_EQ(ItemData(2), 13u);
 }
 
+// Ending hands the focus from the hidden edit to the list while the browse
+// button is still shown; that loss of focus must not end the edit a second
+// time and keep the text that Escape discards.
+TEST_F(ListEditingTest, EscapeOnTheFocusedBrowseButtonDiscardsTheText) {
+    StartEditing(2);
+    Type("changed");
+    Click(CentreOf(ButtonWindow()));
+    ASSERT_EQ(GetFocus(), ButtonWindow());
+    Key(VK_ESCAPE);
+    EXPECT_EQ(Rows()[2], "gamma");
+    ASSERT_EQ(m_list.endCalls.size(), 1u);
+    EXPECT_TRUE(m_list.endCalls[0].escape);
+    EXPECT_EQ(m_api.EditItem(), -1);
+    EXPECT_FALSE(IsWindowVisible(EditWindow()));
+    EXPECT_FALSE(IsWindowVisible(ButtonWindow()));
+    EXPECT_EQ(GetFocus(), m_list.GetSafeHwnd());
+}
+
 TEST_F(ListEditingTest, AnEditWhoseRowIsDeletedByOthersEndsWithoutWritingAnywhere) {
     m_list.onBrowse = [&](int) {
         // While the browse runs, the host program deletes the edited row.
