@@ -12,6 +12,9 @@
 //      above or below the list scrolls it one row and sends DL_DRAGGING.
 //   4. The release sends DL_DROPPED; Escape, or the capture taken away,
 //      DL_CANCELDRAG. Either ends the drag.
+//   5. Other keys, typed characters and the wheel do nothing during the drag:
+//      the list's selection names the row the drop moves, and the parent's
+//      insertion mark must stay where its row is.
 // Points in the notifications are screen coordinates.
 #include "platform/controls/listbox_draglist.h"
 
@@ -49,6 +52,9 @@ LRESULT DragList::Route(UINT message, WPARAM wParam, LPARAM lParam) {
             return OnButtonUp(wParam, lParam);
         case WM_KEYDOWN:
             return OnKeyDown(wParam, lParam);
+        case WM_CHAR:
+        case WM_MOUSEWHEEL:
+            return OnInputWhileDragging(message, wParam, lParam);
         case WM_CAPTURECHANGED:
             return OnCaptureChanged(wParam, lParam);
         case WM_TIMER:
@@ -122,9 +128,13 @@ LRESULT DragList::OnButtonUp(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT DragList::OnKeyDown(WPARAM wParam, LPARAM lParam) {
-    if (m_track.state != State::Dragging || wParam != VK_ESCAPE) return PassOn(WM_KEYDOWN, wParam, lParam);
-    Finish(DL_CANCELDRAG, CursorPosition());
+    if (m_track.state != State::Dragging) return PassOn(WM_KEYDOWN, wParam, lParam);
+    if (wParam == VK_ESCAPE) Finish(DL_CANCELDRAG, CursorPosition());
     return 0;
+}
+
+LRESULT DragList::OnInputWhileDragging(UINT message, WPARAM wParam, LPARAM lParam) {
+    return m_track.state == State::Dragging ? 0 : PassOn(message, wParam, lParam);
 }
 
 // The capture taken by another window cancels the drag.

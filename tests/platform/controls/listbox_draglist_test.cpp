@@ -90,6 +90,24 @@ TEST_F(DragListTest, EscapeCancelsAndTheMouseIsTheListsAgain) {
     EXPECT_EQ(Send(WM_GETDLGCODE), DLGC_WANTARROWS | DLGC_WANTCHARS);
 }
 
+// A key or the wheel that moved the selection or scrolled the list during a
+// drag would change the row the drop moves and shift the parent's insertion
+// mark under it.
+TEST_F(DragListTest, KeysAndTheWheelDuringADragLeaveSelectionAndScrollAlone) {
+    MakeDragListBox(20, 100);
+    StartDrag();
+    for (const unsigned key : {VK_DOWN, VK_END, VK_NEXT, VK_SPACE}) Key(key);
+    m_host.Type("1");
+    m_host.Wheel(RowPoint(1), -WHEEL_DELTA);
+    Idle();
+    EXPECT_EQ(Send(LB_GETCURSEL), 0);
+    EXPECT_EQ(Send(LB_GETTOPINDEX), 0);
+    EXPECT_EQ(Codes(), (std::vector<UINT>{DL_BEGINDRAG, DL_DRAGGING})) << "the drag goes on";
+    Key(VK_ESCAPE);
+    Key(VK_DOWN);
+    EXPECT_EQ(Send(LB_GETCURSEL), 1) << "after the drag the keys are the list's again";
+}
+
 TEST_F(DragListTest, WhileDraggingTheListWantsEscapeFromTheDialogManager) {
     MakeDragListBox();
     StartDrag();
