@@ -45,9 +45,11 @@ LRESULT ListBox::OnResetContent() {
 }
 
 // Rows from `firstChanged` down moved or changed; the top row stays unless
-// the list got too short to fill the client area from it.
+// the list got too short to fill the client area from it. A scroll moves the
+// old pictures of those rows along, so they are drawn again either way.
 void ListBox::AfterRowsChanged(int firstChanged) {
-    if (!SetTop(m_top)) InvalidateRows(firstChanged, -1);
+    SetTop(m_top);
+    InvalidateRows(firstChanged, -1);
     SyncScrollBar();
 }
 

@@ -1,6 +1,7 @@
 // Scrolling the list box: its non-client scroll bar (arrows that repeat
 // while held, the thumb), the wheel, and the bar's range, page and
 // visibility as rows come and go.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -159,6 +160,24 @@ TEST_F(ListBoxScrollTest, DisableNoScrollKeepsAnInertBar) {
         << "the thumb is back";
     Click(DownArrow());
     EXPECT_EQ(TopIndex(), 1);
+}
+
+// Deleting a row of a list scrolled to its end pulls the rows above down by
+// one; the rows from the deleted one on show other rows than the pixels that
+// moved there, and are drawn again.
+TEST_F(ListBoxScrollTest, ADeleteThatScrollsTheListRedrawsTheRowsThatChanged) {
+    MakeScrollingList(0, 20);
+    Send(LB_SETTOPINDEX, 15);
+    Idle();
+    ClearLog();
+    Send(LB_DELETESTRING, 17);
+    Idle();
+    EXPECT_EQ(TopIndex(), 14);
+    std::vector<UINT> drawn;
+    for (const DRAWITEMSTRUCT& draw : Draws()) drawn.push_back(draw.itemID);
+    for (const UINT row : {14u, 17u, 18u}) {
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), row), drawn.end()) << "row " << row << " is drawn";
+    }
 }
 
 }  // namespace
