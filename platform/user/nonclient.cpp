@@ -151,10 +151,13 @@ void PaintOuterFrame(const Window& window, HDC dc, RECT& rect) {
     }
 }
 
-void PaintCloseBox(HDC dc, RECT box) {
+// Held down, the box is sunken and its cross one pixel down and right, as a
+// pushed button's caption.
+void PaintCloseBox(HDC dc, RECT box, bool pushed) {
     FillRect(dc, &box, GetSysColorBrush(COLOR_3DFACE));
     RECT edge = box;
-    DrawEdge(dc, &edge, EDGE_RAISED, BF_RECT);
+    DrawEdge(dc, &edge, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+    if (pushed) OffsetRect(&box, 1, 1);
     HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNTEXT));
     HGDIOBJ old = SelectObject(dc, pen);
     const int inset = 4;
@@ -181,7 +184,7 @@ void PaintCaption(const Window& window, HDC dc, const FrameLayout& layout) {
     SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
     DrawTextA(dc, window.text.c_str(), static_cast<int>(window.text.size()), &text,
               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-    if (!IsRectEmpty(&layout.closeBox)) PaintCloseBox(dc, layout.closeBox);
+    if (!IsRectEmpty(&layout.closeBox)) PaintCloseBox(dc, layout.closeBox, window.closeBoxPushed);
 }
 
 void PaintEdges(const Window& window, HDC dc, RECT rect) {
@@ -220,14 +223,25 @@ void NcPaint(HWND hwnd) {
 
 namespace {
 
-// The close box acts when the button is released over it.
+void ShowCloseBoxPushed(HWND hwnd, bool pushed) {
+    Window* window = LookUp(hwnd);
+    if (!window || window->closeBoxPushed == pushed) return;
+    window->closeBoxPushed = pushed;
+    if (IsShown(*window) && IsRedrawOn(*window)) window->framePending = true;
+}
+
+// The close box looks pushed while the pointer holds it, and acts when the
+// button is released over it; Escape or a lost capture lets it go.
 void TrackCloseBox(HWND hwnd) {
     bool inside = true;
-    TrackMouse(hwnd, [&](const MSG& msg) {
+    ShowCloseBoxPushed(hwnd, true);
+    const bool released = TrackMouse(hwnd, [&](const MSG& msg) {
         inside = NcHitTest(hwnd, msg.pt) == HTCLOSE;
+        ShowCloseBoxPushed(hwnd, inside);
         return msg.message != WM_LBUTTONUP;
     });
-    if (inside && IsWindow(hwnd)) SendMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, MAKELPARAM(0, 0));
+    ShowCloseBoxPushed(hwnd, false);
+    if (released && inside && IsWindow(hwnd)) SendMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, MAKELPARAM(0, 0));
 }
 
 // Dragging the caption moves the window with the mouse.

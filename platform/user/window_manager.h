@@ -67,6 +67,7 @@ struct Window {
     bool redraw = true;
     bool iconic = false;
     bool captionActive = false;  // As WM_NCACTIVATE last said.
+    bool closeBoxPushed = false;  // Held down with the pointer over it.
     DWORD frameStyle = 0;        // The frame styles the client rectangle was last computed for.
     DWORD frameExStyle = 0;
     RECT restoredRect;

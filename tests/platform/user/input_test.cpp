@@ -249,6 +249,42 @@ TEST_F(InputTest, ReleasingAwayFromTheCloseBoxKeepsTheWindow) {
     EXPECT_EQ(log.Count(WM_CLOSE), 0);
 }
 
+// The close box shows that it is held while the pointer is over it, as a
+// push button does; Escape or a lost capture lets it go without closing.
+TEST_F(InputTest, TheCloseBoxLooksPushedWhileHeldOverItAndEscapeLetsItGo) {
+    RECT rect;
+    GetWindowRect(top, &rect);
+    const POINT closeBox = {rect.right - 10, rect.top + 10};
+    // A line of pixels across the box, edges included.
+    const auto picture = [&] {
+        std::vector<std::uint32_t> line;
+        for (int x = closeBox.x - 12; x <= closeBox.x + 6; ++x) line.push_back(Host().ScreenPixel({x, closeBox.y}));
+        return line;
+    };
+    RunUntilIdle();
+    const std::vector<std::uint32_t> raised = picture();
+    const POINT away = {closeBox.x - 100, closeBox.y + 50};
+    Host().MouseMove(closeBox);
+    Host().MouseDown(host::MouseButton::Left, closeBox);
+    Host().AddStep([&] {
+        EXPECT_NE(picture(), raised) << "held over the box";
+        Host().MouseMove(away);
+    });
+    Host().AddStep([&] {
+        EXPECT_EQ(picture(), raised) << "held away from the box";
+        Host().MouseMove(closeBox);
+    });
+    Host().AddStep([&] {
+        EXPECT_NE(picture(), raised) << "back over the box";
+        Host().Key(VK_ESCAPE);
+    });
+    Host().AddStep([&] { Host().MouseUp(host::MouseButton::Left, closeBox); });
+    RunUntilIdle();
+    EXPECT_TRUE(IsWindow(top));
+    EXPECT_EQ(log.Count(WM_CLOSE), 0);
+    EXPECT_EQ(picture(), raised);
+}
+
 TEST_F(InputTest, DraggingTheCaptionMovesTheWindow) {
     RECT before;
     GetWindowRect(top, &before);
