@@ -244,17 +244,19 @@ void TrackCloseBox(HWND hwnd) {
     if (released && inside && IsWindow(hwnd)) SendMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, MAKELPARAM(0, 0));
 }
 
-// Dragging the caption moves the window with the mouse.
+// Dragging the caption moves the window with the mouse; Escape or a lost
+// capture puts it back where the drag began.
 void TrackCaptionDrag(HWND hwnd, POINT start) {
     RECT startRect;
     GetWindowRect(hwnd, &startRect);
-    TrackMouse(hwnd, [&](const MSG& msg) {
-        const int dx = msg.pt.x - start.x;
-        const int dy = msg.pt.y - start.y;
-        SetWindowPos(hwnd, nullptr, startRect.left + dx, startRect.top + dy, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const auto moveTo = [&](int x, int y) {
+        SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    const bool released = TrackMouse(hwnd, [&](const MSG& msg) {
+        moveTo(startRect.left + msg.pt.x - start.x, startRect.top + msg.pt.y - start.y);
         return msg.message != WM_LBUTTONUP;
     });
+    if (!released && IsWindow(hwnd)) moveTo(startRect.left, startRect.top);
 }
 
 }  // namespace

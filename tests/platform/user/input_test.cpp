@@ -303,6 +303,26 @@ TEST_F(InputTest, DraggingTheCaptionMovesTheWindow) {
     EXPECT_EQ(Host().Find(Host().ZOrder().front())->params.screenBounds, after);
 }
 
+TEST_F(InputTest, EscapeDuringACaptionDragPutsTheWindowBack) {
+    RECT before;
+    GetWindowRect(top, &before);
+    const POINT grip = {before.left + 40, before.top + 10};
+    Host().MouseMove(grip);
+    Host().MouseDown(host::MouseButton::Left, grip);
+    Host().AddStep([&] { Host().MouseMove({grip.x + 30, grip.y + 20}); });
+    Host().AddStep([&] {
+        RECT moving;
+        GetWindowRect(top, &moving);
+        EXPECT_EQ(moving.left, before.left + 30) << "the window follows the mouse";
+        Host().Key(VK_ESCAPE);
+    });
+    Host().AddStep([&] { Host().MouseUp(host::MouseButton::Left, {grip.x + 30, grip.y + 20}); });
+    RunUntilIdle();
+    RECT after;
+    GetWindowRect(top, &after);
+    EXPECT_EQ(after, before);
+}
+
 TEST_F(InputTest, DragDetectAnswersWhetherTheMouseLeftTheDragRectangle) {
     const POINT start = ScreenPoint(child, {10, 10});
     Host().AddStep([&] { Host().MouseMove({start.x + 2, start.y}); });
