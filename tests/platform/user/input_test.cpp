@@ -285,42 +285,31 @@ TEST_F(InputTest, TheCloseBoxLooksPushedWhileHeldOverItAndEscapeLetsItGo) {
     EXPECT_EQ(picture(), raised);
 }
 
-TEST_F(InputTest, DraggingTheCaptionMovesTheWindow) {
-    RECT before;
-    GetWindowRect(top, &before);
-    const POINT grip = {before.left + 40, before.top + 10};
-    Host().MouseMove(grip);
-    Host().MouseDown(host::MouseButton::Left, grip);
-    Host().AddStep([&] {
-        Host().MouseMove({grip.x + 30, grip.y + 20});
-        Host().MouseUp(host::MouseButton::Left, {grip.x + 30, grip.y + 20});
-    });
-    RunUntilIdle();
-    RECT after;
-    GetWindowRect(top, &after);
-    EXPECT_EQ(after.left, before.left + 30);
-    EXPECT_EQ(after.top, before.top + 20);
-    EXPECT_EQ(Host().Find(Host().ZOrder().front())->params.screenBounds, after);
-}
-
-TEST_F(InputTest, EscapeDuringACaptionDragPutsTheWindowBack) {
-    RECT before;
-    GetWindowRect(top, &before);
-    const POINT grip = {before.left + 40, before.top + 10};
-    Host().MouseMove(grip);
-    Host().MouseDown(host::MouseButton::Left, grip);
-    Host().AddStep([&] { Host().MouseMove({grip.x + 30, grip.y + 20}); });
-    Host().AddStep([&] {
-        RECT moving;
-        GetWindowRect(top, &moving);
-        EXPECT_EQ(moving.left, before.left + 30) << "the window follows the mouse";
-        Host().Key(VK_ESCAPE);
-    });
-    Host().AddStep([&] { Host().MouseUp(host::MouseButton::Left, {grip.x + 30, grip.y + 20}); });
-    RunUntilIdle();
-    RECT after;
-    GetWindowRect(top, &after);
-    EXPECT_EQ(after, before);
+// The window follows the mouse; the release leaves it there, Escape puts it
+// back where the drag began.
+TEST_F(InputTest, DraggingTheCaptionMovesTheWindowAndEscapePutsItBack) {
+    for (const bool escape : {false, true}) {
+        RECT before;
+        GetWindowRect(top, &before);
+        const POINT grip = {before.left + 40, before.top + 10};
+        const POINT to = {grip.x + 30, grip.y + 20};
+        Host().MouseMove(grip);
+        Host().MouseDown(host::MouseButton::Left, grip);
+        Host().AddStep([&] { Host().MouseMove(to); });
+        Host().AddStep([&] {
+            RECT moving;
+            GetWindowRect(top, &moving);
+            EXPECT_EQ(moving.left, before.left + 30) << "the window follows the mouse";
+            if (escape) Host().Key(VK_ESCAPE);
+            Host().MouseUp(host::MouseButton::Left, to);
+        });
+        RunUntilIdle();
+        RECT after;
+        GetWindowRect(top, &after);
+        const RECT expected = escape ? before : RECT{before.left + 30, before.top + 20, before.right + 30, before.bottom + 20};
+        EXPECT_EQ(after, expected) << (escape ? "Escape" : "release");
+        EXPECT_EQ(Host().Find(Host().ZOrder().front())->params.screenBounds, after);
+    }
 }
 
 TEST_F(InputTest, DragDetectAnswersWhetherTheMouseLeftTheDragRectangle) {
