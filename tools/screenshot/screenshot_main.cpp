@@ -5,7 +5,9 @@
 //
 // Without a scenario it writes OUTPUT-FOLDER/demo.png of the demo as it opens.
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "app/slatline_demo_app.h"
 #include "platform/framework/app_main.h"
@@ -34,6 +36,13 @@ int main(int argc, char** argv) {
         script = std::get<scenario::Scenario>(std::move(parsed));
     } else {
         script.steps.push_back({1, scenario::Shot{"demo"}});
+    }
+
+    std::error_code error;
+    std::filesystem::create_directories(argv[1], error);
+    if (error) {
+        std::fprintf(stderr, "slatline-screenshot: cannot make %s: %s\n", argv[1], error.message().c_str());
+        return 1;
     }
 
     host::HeadlessHost display;
