@@ -5,8 +5,7 @@
 
 #include "inplace/in_place_button.h"
 #include "inplace/in_place_edit.h"
-
-#include <utility>
+#include "listctrl/scoped_flag.h"
 
 namespace {
 
@@ -94,23 +93,21 @@ void CSlatline::EndEditingByHook() { EndEditing(OnEndEditing(m_nEditItem, FALSE)
 
 void CSlatline::EndEditing(BOOL bCancel) {
     if (m_nEditItem == -1) return;  // Already ended (the rows changed under the edit).
-    const bool wasEnding = std::exchange(m_bEndingEdit, true);
-    m_pEdit->HideInPlace();
-    m_pBrowseButton->HideInPlace();
-    CString text;
-    m_pEdit->GetWindowText(text);
     {
-        const bool wasChanging = std::exchange(m_bChangingRows, true);
+        const ScopedFlag ending(m_bEndingEdit);
+        m_pEdit->HideInPlace();
+        m_pBrowseButton->HideInPlace();
+        CString text;
+        m_pEdit->GetWindowText(text);
+        const ScopedFlag changingRows(m_bChangingRows);
         if (text.IsEmpty()) {
             SendMessage(LB_DELETESTRING, m_nEditItem, 0);
         } else if (!bCancel) {
             SetItemText(m_nEditItem, text);
             SendMessage(LB_SETCURSEL, m_nEditItem, 0);
         }
-        m_bChangingRows = wasChanging;
+        m_nEditItem = -1;
     }
-    m_nEditItem = -1;
-    m_bEndingEdit = wasEnding;
     Invalidate(TRUE);
 }
 
@@ -141,7 +138,7 @@ void CSlatline::FollowEditedRow(int nNewIndex) {
 
 void CSlatline::AbandonEditing() {
     m_nEditItem = -1;
-    const bool wasEnding = std::exchange(m_bEndingEdit, true);
+    const ScopedFlag ending(m_bEndingEdit);
     // The focus comes back to the list only from the in-place controls; a
     // browse dialog open meanwhile keeps it.
     const HWND focus = ::GetFocus();
@@ -153,7 +150,6 @@ void CSlatline::AbandonEditing() {
         m_pEdit->ShowWindow(SW_HIDE);
         m_pBrowseButton->ShowWindow(SW_HIDE);
     }
-    m_bEndingEdit = wasEnding;
     Invalidate(TRUE);
 }
 

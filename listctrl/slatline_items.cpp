@@ -3,16 +3,16 @@
 #include "listctrl/slatline.h"
 
 #include <algorithm>
-#include <utility>
+
+#include "listctrl/scoped_flag.h"
 
 void CSlatline::ReplaceItem(int nIndex, LPCTSTR lpszItem, DWORD dwItemData) {
-    const bool wasChanging = std::exchange(m_bChangingRows, true);
+    const ScopedFlag changingRows(m_bChangingRows);
     SendMessage(WM_SETREDRAW, FALSE, 0);
     SendMessage(LB_DELETESTRING, nIndex, 0);
     SendMessage(LB_INSERTSTRING, nIndex, reinterpret_cast<LPARAM>(lpszItem));
     SendMessage(LB_SETITEMDATA, nIndex, dwItemData);
     SendMessage(WM_SETREDRAW, TRUE, 0);
-    m_bChangingRows = wasChanging;
 }
 
 void CSlatline::SetItemText(int nIndex, LPCTSTR lpszItem) {

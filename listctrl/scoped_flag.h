@@ -1,0 +1,17 @@
+// A flag raised for the life of a scope and put back as it was afterwards,
+// for the list's "it is me changing this" states.
+#pragma once
+
+#include <utility>
+
+class ScopedFlag {
+public:
+    explicit ScopedFlag(bool& flag) : m_flag(flag), m_previous(std::exchange(flag, true)) {}
+    ~ScopedFlag() { m_flag = m_previous; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_previous;
+};
