@@ -5,26 +5,9 @@
 
 #include "platform/base/utf8.h"
 #include "platform/controls/control_messages.h"
+#include "platform/controls/paint_scopes.h"
 
 namespace controls {
-namespace {
-
-// BeginPaint and EndPaint as a scope.
-class PaintScope {
-public:
-    explicit PaintScope(HWND hwnd) : m_hwnd(hwnd), m_dc(BeginPaint(hwnd, &m_paint)) {}
-    ~PaintScope() { EndPaint(m_hwnd, &m_paint); }
-    PaintScope(const PaintScope&) = delete;
-    PaintScope& operator=(const PaintScope&) = delete;
-    HDC Dc() const { return m_dc; }
-
-private:
-    HWND m_hwnd;
-    PAINTSTRUCT m_paint;
-    HDC m_dc;
-};
-
-}  // namespace
 
 DWORD EditControl::Style() const { return static_cast<DWORD>(GetWindowLongA(m_hwnd, GWL_STYLE)); }
 bool EditControl::IsReadOnly() const { return Style() & ES_READONLY; }

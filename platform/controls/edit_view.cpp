@@ -5,26 +5,12 @@
 
 #include "platform/controls/control_messages.h"
 #include "platform/controls/edit_measure.h"
+#include "platform/controls/paint_scopes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
 
 namespace controls {
 namespace {
-
-// Clips a DC to a rectangle for the life of the scope.
-class ClipScope {
-public:
-    ClipScope(HDC dc, const RECT& rect) : m_dc(dc), m_saved(SaveDC(dc)) {
-        IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
-    }
-    ~ClipScope() { RestoreDC(m_dc, m_saved); }
-    ClipScope(const ClipScope&) = delete;
-    ClipScope& operator=(const ClipScope&) = delete;
-
-private:
-    HDC m_dc;
-    int m_saved;
-};
 
 // Rows above the text area count as negative, so a drag upwards reaches
 // the line above the first one shown.
@@ -165,7 +151,8 @@ void EditView::Paint(HDC dc, bool showSelection) const {
     const TextMeasurer measurer(dc, m_font);
     const EditLayout layout = Layout(m_model.Text(), measurer);
     const RECT area = TextArea();
-    const ClipScope clip(dc, area);
+    const DcStateScope clip(dc);
+    IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
     SetBkMode(dc, TRANSPARENT);
     const int lineHeight = std::max(1, measurer.LineHeight());
     for (std::size_t i = m_firstLine; i < layout.Lines().size(); ++i) {
