@@ -32,7 +32,6 @@ enum class Notification { Send, Quiet };
 class ListBox {
 public:
     explicit ListBox(HWND hwnd) : m_hwnd(hwnd) {}
-    static LRESULT Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     // Routes one message to its handler; no work of its own.
     LRESULT Route(UINT message, WPARAM wParam, LPARAM lParam);
@@ -178,6 +177,7 @@ private:
     void DrawOwnerRow(HDC dc, int row, Action action, const RECT& rect);
     void DrawPlainRow(HDC dc, int row, const RECT& rect);
     void DrawEmptyFocus(HDC dc);
+    void SendDrawItem(HDC dc, UINT itemID, UINT action, UINT state, const RECT& rect, DWORD data);
     void PaintRows(HDC dc, const RECT& area);
     UINT RowState(int row) const;
     bool CanDraw() const;

@@ -82,21 +82,9 @@ UINT ListBox::RowState(int row) const {
 }
 
 void ListBox::DrawOwnerRow(HDC dc, int row, Action action, const RECT& rect) {
-    const HWND owner = GetParent(m_hwnd);
-    if (!owner) return;
-    DRAWITEMSTRUCT item;
-    item.CtlType = ODT_LISTBOX;
-    item.CtlID = static_cast<UINT>(GetDlgCtrlID(m_hwnd));
-    item.itemID = static_cast<UINT>(row);
-    item.itemAction = ActionCode(action);
-    item.itemState = RowState(row);
-    item.hwndItem = m_hwnd;
-    item.hDC = dc;
-    item.rcItem = rect;
-    item.itemData = m_rows.At(row)->data;
     DcStateScope saved(dc);
     SelectedObject font(dc, m_font);
-    SendMessageA(owner, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+    SendDrawItem(dc, static_cast<UINT>(row), ActionCode(action), RowState(row), rect, m_rows.At(row)->data);
 }
 
 // An empty list shows the focus with one request for row -1 (owner-drawn)
@@ -107,18 +95,24 @@ void ListBox::DrawEmptyFocus(HDC dc) {
         if (m_focused) DrawFocusRect(dc, &rect);
         return;
     }
+    DcStateScope saved(dc);
+    SendDrawItem(dc, static_cast<UINT>(-1), ODA_FOCUS, m_focused ? ODS_FOCUS : 0, rect, 0);
+}
+
+// The owner gets the record with the DC in the state the caller set up.
+void ListBox::SendDrawItem(HDC dc, UINT itemID, UINT action, UINT state, const RECT& rect, DWORD data) {
     const HWND owner = GetParent(m_hwnd);
     if (!owner) return;
     DRAWITEMSTRUCT item;
     item.CtlType = ODT_LISTBOX;
     item.CtlID = static_cast<UINT>(GetDlgCtrlID(m_hwnd));
-    item.itemID = static_cast<UINT>(-1);
-    item.itemAction = ODA_FOCUS;
-    item.itemState = m_focused ? ODS_FOCUS : 0;
+    item.itemID = itemID;
+    item.itemAction = action;
+    item.itemState = state;
     item.hwndItem = m_hwnd;
     item.hDC = dc;
     item.rcItem = rect;
-    DcStateScope saved(dc);
+    item.itemData = data;
     SendMessageA(owner, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
 }
 

@@ -1,31 +1,13 @@
-// The list box's window class: registration, the object's life in the
-// window's extra bytes, the routing switch, and the window-state handlers
+// The list box's window class: registration (its object lives in the
+// window's extra bytes, window_object.h), the routing switch, and the window-state handlers
 // (font, redraw, focus, enable) and notifications.
-#include <strings.h>
-#include <cstring>
-#include <memory>
+#include <utility>
 
 #include "platform/controls/listbox.h"
+#include "platform/controls/window_object.h"
 
 namespace controls::listbox {
 namespace {
-
-// The window's extra bytes hold the ListBox pointer at this offset.
-inline constexpr int kObjectSlot = 0;
-
-ListBox* FromSlot(HWND hwnd) { return reinterpret_cast<ListBox*>(GetWindowLongPtrA(hwnd, kObjectSlot)); }
-
-LRESULT Attach(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto box = std::make_unique<ListBox>(hwnd);
-    SetWindowLongPtrA(hwnd, kObjectSlot, reinterpret_cast<LONG_PTR>(box.release()));
-    return DefWindowProcA(hwnd, message, wParam, lParam);
-}
-
-LRESULT Detach(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    std::unique_ptr<ListBox> box(FromSlot(hwnd));
-    SetWindowLongPtrA(hwnd, kObjectSlot, 0);
-    return DefWindowProcA(hwnd, message, wParam, lParam);
-}
 
 int Index(WPARAM wParam) { return static_cast<int>(wParam); }
 int Index(LPARAM lParam) { return static_cast<int>(lParam); }
@@ -36,20 +18,12 @@ LPCSTR Text(LPARAM lParam) { return reinterpret_cast<LPCSTR>(lParam); }
 void RegisterListBoxClass() {
     WNDCLASSA windowClass;
     windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = &ListBox::Procedure;
+    windowClass.lpfnWndProc = &ObjectProcedure<ListBox>;
     windowClass.cbWndExtra = sizeof(LONG_PTR);
     windowClass.hbrBackground = SysColorBrushValue(COLOR_WINDOW);
     windowClass.hCursor = LoadCursorA(HINSTANCE(), IDC_ARROW);
     windowClass.lpszClassName = WC_LISTBOX;
     RegisterClassA(&windowClass);
-}
-
-LRESULT ListBox::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) return Attach(hwnd, message, wParam, lParam);
-    ListBox* box = FromSlot(hwnd);
-    if (box == nullptr) return DefWindowProcA(hwnd, message, wParam, lParam);
-    if (message == WM_NCDESTROY) return Detach(hwnd, message, wParam, lParam);
-    return box->Route(message, wParam, lParam);
 }
 
 LRESULT ListBox::Route(UINT message, WPARAM wParam, LPARAM lParam) {
