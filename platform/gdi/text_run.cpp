@@ -66,17 +66,19 @@ void DrawRun(const Canvas& canvas, const Region& clip, FontObject& font, POINT o
     const pixman_color_t colour = ColourOfPixel(pixel);
     pixman_image_t* solid = pixman_image_create_solid_fill(&colour);
     pixman_image_set_clip_region32(target, clip.Raw());
-    Region touched;
+    RECT touched{};  // The glyphs' bounds: one rectangle costs less than a region grown per glyph.
     const int width = Walk(*face, text, layout, [&](char32_t character, int pen, std::size_t) {
         const Glyph& glyph = face->GlyphFor(character);
         const int x = origin.x + pen + glyph.left;
         const int y = baseline - glyph.top;
         CompositeGlyph(solid, target, glyph, x, y);
-        touched.Union(RECT{x, y, x + glyph.width, y + glyph.rows});
+        const RECT box{x, y, x + glyph.width, y + glyph.rows};
+        UnionRect(&touched, &touched, &box);
     });
     pixman_image_set_clip_region32(target, nullptr);
     pixman_image_unref(solid);
-    canvas.TouchComposited(touched.Intersect(clip));
+    Region composited(touched);
+    canvas.TouchComposited(composited.Intersect(clip));
     const int thickness = metrics.underlineThickness;
     if (font.logFont.lfUnderline) {
         const int top = baseline + metrics.underlineOffset;
