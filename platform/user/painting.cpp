@@ -99,10 +99,28 @@ bool NeedsPaint(const Window& window) {
     return (window.framePending || !window.update.IsEmpty()) && IsShown(window) && IsRedrawOn(window);
 }
 
+namespace {
+
+// Windows paint in tree order, a window before its children. A hidden window
+// or one with drawing off keeps its whole subtree from painting, so the walk
+// leaves that subtree out instead of asking each window about its ancestors.
+HWND FirstNeedingPaint(const Window& window, HWND filter, bool inFilter) {
+    if (!window.IsVisibleFlag() || !window.redraw) return nullptr;
+    inFilter = inFilter || window.handle == filter;
+    if (inFilter && (window.framePending || !window.update.IsEmpty())) return window.handle;
+    for (HWND child : window.children) {
+        const Window* c = LookUp(child);
+        if (HWND found = c ? FirstNeedingPaint(*c, filter, inFilter) : HWND()) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 HWND NextWindowToPaint(const WindowManager& manager, HWND filter) {
-    for (HWND hwnd : AllWindowsInPaintOrder(manager)) {
-        const Window* window = manager.Find(hwnd);
-        if (window && NeedsPaint(*window) && (!filter || IsSelfOrDescendant(filter, hwnd))) return hwnd;
+    for (HWND top : manager.m_topLevels) {
+        const Window* window = manager.Find(top);
+        if (HWND found = window ? FirstNeedingPaint(*window, filter, !filter) : HWND()) return found;
     }
     return nullptr;
 }

@@ -93,14 +93,6 @@ std::uint32_t HostSurfaceOf(HWND topLevel) {
     return window ? window->hostSurface : 0;
 }
 
-std::vector<HWND> AllWindowsInPaintOrder(const WindowManager& manager) {
-    std::vector<HWND> out;
-    for (HWND top : manager.m_topLevels) {
-        if (const Window* window = manager.Find(top)) AppendSubtree(*window, out);
-    }
-    return out;
-}
-
 }  // namespace user
 
 using namespace user;

@@ -30,7 +30,5 @@ RECT WindowArea(const Window& window);
 
 // The window and all its descendants, parents before children, in Z order.
 std::vector<HWND> SubtreeOf(const Window& window);
-// Every window, top-level windows in Z order, parents before children.
-std::vector<HWND> AllWindowsInPaintOrder(const WindowManager& manager);
 
 }  // namespace user
