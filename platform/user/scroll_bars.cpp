@@ -2,6 +2,7 @@
 // SetScrollInfo and its kin. A window's state lives in a subclass link of
 // its own, which frees it with WM_NCDESTROY.
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "platform/user/scroll_bar_state.h"
@@ -32,8 +33,9 @@ void ApplyInfo(BarState& state, const SCROLLINFO& info) {
         state.maximum = std::max(info.nMin, info.nMax);
     }
     if (info.fMask & SIF_PAGE) state.page = info.nPage;
-    const UINT span = static_cast<UINT>(state.maximum - state.minimum) + 1;
-    state.page = std::min(state.page, span);
+    // The whole int range holds one value more than a UINT can count.
+    const std::int64_t span = static_cast<std::int64_t>(state.maximum) - state.minimum + 1;
+    state.page = static_cast<UINT>(std::min<std::int64_t>(state.page, span));
     if (info.fMask & SIF_POS) state.position = info.nPos;
     state.position = std::clamp(state.position, state.minimum, state.MaxPosition());
 }
@@ -51,7 +53,10 @@ void ApplyVisibility(HWND hwnd, int bar, BarState& state, UINT mask) {
 
 }  // namespace
 
-int BarState::MaxPosition() const { return std::max(minimum, maximum - static_cast<int>(std::max<UINT>(page, 1)) + 1); }
+int BarState::MaxPosition() const {
+    const std::int64_t last = static_cast<std::int64_t>(maximum) - std::max<UINT>(page, 1) + 1;
+    return static_cast<int>(std::max<std::int64_t>(minimum, last));
+}
 
 bool BarState::Fits() const { return MaxPosition() == minimum; }
 

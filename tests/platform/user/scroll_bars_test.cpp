@@ -1,0 +1,50 @@
+// A window's scroll-bar state through SetScrollInfo and GetScrollInfo: the
+// page and position kept inside the range, also at the ends of the int range.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "tests/support/platform_test.h"
+
+using namespace testing_support;
+
+namespace {
+
+class ScrollBarsTest : public PlatformTest {};
+
+struct RangeCase {
+    int minimum, maximum;
+    UINT page;
+    int position;
+    UINT keptPage;
+    int keptPosition;
+};
+
+TEST_F(ScrollBarsTest, PageAndPositionStayInsideTheRangeUpToTheIntLimits) {
+    const RangeCase cases[] = {
+        {0, 9, 4, 100, 4, 6},                                     // The last page ends at the maximum.
+        {0, 9, 20, 5, 10, 0},                                     // A page wider than the range is the range.
+        {INT_MIN, INT_MAX, 0, INT_MAX, 0, INT_MAX},               // The whole int range.
+        {INT_MIN, INT_MAX, UINT_MAX, 0, UINT_MAX, INT_MIN + 1},   // Its widest page.
+        {INT_MAX, INT_MAX, UINT_MAX, INT_MIN, 1, INT_MAX},        // A range of one value.
+    };
+    HWND top = CreateTopLevel();
+    HWND child = CreateChild(top, {10, 10, 110, 110}, 1, {}, WS_CHILD | WS_VISIBLE | WS_VSCROLL);
+    for (const RangeCase& c : cases) {
+        SCROLLINFO info;
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        info.nMin = c.minimum;
+        info.nMax = c.maximum;
+        info.nPage = c.page;
+        info.nPos = c.position;
+        EXPECT_EQ(SetScrollInfo(child, SB_VERT, &info, TRUE), c.keptPosition) << c.minimum << ".." << c.maximum;
+        SCROLLINFO read;
+        read.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        ASSERT_TRUE(GetScrollInfo(child, SB_VERT, &read));
+        EXPECT_EQ(read.nPage, c.keptPage) << c.minimum << ".." << c.maximum;
+        EXPECT_EQ(read.nPos, c.keptPosition) << c.minimum << ".." << c.maximum;
+        RunUntilIdle();  // The bar paints with the kept state.
+    }
+}
+
+}  // namespace
