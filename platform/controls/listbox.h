@@ -112,6 +112,9 @@ public:
     // Sets the top row (clamped) and moves the pixels; false when it stayed.
     bool SetTop(int top);
     void EnsureVisible(int row);
+    // The top row kept within what the rows allow now, and the bar synced
+    // whether or not the top moved.
+    void KeepTopInRange();
     void SyncScrollBar();
 
     // Invalidation honours WM_SETREDRAW: nothing is invalidated while it is off.

@@ -48,9 +48,8 @@ LRESULT ListBox::OnResetContent() {
 // the list got too short to fill the client area from it. A scroll moves the
 // old pictures of those rows along, so they are drawn again either way.
 void ListBox::AfterRowsChanged(int firstChanged) {
-    SetTop(m_top);
+    KeepTopInRange();
     InvalidateRows(firstChanged, -1);
-    SyncScrollBar();
 }
 
 LRESULT ListBox::OnGetText(int index, LPSTR buffer) const {

@@ -97,6 +97,10 @@ bool ListBox::SetTop(int top) {
     return true;
 }
 
+void ListBox::KeepTopInRange() {
+    if (!SetTop(m_top)) SyncScrollBar();  // A moved top has synced the bar already.
+}
+
 void ListBox::EnsureVisible(int row) {
     if (!m_rows.IsRow(row)) return;
     if (row < m_top) {
@@ -153,8 +157,7 @@ LRESULT ListBox::OnSetItemHeight(int height) {
     if (height <= 0 || height > kMaxItemHeight) return LB_ERR;
     m_itemHeight = height;
     m_heightFixed = true;
-    SetTop(m_top);
-    SyncScrollBar();
+    KeepTopInRange();
     InvalidateAll();
     return LB_OKAY;
 }
@@ -239,8 +242,7 @@ void ListBox::KeepIntegralHeight() {
 
 LRESULT ListBox::OnSize() {
     KeepIntegralHeight();
-    SetTop(m_top);
-    SyncScrollBar();
+    KeepTopInRange();
     InvalidateAll();
     return 0;
 }

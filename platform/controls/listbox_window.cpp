@@ -155,8 +155,7 @@ void ListBox::Notify(WORD code) {
 LRESULT ListBox::OnSetFont(HFONT font, BOOL redraw) {
     m_font = font;
     if (!m_heightFixed && !IsOwnerDrawn()) m_itemHeight.reset();
-    SetTop(m_top);
-    SyncScrollBar();
+    KeepTopInRange();
     if (redraw) InvalidateAll();
     return 0;
 }
