@@ -29,7 +29,9 @@ std::vector<HWND>::iterator FirstOrdinary(WindowManager& manager, std::vector<HW
 // Answers true when the window moved in the Z order.
 bool Reorder(WindowManager& manager, Window& window, HWND after) {
     std::vector<HWND>& list = SiblingList(manager, window);
-    const std::vector<HWND> before = list;
+    // Only this window moves, so the order changed exactly when its place did.
+    const auto place = std::find(list.begin(), list.end(), window.handle);
+    const std::ptrdiff_t placeBefore = place == list.end() ? -1 : place - list.begin();
     list.erase(std::remove(list.begin(), list.end(), window.handle), list.end());
     const bool topLevel = !window.IsChild();
     if (after == HWND_TOPMOST && topLevel) window.exStyle |= WS_EX_TOPMOST;
@@ -44,9 +46,10 @@ bool Reorder(WindowManager& manager, Window& window, HWND after) {
         at = found == list.end() ? list.begin() : found + 1;
     }
     const bool toFront = at == list.begin() || (topLevel && at == FirstOrdinary(manager, list));
+    const std::ptrdiff_t placeAfter = at - list.begin();
     list.insert(at, window.handle);
     if (topLevel && toFront && window.hostSurface) manager.Host().RaiseSurface(window.hostSurface);
-    return list != before;
+    return placeAfter != placeBefore;
 }
 
 void SyncHost(WindowManager& manager, Window& window, bool geometryChanged, bool sized, bool visibilityChanged) {
