@@ -77,8 +77,8 @@ struct ExposeEvent {  // The host lost a surface's pixels and wants them present
     SurfaceId surface = 0;
 };
 
-using Event = std::variant<KeyEvent, TextEvent, MouseButtonEvent, MouseMoveEvent, WheelEvent, ActivateEvent,
-                           CloseEvent, MinimizeEvent, ExposeEvent>;
+using Event = std::variant<KeyEvent, TextEvent, MouseButtonEvent, MouseMoveEvent, WheelEvent, ActivateEvent, CloseEvent,
+                           MinimizeEvent, ExposeEvent>;
 
 // What waiting produced: an event, the deadline, or the news that nothing
 // will ever arrive (a headless host whose script has run out), which ends

@@ -36,7 +36,9 @@ public:
         m_pointer.at = screen;
         m_events.push_back(host::MouseMoveEvent{screen, 0});
     }
-    void Button(bool down) { m_events.push_back(host::MouseButtonEvent{host::MouseButton::Left, down, *m_pointer.at, 0}); }
+    void Button(bool down) {
+        m_events.push_back(host::MouseButtonEvent{host::MouseButton::Left, down, *m_pointer.at, 0});
+    }
     void Click(POINT local) {
         MoveTo(local);
         Button(true);

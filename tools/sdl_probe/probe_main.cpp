@@ -167,8 +167,9 @@ int main(int argc, char** argv) {
     const Clock::time_point started = Clock::now();
     const std::optional<Options> options = ParseOptions(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: sdl_probe [--exit-after MS] | --png FILE [--mark X Y]... [--release X Y]... "
-                             "[--typed TEXT] [--active] [--popup]\n");
+        std::fprintf(stderr,
+                     "usage: sdl_probe [--exit-after MS] | --png FILE [--mark X Y]... [--release X Y]... "
+                     "[--typed TEXT] [--active] [--popup]\n");
         return 2;
     }
     if (options->png) return WriteReference(*options);

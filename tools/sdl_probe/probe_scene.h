@@ -19,7 +19,7 @@ inline constexpr RECT kPopupArea{200, 140, 300, 170};    // Relative to the wind
 struct Scene {
     std::vector<POINT> marks;     // Window-relative points where the left button went down,
     std::vector<POINT> releases;  // and where it came up.
-    std::string typed;         // UTF-8 text typed, one block per character.
+    std::string typed;            // UTF-8 text typed, one block per character.
     bool active = false;
     bool popup = false;
 };

@@ -13,7 +13,8 @@ SurfaceId HeadlessHost::CreateSurface(const SurfaceParams& params) {
     SurfaceState& state = m_surfaces[id];
     state.params = params;
     const RECT& r = params.screenBounds;
-    state.pixels = std::make_unique<gdi::Surface>(std::max<LONG>(1, r.right - r.left), std::max<LONG>(1, r.bottom - r.top));
+    state.pixels =
+        std::make_unique<gdi::Surface>(std::max<LONG>(1, r.right - r.left), std::max<LONG>(1, r.bottom - r.top));
     m_zOrder.insert(m_zOrder.begin(), id);
     return id;
 }
@@ -53,14 +54,16 @@ void HeadlessHost::Present(SurfaceId surface, const gdi::Surface& pixels, const 
     SurfaceState* state = FindMutable(surface);
     if (!state) return;
     gdi::Surface& copy = *state->pixels;
-    if (copy.Width() != pixels.Width() || copy.Height() != pixels.Height()) copy.Resize(pixels.Width(), pixels.Height());
+    if (copy.Width() != pixels.Width() || copy.Height() != pixels.Height())
+        copy.Resize(pixels.Width(), pixels.Height());
     const int left = std::max<LONG>(0, area.left);
     const int top = std::max<LONG>(0, area.top);
     const int right = std::min<LONG>(pixels.Width(), area.right);
     const int bottom = std::min<LONG>(pixels.Height(), area.bottom);
     for (int y = top; y < bottom; ++y) {
         const std::uint32_t* from = pixels.Pixels() + static_cast<std::size_t>(y) * pixels.Stride();
-        std::copy(from + left, from + std::max(left, right), copy.Pixels() + static_cast<std::size_t>(y) * copy.Stride() + left);
+        std::copy(from + left, from + std::max(left, right),
+                  copy.Pixels() + static_cast<std::size_t>(y) * copy.Stride() + left);
     }
 }
 
@@ -97,7 +100,8 @@ void HeadlessHost::ApplyLeadingTimeSteps() {
 }
 
 bool HeadlessHost::HasPendingEvents() const {
-    return std::any_of(m_pending.begin(), m_pending.end(), [](const Pending& p) { return std::holds_alternative<Event>(p); });
+    return std::any_of(m_pending.begin(), m_pending.end(),
+                       [](const Pending& p) { return std::holds_alternative<Event>(p); });
 }
 
 void HeadlessHost::AddStep(std::function<void()> step) { m_steps.push_back(std::move(step)); }

@@ -41,7 +41,8 @@ std::uint32_t HeadlessHost::ScreenPixel(POINT screen) const {
         const RECT& b = state->params.screenBounds;
         const int x = screen.x - b.left;
         const int y = screen.y - b.top;
-        if (x >= 0 && y >= 0 && x < state->pixels->Width() && y < state->pixels->Height()) return state->pixels->PixelAt(x, y);
+        if (x >= 0 && y >= 0 && x < state->pixels->Width() && y < state->pixels->Height())
+            return state->pixels->PixelAt(x, y);
     }
     return kDesktopColour;
 }

@@ -164,10 +164,17 @@ void SdlHost::Translate(const SDL_Event& event) {
     Uint32 windowId = 0;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: windowId = event.button.windowID; break;
-        case SDL_MOUSEMOTION: windowId = event.motion.windowID; break;
-        case SDL_MOUSEWHEEL: windowId = event.wheel.windowID; break;
-        default: break;
+        case SDL_MOUSEBUTTONUP:
+            windowId = event.button.windowID;
+            break;
+        case SDL_MOUSEMOTION:
+            windowId = event.motion.windowID;
+            break;
+        case SDL_MOUSEWHEEL:
+            windowId = event.wheel.windowID;
+            break;
+        default:
+            break;
     }
     POINT origin{};
     if (windowId != 0) {
@@ -185,21 +192,32 @@ void SdlHost::OnWindowEvent(const SDL_WindowEvent& event) {
     SdlWindow* window = Find(surface);
     if (window == nullptr) return;
     switch (event.event) {
-        case SDL_WINDOWEVENT_CLOSE: m_pending.push_back(CloseEvent{surface}); break;
+        case SDL_WINDOWEVENT_CLOSE:
+            m_pending.push_back(CloseEvent{surface});
+            break;
         case SDL_WINDOWEVENT_EXPOSED:
             if (!window->Repaint()) m_pending.push_back(ExposeEvent{surface});
             break;
-        case SDL_WINDOWEVENT_MINIMIZED: m_pending.push_back(MinimizeEvent{surface, true}); break;
-        case SDL_WINDOWEVENT_RESTORED: m_pending.push_back(MinimizeEvent{surface, false}); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: OnFocus(surface, *window, true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: OnFocus(surface, *window, false); break;
-        default: break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            m_pending.push_back(MinimizeEvent{surface, true});
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            m_pending.push_back(MinimizeEvent{surface, false});
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            OnFocus(surface, *window, true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            OnFocus(surface, *window, false);
+            break;
+        default:
+            break;
     }
 }
 
 void SdlHost::OnFocus(SurfaceId surface, const SdlWindow& window, bool gained) {
-    const FocusTracker::Outcome outcome = gained ? m_focus.Gained(surface, window.Kind())
-                                                 : m_focus.Lost(surface, window.Kind(), KindHoldingKeyboard());
+    const FocusTracker::Outcome outcome =
+        gained ? m_focus.Gained(surface, window.Kind()) : m_focus.Lost(surface, window.Kind(), KindHoldingKeyboard());
     for (const ActivateEvent& change : outcome.report) m_pending.push_back(change);
     if (outcome.refocus != 0) GiveKeyboard(outcome.refocus);
 }

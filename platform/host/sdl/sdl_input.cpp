@@ -28,10 +28,17 @@ std::optional<Event> Text(const SDL_TextInputEvent& text, Uint16 modifiersNow) {
 std::optional<Event> Button(const SDL_MouseButtonEvent& button, POINT origin, Uint16 modifiersNow) {
     MouseButton which = MouseButton::Left;
     switch (button.button) {
-        case SDL_BUTTON_LEFT: which = MouseButton::Left; break;
-        case SDL_BUTTON_RIGHT: which = MouseButton::Right; break;
-        case SDL_BUTTON_MIDDLE: which = MouseButton::Middle; break;
-        default: return std::nullopt;
+        case SDL_BUTTON_LEFT:
+            which = MouseButton::Left;
+            break;
+        case SDL_BUTTON_RIGHT:
+            which = MouseButton::Right;
+            break;
+        case SDL_BUTTON_MIDDLE:
+            which = MouseButton::Middle;
+            break;
+        default:
+            return std::nullopt;
     }
     return MouseButtonEvent{which, button.type == SDL_MOUSEBUTTONDOWN, Screen(origin, button.x, button.y),
                             ModifiersOf(modifiersNow)};
@@ -49,14 +56,19 @@ std::optional<Event> Wheel(const SDL_MouseWheelEvent& wheel, POINT origin, Uint1
 std::optional<Event> TranslateInput(const SDL_Event& event, POINT windowOrigin, Uint16 sdlModifiersNow) {
     switch (event.type) {
         case SDL_KEYDOWN:
-        case SDL_KEYUP: return Key(event.key);
-        case SDL_TEXTINPUT: return Text(event.text, sdlModifiersNow);
+        case SDL_KEYUP:
+            return Key(event.key);
+        case SDL_TEXTINPUT:
+            return Text(event.text, sdlModifiersNow);
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: return Button(event.button, windowOrigin, sdlModifiersNow);
+        case SDL_MOUSEBUTTONUP:
+            return Button(event.button, windowOrigin, sdlModifiersNow);
         case SDL_MOUSEMOTION:
             return MouseMoveEvent{Screen(windowOrigin, event.motion.x, event.motion.y), ModifiersOf(sdlModifiersNow)};
-        case SDL_MOUSEWHEEL: return Wheel(event.wheel, windowOrigin, sdlModifiersNow);
-        default: return std::nullopt;
+        case SDL_MOUSEWHEEL:
+            return Wheel(event.wheel, windowOrigin, sdlModifiersNow);
+        default:
+            return std::nullopt;
     }
 }
 

@@ -27,9 +27,9 @@ RECT CopyPixels(const PixelView& source, const RECT& area, SDL_Surface& target) 
     const std::uint32_t* from = source.pixels + static_cast<std::ptrdiff_t>(clipped.top) * source.stride + clipped.left;
     auto* to = static_cast<Uint8*>(target.pixels) + static_cast<std::ptrdiff_t>(clipped.top) * target.pitch +
                static_cast<std::ptrdiff_t>(clipped.left) * target.format->BytesPerPixel;
-    const int converted = SDL_ConvertPixels(clipped.right - clipped.left, clipped.bottom - clipped.top, kSourceFormat,
-                                            from, source.stride * kSourceBytesPerPixel, target.format->format, to,
-                                            target.pitch);
+    const int converted =
+        SDL_ConvertPixels(clipped.right - clipped.left, clipped.bottom - clipped.top, kSourceFormat, from,
+                          source.stride * kSourceBytesPerPixel, target.format->format, to, target.pitch);
     if (mustLock) SDL_UnlockSurface(&target);
     return converted == 0 ? clipped : RECT{};
 }
