@@ -13,11 +13,15 @@ std::string_view TextOf(LPCSTR text, int length) {
     return length < 0 ? std::string_view(text) : std::string_view(text, static_cast<std::size_t>(length));
 }
 
-// Fills the text's cell when the background mode is opaque.
-void FillBackground(const gdi::Canvas& canvas, const gdi::Region& clip, const RECT& cell) {
+// Fills the text's cell when the background mode is opaque; only then is the
+// run measured.
+void FillBackground(const gdi::Canvas& canvas, const gdi::Region& clip, gdi::FontFace& face, POINT origin,
+                    std::string_view text, const gdi::RunLayout& layout) {
     const gdi::DcAttributes& attributes = canvas.Dc().attributes;
     if (attributes.bkMode != OPAQUE) return;
-    gdi::Region area(cell);
+    const gdi::FaceMetrics& metrics = face.Metrics();
+    const int width = gdi::RunWidth(face, text, layout);
+    gdi::Region area(RECT{origin.x, origin.y, origin.x + width, origin.y + metrics.ascent + metrics.descent});
     canvas.FillSolid(area.Intersect(clip), canvas.Pixel(attributes.bkColour));
 }
 
@@ -28,9 +32,7 @@ BOOL TextRun(const gdi::Canvas& canvas, const gdi::Region& clip, int x, int y, s
     if (!face) return FALSE;
     const gdi::RunLayout layout{0, dx};
     const POINT origin = canvas.ToTarget(POINT{x, y});
-    const gdi::FaceMetrics& metrics = face->Metrics();
-    const int width = gdi::RunWidth(*face, text, layout);
-    FillBackground(canvas, clip, {origin.x, origin.y, origin.x + width, origin.y + metrics.ascent + metrics.descent});
+    FillBackground(canvas, clip, *face, origin, text, layout);
     gdi::DrawRun(canvas, clip, *font, origin, text, canvas.Pixel(canvas.Dc().attributes.textColour), layout);
     return TRUE;
 }
