@@ -78,9 +78,12 @@ POINT DragList::ScreenPoint(LPARAM clientPoint) const {
     return point;
 }
 
+// A call that reaches the parent may destroy the list, and this object with
+// it: such callers keep the handle and ask about it, never about a member.
 LRESULT DragList::OnButtonDown(WPARAM wParam, LPARAM lParam) {
+    const HWND list = m_list;
     const LRESULT result = PassOn(WM_LBUTTONDOWN, wParam, lParam);
-    if (!IsWindow(m_list)) return result;
+    if (!IsWindow(list)) return result;
     const POINT press = ScreenPoint(lParam);
     if (LBItemFromPt(m_list, press, FALSE) >= 0) m_track = Track{State::Detecting, press};
     return result;
@@ -99,15 +102,20 @@ LRESULT DragList::OnMouseMove(WPARAM wParam, LPARAM lParam) {
     }
     const bool beyond = std::abs(point.x - m_track.press.x) > GetSystemMetrics(SM_CXDRAG) ||
                         std::abs(point.y - m_track.press.y) > GetSystemMetrics(SM_CYDRAG);
-    if (!beyond || !BeginDrag()) return PassOn(WM_MOUSEMOVE, wParam, lParam);
+    if (!beyond) return PassOn(WM_MOUSEMOVE, wParam, lParam);
+    const HWND list = m_list;
+    if (!BeginDrag()) return IsWindow(list) ? PassOn(WM_MOUSEMOVE, wParam, lParam) : 0;
     Notify(DL_DRAGGING, point);
     return 0;
 }
 
-// True when the parent let the drag start.
+// True when the parent let the drag start; false also when it destroyed the list.
 bool DragList::BeginDrag() {
+    const HWND list = m_list;
     m_track.state = State::Starting;
-    if (!Notify(DL_BEGINDRAG, m_track.press) || !IsWindow(m_list)) {
+    const bool allowed = Notify(DL_BEGINDRAG, m_track.press) != FALSE;
+    if (!IsWindow(list)) return false;
+    if (!allowed) {
         m_track.state = State::Idle;
         return false;
     }
@@ -139,8 +147,9 @@ LRESULT DragList::OnInputWhileDragging(UINT message, WPARAM wParam, LPARAM lPara
 
 // The capture taken by another window cancels the drag.
 LRESULT DragList::OnCaptureChanged(WPARAM wParam, LPARAM lParam) {
+    const HWND list = m_list;
     if (m_track.state == State::Dragging) Finish(DL_CANCELDRAG, CursorPosition());
-    return IsWindow(m_list) ? PassOn(WM_CAPTURECHANGED, wParam, lParam) : 0;
+    return IsWindow(list) ? PassOn(WM_CAPTURECHANGED, wParam, lParam) : 0;
 }
 
 LRESULT DragList::OnTimer(WPARAM wParam, LPARAM lParam) {

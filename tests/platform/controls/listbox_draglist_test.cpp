@@ -123,6 +123,48 @@ TEST_F(DragListTest, LosingTheCaptureCancels) {
     ReleaseCapture();
 }
 
+// A parent may destroy the list from any notification of a press or a drag;
+// the list box and the drag list then touch nothing of theirs (the object
+// went with the window) and the drag tells nothing more.
+TEST_F(DragListTest, AParentThatDestroysTheListFromANotificationEndsTheDrag) {
+    struct Case {
+        const char* what;
+        UINT message;  // WM_COMMAND, or 0 for a drag-list notification.
+        UINT code;
+        std::vector<UINT> drags;
+    };
+    const Case cases[] = {
+        {"LBN_SETFOCUS of the press", WM_COMMAND, LBN_SETFOCUS, {}},
+        {"LBN_SELCHANGE of the press", WM_COMMAND, LBN_SELCHANGE, {}},
+        {"DL_BEGINDRAG", 0, DL_BEGINDRAG, {DL_BEGINDRAG}},
+        {"DL_CANCELDRAG of a lost capture", 0, DL_CANCELDRAG, {DL_BEGINDRAG, DL_DRAGGING, DL_CANCELDRAG}},
+    };
+    for (const Case& c : cases) {
+        m_onMessage = nullptr;
+        MakeList(LBS_NOINTEGRALHEIGHT | LBS_NOTIFY, 10, 100);
+        ASSERT_TRUE(MakeDragList(m_list));
+        SetFocus(m_parent);
+        ClearLog();
+        m_onMessage = [&](const ParentMessage& logged) {
+            const bool command = c.message == WM_COMMAND && logged.message == WM_COMMAND &&
+                                 HIWORD(logged.wParam) == c.code;
+            const bool drag = c.message == 0 && logged.drag && logged.drag->uNotification == c.code;
+            if (command || drag) DestroyWindow(m_list);
+        };
+        const POINT press = RowPoint(0);
+        m_host.MouseDown(MouseButton::Left, press);
+        m_host.MouseMove({press.x, press.y + 6});
+        Idle();
+        SetCapture(m_parent);
+        Idle();
+        ReleaseCapture();
+        m_host.MouseUp(MouseButton::Left, {press.x, press.y + 6});
+        Idle();
+        EXPECT_FALSE(IsWindow(m_list)) << c.what;
+        EXPECT_EQ(Codes(), c.drags) << c.what;
+    }
+}
+
 TEST_F(DragListTest, ARefusedDragLeavesTheMouseToTheList) {
     MakeDragListBox();
     m_beginDragAnswer = FALSE;

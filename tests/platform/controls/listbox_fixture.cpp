@@ -125,6 +125,7 @@ std::optional<LRESULT> ListBoxTest::OnParentMessage(UINT message, WPARAM wParam,
     const bool interesting = message == WM_COMMAND || message == WM_DRAWITEM || message == WM_MEASUREITEM ||
                              message == WM_VKEYTOITEM || message == m_dragMessage;
     if (interesting) m_log.push_back(logged);
+    if (interesting && m_onMessage) m_onMessage(logged);
     if (message == WM_MEASUREITEM) {
         reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = kOwnerRowHeight;
         return TRUE;

@@ -3,6 +3,7 @@
 // messages) and knobs for the parent's answers.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +64,9 @@ public:
     LRESULT m_vkeyAnswer = -1;
     BOOL m_beginDragAnswer = TRUE;
     std::vector<LRESULT> m_vkeyAnswers;  // Answered in turn before m_vkeyAnswer.
+    // Runs when the parent gets a logged message, before it answers (a parent
+    // that destroys the list, say).
+    std::function<void(const ParentMessage&)> m_onMessage;
 
 private:
     std::optional<LRESULT> OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam);
