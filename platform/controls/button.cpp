@@ -75,8 +75,10 @@ void Button::NotifyClicked() {
 }
 
 LRESULT Button::OnLButtonDown() {
-    if (GetFocus() != m_hwnd) SetFocus(m_hwnd);
-    if (!IsWindow(m_hwnd) || !IsWindowEnabled(m_hwnd)) return 0;
+    const HWND self = m_hwnd;
+    if (GetFocus() != self) SetFocus(self);
+    if (!IsWindow(self)) return 0;  // The focus change destroyed the button, and this object.
+    if (!IsWindowEnabled(m_hwnd)) return 0;
     SetCapture(m_hwnd);
     const bool wasPushed = m_behavior.Pushed();
     m_behavior.MouseDown();

@@ -48,6 +48,25 @@ TEST_F(ButtonTest, ReleaseInsideClicksAndReleaseOutsideDoesNot) {
     EXPECT_FALSE(GetCapture());
 }
 
+// The window losing the focus to the press may destroy the button (an
+// in-place editor that ends there, say); the press then does nothing more.
+TEST_F(ButtonTest, APressWhoseFocusChangeDestroysTheButtonEndsThere) {
+    HWND button = MakeButton();
+    HWND editor = CreateChild(m_parent, {150, 20, 250, 50}, 8,
+                              [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+                                  if (message == WM_KILLFOCUS) DestroyWindow(button);
+                                  return std::nullopt;
+                              });
+    SetFocus(editor);
+    const POINT press = ScreenPoint(button, {10, 10});
+    Host().MouseDown(host::MouseButton::Left, press);
+    Host().MouseUp(host::MouseButton::Left, press);
+    RunUntilIdle();
+    EXPECT_FALSE(IsWindow(button));
+    EXPECT_EQ(GetCapture(), HWND());
+    EXPECT_TRUE(Commands().empty());
+}
+
 TEST_F(ButtonTest, TwoQuickClicksAreTwoClicks) {
     HWND button = MakeButton();
     Host().DoubleClick(ScreenPoint(button, {10, 10}));
