@@ -32,7 +32,8 @@ int ThumbOffset(const BarState& state, int freeLength) {
     const int shown = state.tracking ? state.trackPosition : state.position;
     const std::int64_t range = static_cast<std::int64_t>(state.MaxPosition()) - state.minimum;
     if (range <= 0) return 0;
-    const std::int64_t offset = static_cast<std::int64_t>(freeLength) * (shown - state.minimum) / range;
+    const std::int64_t along = static_cast<std::int64_t>(shown) - state.minimum;
+    const std::int64_t offset = freeLength * along / range;
     return std::clamp(static_cast<int>(offset), 0, freeLength);
 }
 
