@@ -234,8 +234,11 @@ BOOL WaitMessage() {
 LRESULT DispatchMessageA(const MSG* msg) {
     if (!msg) return 0;
     if (msg->message == WM_TIMER && msg->lParam) {
-        auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
-        proc(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
+        // Only a live timer's own procedure is called: anyone may post a
+        // WM_TIMER, and its lParam is then just a number.
+        WindowManager* manager = Manager();
+        const TIMERPROC proc = manager ? LiveTimerProc(*manager, msg->hwnd, msg->wParam) : nullptr;
+        if (proc && reinterpret_cast<LPARAM>(proc) == msg->lParam) proc(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
         return 0;
     }
     if (msg->message == WM_PAINT) PaintFrameIfPending(msg->hwnd);

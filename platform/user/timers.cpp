@@ -51,6 +51,13 @@ std::optional<MSG> TakeDueTimer(WindowManager& manager, HWND filter, bool rearm)
     }
 }
 
+TIMERPROC LiveTimerProc(const WindowManager& manager, HWND hwnd, UINT_PTR id) {
+    for (const Timer& timer : manager.m_timers) {
+        if (!timer.internal && timer.hwnd == hwnd && timer.id == id) return timer.proc;
+    }
+    return nullptr;
+}
+
 void KillTimersOf(HWND hwnd) {
     WindowManager* manager = Manager();
     if (!manager) return;

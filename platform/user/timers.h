@@ -14,6 +14,8 @@ std::optional<std::uint64_t> NextTimerDue(const WindowManager& manager);
 // blink is handled on the spot and produces no message.
 std::optional<MSG> TakeDueTimer(WindowManager& manager, HWND filter, bool rearm);
 void KillTimersOf(HWND hwnd);
+// The procedure of the live timer `id` of `hwnd`, null when there is none.
+TIMERPROC LiveTimerProc(const WindowManager& manager, HWND hwnd, UINT_PTR id);
 // The caret's blink timer.
 void StartInternalTimer(WindowManager& manager, HWND hwnd, UINT elapseMs);
 void StopInternalTimer(WindowManager& manager);

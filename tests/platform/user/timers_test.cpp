@@ -51,6 +51,11 @@ TEST_F(TimersTest, TimerProceduresAreCalledByDispatch) {
     RunUntilIdle();
     EXPECT_EQ(calls, std::vector<UINT_PTR>{3});
     EXPECT_EQ(log.Count(WM_TIMER), 0);  // The procedure took it instead of the window.
+    // A posted WM_TIMER naming a procedure calls it only for its live timer.
+    PostMessageA(hwnd, WM_TIMER, 9, reinterpret_cast<LPARAM>(record));
+    PostMessageA(hwnd, WM_TIMER, 3, 0x10);
+    RunUntilIdle();
+    EXPECT_EQ(calls, std::vector<UINT_PTR>{3});
 }
 
 TEST_F(TimersTest, TimersOfADestroyedWindowGoWithIt) {
