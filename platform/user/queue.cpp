@@ -238,7 +238,8 @@ LRESULT DispatchMessageA(const MSG* msg) {
         // WM_TIMER, and its lParam is then just a number.
         WindowManager* manager = Manager();
         const TIMERPROC proc = manager ? LiveTimerProc(*manager, msg->hwnd, msg->wParam) : nullptr;
-        if (proc && reinterpret_cast<LPARAM>(proc) == msg->lParam) proc(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
+        if (proc && reinterpret_cast<LPARAM>(proc) == msg->lParam)
+            proc(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
         return 0;
     }
     if (msg->message == WM_PAINT) PaintFrameIfPending(msg->hwnd);

@@ -52,11 +52,11 @@ TEST_F(ButtonTest, ReleaseInsideClicksAndReleaseOutsideDoesNot) {
 // in-place editor that ends there, say); the press then does nothing more.
 TEST_F(ButtonTest, APressWhoseFocusChangeDestroysTheButtonEndsThere) {
     HWND button = MakeButton();
-    HWND editor = CreateChild(m_parent, {150, 20, 250, 50}, 8,
-                              [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-                                  if (message == WM_KILLFOCUS) DestroyWindow(button);
-                                  return std::nullopt;
-                              });
+    HWND editor =
+        CreateChild(m_parent, {150, 20, 250, 50}, 8, [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (message == WM_KILLFOCUS) DestroyWindow(button);
+            return std::nullopt;
+        });
     SetFocus(editor);
     const POINT press = ScreenPoint(button, {10, 10});
     Host().MouseDown(host::MouseButton::Left, press);

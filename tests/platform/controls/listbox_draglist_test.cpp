@@ -146,8 +146,8 @@ TEST_F(DragListTest, AParentThatDestroysTheListFromANotificationEndsTheDrag) {
         SetFocus(m_parent);
         ClearLog();
         m_onMessage = [&](const ParentMessage& logged) {
-            const bool command = c.message == WM_COMMAND && logged.message == WM_COMMAND &&
-                                 HIWORD(logged.wParam) == c.code;
+            const bool command =
+                c.message == WM_COMMAND && logged.message == WM_COMMAND && HIWORD(logged.wParam) == c.code;
             const bool drag = c.message == 0 && logged.drag && logged.drag->uNotification == c.code;
             if (command || drag) DestroyWindow(m_list);
         };

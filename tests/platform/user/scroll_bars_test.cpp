@@ -22,11 +22,11 @@ struct RangeCase {
 
 TEST_F(ScrollBarsTest, PageAndPositionStayInsideTheRangeUpToTheIntLimits) {
     const RangeCase cases[] = {
-        {0, 9, 4, 100, 4, 6},                                     // The last page ends at the maximum.
-        {0, 9, 20, 5, 10, 0},                                     // A page wider than the range is the range.
-        {INT_MIN, INT_MAX, 0, INT_MAX, 0, INT_MAX},               // The whole int range.
-        {INT_MIN, INT_MAX, UINT_MAX, 0, UINT_MAX, INT_MIN + 1},   // Its widest page.
-        {INT_MAX, INT_MAX, UINT_MAX, INT_MIN, 1, INT_MAX},        // A range of one value.
+        {0, 9, 4, 100, 4, 6},                                    // The last page ends at the maximum.
+        {0, 9, 20, 5, 10, 0},                                    // A page wider than the range is the range.
+        {INT_MIN, INT_MAX, 0, INT_MAX, 0, INT_MAX},              // The whole int range.
+        {INT_MIN, INT_MAX, UINT_MAX, 0, UINT_MAX, INT_MIN + 1},  // Its widest page.
+        {INT_MAX, INT_MAX, UINT_MAX, INT_MIN, 1, INT_MAX},       // A range of one value.
     };
     HWND top = CreateTopLevel();
     HWND child = CreateChild(top, {10, 10, 110, 110}, 1, {}, WS_CHILD | WS_VISIBLE | WS_VSCROLL);
