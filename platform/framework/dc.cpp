@@ -18,12 +18,12 @@ CDC::~CDC() {
 
 CDC* CDC::FromHandle(HDC hDC) {
     if (!hDC) return nullptr;
-    framework::State& state = framework::State::Current();
-    if (CObject* found = state.FindTemporary(framework::TempKind::DC, hDC.Value())) return static_cast<CDC*>(found);
-    auto wrapper = std::make_unique<CDC>();
-    wrapper->m_hDC = hDC;
-    wrapper->m_bTemporary = true;
-    return static_cast<CDC*>(state.AddTemporary(framework::TempKind::DC, hDC.Value(), std::move(wrapper)));
+    return framework::State::Current().TemporaryFor<CDC>(framework::TempKind::DC, hDC.Value(), [hDC] {
+        auto wrapper = std::make_unique<CDC>();
+        wrapper->m_hDC = hDC;
+        wrapper->m_bTemporary = true;
+        return wrapper;
+    });
 }
 
 BOOL CDC::Attach(HDC hDC) {

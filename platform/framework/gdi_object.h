@@ -40,12 +40,12 @@ protected:
     template <class Wrapper>
     static Wrapper* TemporaryOf(framework::TempKind kind, HGDIOBJ hObject) {
         if (!hObject) return nullptr;
-        framework::State& state = framework::State::Current();
-        if (CObject* found = state.FindTemporary(kind, hObject.Value())) return static_cast<Wrapper*>(found);
-        auto wrapper = std::make_unique<Wrapper>();
-        wrapper->m_hObject = hObject;
-        wrapper->m_bTemporary = true;
-        return static_cast<Wrapper*>(state.AddTemporary(kind, hObject.Value(), std::move(wrapper)));
+        return framework::State::Current().TemporaryFor<Wrapper>(kind, hObject.Value(), [hObject] {
+            auto wrapper = std::make_unique<Wrapper>();
+            wrapper->m_hObject = hObject;
+            wrapper->m_bTemporary = true;
+            return wrapper;
+        });
     }
 
 private:

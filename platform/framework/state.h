@@ -43,6 +43,13 @@ public:
     // freed now and then as new ones arrive.
     CObject* AddTemporary(TempKind kind, std::uint32_t value, std::unique_ptr<CObject> wrapper);
     void DropTemporary(TempKind kind, std::uint32_t value);
+    // The temporary wrapper of a handle value: the one kept, or a new one
+    // that `make` returns (a std::unique_ptr<Wrapper>), kept from now on.
+    template <class Wrapper, class Make>
+    Wrapper* TemporaryFor(TempKind kind, std::uint32_t value, Make&& make) {
+        if (CObject* found = FindTemporary(kind, value)) return static_cast<Wrapper*>(found);
+        return static_cast<Wrapper*>(AddTemporary(kind, value, make()));
+    }
     std::size_t TemporaryCount() const { return m_temporaries.size(); }
 
     // Messages being dispatched ----------------------------------------------------

@@ -29,13 +29,11 @@ CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
 CWnd* CWnd::FromHandle(HWND hWnd) {
     if (!IsWindow(hWnd)) return nullptr;
     if (CWnd* permanent = FromHandlePermanent(hWnd)) return permanent;
-    framework::State& state = framework::State::Current();
-    if (CObject* found = state.FindTemporary(framework::TempKind::Window, hWnd.Value())) {
-        return static_cast<CWnd*>(found);
-    }
-    auto wrapper = std::make_unique<CWnd>();
-    wrapper->AttachHandle(hWnd, Ownership::Temporary);
-    return static_cast<CWnd*>(state.AddTemporary(framework::TempKind::Window, hWnd.Value(), std::move(wrapper)));
+    return framework::State::Current().TemporaryFor<CWnd>(framework::TempKind::Window, hWnd.Value(), [hWnd] {
+        auto wrapper = std::make_unique<CWnd>();
+        wrapper->AttachHandle(hWnd, Ownership::Temporary);
+        return wrapper;
+    });
 }
 
 void CWnd::AttachHandle(HWND hWnd, Ownership ownership) {
