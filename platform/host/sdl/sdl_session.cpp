@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include "platform/host/sdl/x11_errors.h"
+
 #include <array>
 #include <cstdlib>
 #include <string_view>
@@ -38,6 +40,9 @@ bool IsRealDisplay(std::string_view driver) { return driver != "offscreen" && dr
 
 bool TryDriver(const Driver& driver, std::string* reason) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.name, SDL_HINT_OVERRIDE);
+    // Before SDL starts: SDL keeps the handler it finds and puts it back when
+    // it closes its connections, which is when a late error may still arrive.
+    if (std::string_view(driver.name) == "x11") TolerateSendsToDestroyedWindows();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         *reason = std::string("cannot open the display ") + driver.displayVariable + "=" +
                   std::getenv(driver.displayVariable) + " (" + SDL_GetError() + ")";
