@@ -2,6 +2,7 @@
 # Installs what the build needs on Debian 12 (only the packages that are
 # missing), then configures and builds into the given folder.
 # Usage: scripts/setup.sh [build-dir] [extra cmake arguments...]
+# SLATLINE_JOBS sets how many compilers run at once (default: one per core).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,4 +30,4 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "${SLATLINE_JOBS:-$(nproc)}"
