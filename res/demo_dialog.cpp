@@ -1,6 +1,6 @@
 // Dialog template 102: the "Slatline Demo" dialog with its OK and Cancel
 // buttons, the list box and the caption button above it.
-#include "platform/controls/control_messages.h"
+#include "platform/controls/controls.h"
 #include "platform/user/resources.h"
 #include "res/resource.h"
 

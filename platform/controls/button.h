@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/controls/button_behavior.h"
-#include "platform/controls/control_messages.h"
+#include "platform/controls/api/button.h"
 
 namespace controls {
 

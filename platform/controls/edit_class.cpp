@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/controls/control_messages.h"
+#include "platform/controls/api/edit.h"
 #include "platform/controls/edit_control.h"
 
 namespace controls {

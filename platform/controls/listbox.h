@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/control_messages.h"
+#include "platform/controls/api/list_box.h"
 #include "platform/controls/listbox_rows.h"
 #include "platform/controls/listbox_selection.h"
 #include "platform/controls/row_scroll.h"

@@ -3,7 +3,7 @@
 // icon (SS_ICON, the window text naming the icon resource).
 #include <string>
 
-#include "platform/controls/control_messages.h"
+#include "platform/controls/api/static.h"
 #include "platform/controls/control_text.h"
 #include "platform/controls/paint_scopes.h"
 
