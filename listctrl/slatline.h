@@ -103,7 +103,7 @@ protected:
     RECT m_rcEdit;
     CInPlaceButton* m_pBrowseButton;  // Owned.
     RECT m_rcButton;
-    int m_nCurrent;  // The row last clicked or put into editing; -1 none.
+    int m_nCurrent;   // The row last clicked or put into editing; -1 none.
     int m_nEditItem;  // The row being edited; -1 when no edit is under way.
 
 public:

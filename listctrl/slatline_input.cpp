@@ -61,11 +61,20 @@ BOOL CSlatline::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     const auto* info = reinterpret_cast<const DRAGLISTINFO*>(lParam);
     const CPoint cursor(info->ptCursor);
     switch (info->uNotification) {
-        case DL_BEGINDRAG: *pResult = TRUE; break;
-        case DL_DRAGGING: *pResult = Dragging(cursor); break;
-        case DL_DROPPED: Dropped(static_cast<int>(SendMessage(LB_GETCURSEL, 0, 0)), cursor); break;
-        case DL_CANCELDRAG: CancelDrag(cursor); break;
-        default: break;
+        case DL_BEGINDRAG:
+            *pResult = TRUE;
+            break;
+        case DL_DRAGGING:
+            *pResult = Dragging(cursor);
+            break;
+        case DL_DROPPED:
+            Dropped(static_cast<int>(SendMessage(LB_GETCURSEL, 0, 0)), cursor);
+            break;
+        case DL_CANCELDRAG:
+            CancelDrag(cursor);
+            break;
+        default:
+            break;
     }
     return TRUE;
 }

@@ -5,12 +5,8 @@
 namespace {
 
 constexpr user::VersionString kStrings[] = {
-    {"CompanyName", "Slatline"},
-    {"FileDescription", "Slatline Demo"},
-    {"FileVersion", "1.0.0.1"},
-    {"InternalName", "slatline-demo"},
-    {"OriginalFilename", "slatline-demo"},
-    {"ProductName", "Slatline"},
+    {"CompanyName", "Slatline"},       {"FileDescription", "Slatline Demo"},  {"FileVersion", "1.0.0.1"},
+    {"InternalName", "slatline-demo"}, {"OriginalFilename", "slatline-demo"}, {"ProductName", "Slatline"},
     {"ProductVersion", "1.0.0.1"},
 };
 

@@ -1,6 +1,6 @@
 // The registration of every built-in control class with the window manager.
-#include "platform/controls/button.h"
 #include "platform/controls/api/builtin_classes.h"
+#include "platform/controls/button.h"
 #include "platform/controls/edit_control.h"
 #include "platform/controls/listbox.h"
 #include "platform/controls/static.h"

@@ -42,8 +42,8 @@ void GiveFocusBack(WindowManager& manager, HWND top) {
     Window* window = manager.Find(top);
     if (!window || window->iconic || IsSelfOrDescendant(top, manager.m_focus)) return;
     Window* saved = manager.Find(window->savedFocus);
-    const bool usable = saved && IsSelfOrDescendant(top, saved->handle) && IsShown(*saved) &&
-                        IsWindowEnabled(saved->handle);
+    const bool usable =
+        saved && IsSelfOrDescendant(top, saved->handle) && IsShown(*saved) && IsWindowEnabled(saved->handle);
     SetFocus(usable ? saved->handle : top);
 }
 
@@ -75,7 +75,8 @@ void PassActivationOn(HWND hwnd) {
     }
     for (HWND top : manager->m_topLevels) {
         Window* other = manager->Find(top);
-        if (top != hwnd && other && IsShown(*other) && other->lifecycle == Lifecycle::Alive && !NeverActivates(*other)) {
+        if (top != hwnd && other && IsShown(*other) && other->lifecycle == Lifecycle::Alive &&
+            !NeverActivates(*other)) {
             Activate(top, RestoreFocus::Yes);
             return;
         }

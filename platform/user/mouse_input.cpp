@@ -123,7 +123,8 @@ void Press(WindowManager& manager, const ButtonMessages& messages, POINT screen)
             QueueInput(manager, StampedMessage(manager, target->hwnd, messages.ncDown, target->hit, Packed(screen)));
         return;
     }
-    const UINT message = IsDoubleClick(manager, target->hwnd, messages.down, screen) ? messages.doubleClick : messages.down;
+    const UINT message =
+        IsDoubleClick(manager, target->hwnd, messages.down, screen) ? messages.doubleClick : messages.down;
     QueueInput(manager, StampedMessage(manager, target->hwnd, message, keys, ClientPoint(target->hwnd, screen)));
 }
 
@@ -172,7 +173,7 @@ void OnMouseMove(WindowManager& manager, const host::MouseMoveEvent& event) {
     if (!target) return;
     if (target->hit == HTCLIENT) {
         QueueInput(manager, StampedMessage(manager, target->hwnd, WM_MOUSEMOVE, MouseKeyFlags(manager),
-                                         ClientPoint(target->hwnd, event.screen)));
+                                           ClientPoint(target->hwnd, event.screen)));
     } else {
         QueueInput(manager, StampedMessage(manager, target->hwnd, WM_NCMOUSEMOVE, target->hit, Packed(event.screen)));
     }

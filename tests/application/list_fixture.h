@@ -99,9 +99,18 @@ protected:
     HWND ButtonWindow() { return m_api.BrowseButton()->GetSafeHwnd(); }
     static POINT CentreOf(HWND hwnd);
     void RunUntilIdle() { m_platform.RunUntilIdle(); }
-    void Click(POINT screen) { m_host.Click(screen); RunUntilIdle(); }
-    void Key(unsigned vk, unsigned modifiers = 0) { m_host.Key(vk, modifiers); RunUntilIdle(); }
-    void Type(const char* text) { m_host.Type(text); RunUntilIdle(); }
+    void Click(POINT screen) {
+        m_host.Click(screen);
+        RunUntilIdle();
+    }
+    void Key(unsigned vk, unsigned modifiers = 0) {
+        m_host.Key(vk, modifiers);
+        RunUntilIdle();
+    }
+    void Type(const char* text) {
+        m_host.Type(text);
+        RunUntilIdle();
+    }
 
     host::HeadlessHost m_host;
     framework::Platform m_platform{m_host};

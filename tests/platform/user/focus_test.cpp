@@ -12,7 +12,8 @@ using namespace testing_support;
 namespace {
 
 // Stores into the bool at refData whether the window was visible when it lost the focus.
-LRESULT RecordVisibilityOnKillFocus(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR refData) {
+LRESULT RecordVisibilityOnKillFocus(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                    DWORD_PTR refData) {
     if (message == WM_KILLFOCUS) *reinterpret_cast<bool*>(refData) = IsWindowVisible(hwnd);
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }

@@ -19,7 +19,8 @@ TEST_F(WindowPosTest, SizingSendsChangingChangedSizeAndMove) {
     HWND child = CreateChild(top, {0, 0, 50, 50});
     MessageLog log(child, "c");
     SetWindowPos(child, nullptr, 5, 6, 70, 80, SWP_NOZORDER);
-    const std::vector<std::string> expected = {"c:WM_WINDOWPOSCHANGING", "c:WM_WINDOWPOSCHANGED", "c:WM_SIZE", "c:WM_MOVE"};
+    const std::vector<std::string> expected = {"c:WM_WINDOWPOSCHANGING", "c:WM_WINDOWPOSCHANGED", "c:WM_SIZE",
+                                               "c:WM_MOVE"};
     EXPECT_EQ(log.Sequence({WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_SIZE, WM_MOVE}), expected) << log.Dump();
     EXPECT_EQ(log.Only(WM_SIZE)[0].lParam, MAKELPARAM(70, 80));
     EXPECT_EQ(log.Only(WM_MOVE)[0].lParam, MAKELPARAM(5, 6));

@@ -56,7 +56,8 @@ TEST(ScenarioInput, KeysPressModifiersFirstAndReportTheirText) {
     Pointer pointer;
     EXPECT_EQ(Describe(InputEvents(Press{{VK_DOWN, host::kAlt | host::kControl}}, kOrigin, pointer)),
               "key+ 11 mods 2\nkey+ 12 mods 6\nkey+ 28 mods 6\nkey- 28 mods 6\nkey- 12 mods 2\nkey- 11 mods 0\n");
-    EXPECT_EQ(Describe(InputEvents(Press{{VK_SPACE, 0}}, kOrigin, pointer)), "key+ 20 mods 0\ntext ' '\nkey- 20 mods 0\n");
+    EXPECT_EQ(Describe(InputEvents(Press{{VK_SPACE, 0}}, kOrigin, pointer)),
+              "key+ 20 mods 0\ntext ' '\nkey- 20 mods 0\n");
 }
 
 TEST(ScenarioInput, TypingPressesTheKeysOfAUsKeyboard) {
