@@ -31,7 +31,7 @@ void RegisterListBoxClass();
 enum class Action { Entire, Select, Focus };
 enum class Notification { Send, Quiet };
 
-class ListBox : private ScrolledRows {
+class ListBox final : private ScrolledRows {
 public:
     explicit ListBox(HWND hwnd) : m_hwnd(hwnd), m_scroll(hwnd, *this) {}
 
