@@ -1,7 +1,9 @@
 // The built-in controls' public interface in one include: class names,
-// styles, messages, notifications, records and calls of every control.
+// styles, messages, notifications, records and calls of every control, and
+// the registration of their classes.
 #pragma once
 
+#include "platform/controls/api/builtin_classes.h"
 #include "platform/controls/api/button.h"
 #include "platform/controls/api/drag_list.h"
 #include "platform/controls/api/edit.h"
