@@ -1,4 +1,4 @@
-// System metrics: the screen size from the host and the fixed sizes of the
+// System metrics: the screen size and work area from the host and the fixed sizes of the
 // window manager's frames, bars, icons and mouse thresholds.
 #include "platform/user/window_manager.h"
 
@@ -37,3 +37,10 @@ int GetSystemMetrics(int index) {
 }
 
 UINT GetDoubleClickTime() { return kDoubleClickMs; }
+
+BOOL SystemParametersInfoA(UINT action, UINT, void* parameter, UINT) {
+    WindowManager* manager = Manager();
+    if (!manager || action != SPI_GETWORKAREA || !parameter) return FALSE;
+    *static_cast<RECT*>(parameter) = manager->Host().WorkArea();
+    return TRUE;
+}
