@@ -2,6 +2,8 @@
 // minimising to the icon and restoring, and the host's close and minimise.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "tests/support/message_log.h"
 #include "tests/support/platform_test.h"
 
@@ -19,7 +21,8 @@ TEST_F(WindowPosTest, SizingSendsChangingChangedSizeAndMove) {
     HWND child = CreateChild(top, {0, 0, 50, 50});
     MessageLog log(child, "c");
     SetWindowPos(child, nullptr, 5, 6, 70, 80, SWP_NOZORDER);
-    const std::vector<std::string> expected = {"c:WM_WINDOWPOSCHANGING", "c:WM_WINDOWPOSCHANGED", "c:WM_SIZE", "c:WM_MOVE"};
+    const std::vector<std::string> expected = {"c:WM_WINDOWPOSCHANGING", "c:WM_WINDOWPOSCHANGED", "c:WM_SIZE",
+                                               "c:WM_MOVE"};
     EXPECT_EQ(log.Sequence({WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_SIZE, WM_MOVE}), expected) << log.Dump();
     EXPECT_EQ(log.Only(WM_SIZE)[0].lParam, MAKELPARAM(70, 80));
     EXPECT_EQ(log.Only(WM_MOVE)[0].lParam, MAKELPARAM(5, 6));
@@ -85,6 +88,29 @@ TEST_F(WindowPosTest, MapWindowPointsConvertsBetweenClientAreas) {
     RECT rect = {0, 0, 4, 4};
     AdjustWindowRectEx(&rect, WS_CAPTION, FALSE, WS_EX_CLIENTEDGE);
     EXPECT_EQ(rect, (RECT{-5, -24, 9, 9}));
+}
+
+}  // namespace
+
+namespace {
+
+// A drag notification may carry any point; the conversions saturate at the
+// int limits instead of wrapping (or overflowing, which is undefined).
+TEST_F(WindowPosTest, CoordinateConversionsSaturateAtTheIntLimits) {
+    const HWND child = CreateChild(top, {10, 10, 60, 60});
+    POINT low{INT_MIN, INT_MIN + 1};
+    ScreenToClient(child, &low);
+    EXPECT_EQ(low.x, INT_MIN);
+    EXPECT_EQ(low.y, INT_MIN);
+    POINT high{INT_MAX, INT_MAX - 1};
+    ClientToScreen(child, &high);
+    EXPECT_EQ(high.x, INT_MAX);
+    EXPECT_EQ(high.y, INT_MAX);
+    POINT points[] = {{INT_MAX, INT_MIN}, {0, 0}};
+    MapWindowPoints(child, HWND(), points, 2);
+    EXPECT_EQ(points[0].x, INT_MAX);
+    EXPECT_EQ(points[0].y, INT_MIN + ScreenPoint(child, {0, 0}).y);
+    EXPECT_EQ(points[1].x, ScreenPoint(child, {0, 0}).x) << "ordinary points move as before";
 }
 
 }  // namespace
