@@ -73,12 +73,16 @@ struct MinimizeEvent {
     SurfaceId surface = 0;
     bool minimized = true;
 };
+struct MoveEvent {  // The desktop (a window manager) placed a surface itself.
+    SurfaceId surface = 0;
+    POINT screen;  // Its top-left corner now.
+};
 struct ExposeEvent {  // The host lost a surface's pixels and wants them presented again.
     SurfaceId surface = 0;
 };
 
 using Event = std::variant<KeyEvent, TextEvent, MouseButtonEvent, MouseMoveEvent, WheelEvent, ActivateEvent, CloseEvent,
-                           MinimizeEvent, ExposeEvent>;
+                           MinimizeEvent, MoveEvent, ExposeEvent>;
 
 // What waiting produced: an event, the deadline, or the news that nothing
 // will ever arrive (a headless host whose script has run out), which ends

@@ -1,5 +1,5 @@
 // The routing switch for host events, and the window-level events
-// (activation, close, minimise, expose) that need no translation.
+// (activation, close, minimise, a move by the desktop, expose) that need no translation.
 #include "platform/user/input.h"
 
 #include <algorithm>
@@ -40,9 +40,20 @@ void OnMinimize(WindowManager& manager, const host::MinimizeEvent& event) {
         ShowWindow(window->handle, event.minimized ? SW_MINIMIZE : SW_RESTORE);
 }
 
+// The desktop placed the window itself; the window follows as a move by
+// SetWindowPos would, so its rectangle, hit testing and WM_MOVE agree with
+// the screen. The host already holds the window there, so telling it again
+// changes nothing.
+void OnMove(WindowManager& manager, const host::MoveEvent& event) {
+    if (Window* window = TopLevelOfSurface(manager, event.surface))
+        SetWindowPos(window->handle, nullptr, event.screen.x, event.screen.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void OnExpose(WindowManager& manager, const host::ExposeEvent& event) {
     Window* window = TopLevelOfSurface(manager, event.surface);
-    if (window && window->surface) window->surface->MarkDirty({0, 0, window->surface->Width(), window->surface->Height()});
+    if (window && window->surface)
+        window->surface->MarkDirty({0, 0, window->surface->Width(), window->surface->Height()});
 }
 
 }  // namespace
@@ -51,15 +62,26 @@ void HandleHostEvent(WindowManager& manager, const host::Event& event) {
     std::visit(
         [&](const auto& e) {
             using E = std::decay_t<decltype(e)>;
-            if constexpr (std::is_same_v<E, host::KeyEvent>) OnKey(manager, e);
-            else if constexpr (std::is_same_v<E, host::TextEvent>) OnText(manager, e);
-            else if constexpr (std::is_same_v<E, host::MouseButtonEvent>) OnMouseButton(manager, e);
-            else if constexpr (std::is_same_v<E, host::MouseMoveEvent>) OnMouseMove(manager, e);
-            else if constexpr (std::is_same_v<E, host::WheelEvent>) OnWheel(manager, e);
-            else if constexpr (std::is_same_v<E, host::ActivateEvent>) OnActivate(manager, e);
-            else if constexpr (std::is_same_v<E, host::CloseEvent>) OnClose(manager, e);
-            else if constexpr (std::is_same_v<E, host::MinimizeEvent>) OnMinimize(manager, e);
-            else if constexpr (std::is_same_v<E, host::ExposeEvent>) OnExpose(manager, e);
+            if constexpr (std::is_same_v<E, host::KeyEvent>)
+                OnKey(manager, e);
+            else if constexpr (std::is_same_v<E, host::TextEvent>)
+                OnText(manager, e);
+            else if constexpr (std::is_same_v<E, host::MouseButtonEvent>)
+                OnMouseButton(manager, e);
+            else if constexpr (std::is_same_v<E, host::MouseMoveEvent>)
+                OnMouseMove(manager, e);
+            else if constexpr (std::is_same_v<E, host::WheelEvent>)
+                OnWheel(manager, e);
+            else if constexpr (std::is_same_v<E, host::ActivateEvent>)
+                OnActivate(manager, e);
+            else if constexpr (std::is_same_v<E, host::CloseEvent>)
+                OnClose(manager, e);
+            else if constexpr (std::is_same_v<E, host::MinimizeEvent>)
+                OnMinimize(manager, e);
+            else if constexpr (std::is_same_v<E, host::MoveEvent>)
+                OnMove(manager, e);
+            else if constexpr (std::is_same_v<E, host::ExposeEvent>)
+                OnExpose(manager, e);
         },
         event);
 }

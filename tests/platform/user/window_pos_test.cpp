@@ -1,5 +1,5 @@
 // Placing windows: SetWindowPos messages and Z order, showing and hiding,
-// minimising to the icon and restoring, and the host's close and minimise.
+// minimising to the icon and restoring, and the host's close, minimise and move.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -77,6 +77,24 @@ TEST_F(WindowPosTest, TheHostsCloseBoxClosesThroughTheSystemCommand) {
     EXPECT_EQ(log.Only(WM_SYSCOMMAND).at(0).wParam, SC_CLOSE);
     EXPECT_EQ(log.Count(WM_CLOSE), 1);
     EXPECT_FALSE(IsWindow(top));
+}
+
+TEST_F(WindowPosTest, AMoveByTheDesktopIsFollowedAndToldWithWmMove) {
+    HWND child = CreateChild(top, {10, 20, 60, 70});
+    MessageLog log(top, "top");
+    const POINT clientBefore = ScreenPoint(top, {0, 0});
+    Host().MoveByDesktop(user::HostSurfaceOf(top), {250, 180});
+    RunUntilIdle();
+    RECT rect;
+    GetWindowRect(top, &rect);
+    EXPECT_EQ(rect, (RECT{250, 180, 550, 380}));
+    const POINT clientAfter = ScreenPoint(top, {0, 0});
+    EXPECT_EQ(clientAfter, (POINT{clientBefore.x + 150, clientBefore.y + 80}));
+    ASSERT_EQ(log.Count(WM_MOVE), 1) << log.Dump();
+    EXPECT_EQ(log.Only(WM_MOVE)[0].lParam, MAKELPARAM(clientAfter.x, clientAfter.y));
+    EXPECT_EQ(log.Count(WM_SIZE), 0);
+    EXPECT_EQ(WindowFromPoint(ScreenPoint(child, {5, 5})), child);  // Hit testing is at the new place.
+    EXPECT_EQ(SurfaceOf(top)->params.screenBounds, rect);
 }
 
 TEST_F(WindowPosTest, MapWindowPointsConvertsBetweenClientAreas) {
