@@ -227,6 +227,36 @@ TEST_F(DemoDialogTest, TabInTheInPlaceEditEndsTheEditKeepingTheText) {
          }});
 }
 
+// The user switches to another program during an edit: the edit ends with
+// its text kept and the focus back on the list, and the dialog neither comes
+// to the front again nor takes the keyboard back.
+TEST_F(DemoDialogTest, SwitchingToAnotherProgramEndsTheEditWithoutTakingTheKeyboardBack) {
+    Run({[&](HWND dialog) {
+             const HWND list = GetDlgItem(dialog, IDC_DIRLIST);
+             RECT row;
+             SendMessageA(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
+             POINT point{row.left + 20, (row.top + row.bottom) / 2};
+             ClientToScreen(list, &point);
+             m_host.Click(point);
+             m_host.Key(VK_F2);
+         },
+         [&](HWND dialog) {
+             ASSERT_EQ(GetFocus(), FindWindowExA(GetDlgItem(dialog, IDC_DIRLIST), HWND(), WC_EDIT, nullptr));
+             m_host.Type("/srv");
+             m_host.SwitchToOtherProgram();
+         },
+         [&](HWND dialog) {
+             const HWND list = GetDlgItem(dialog, IDC_DIRLIST);
+             char text[MAX_PATH] = {};
+             SendMessageA(list, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(text));
+             EXPECT_STREQ(text, "/srv");
+             EXPECT_FALSE(IsWindowVisible(FindWindowExA(list, HWND(), WC_EDIT, nullptr)));
+             EXPECT_EQ(GetFocus(), list);
+             EXPECT_EQ(m_host.KeyboardSurface(), 0u) << "the other program keeps the keyboard";
+             EndDialog(dialog, IDOK);
+         }});
+}
+
 TEST_F(DemoDialogTest, EnterOnTheFocusedBrowseButtonClicksItAndNeverCancelsTheDialog) {
     Run({[&](HWND dialog) {
              const HWND list = GetDlgItem(dialog, IDC_DIRLIST);
