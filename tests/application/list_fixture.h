@@ -52,6 +52,7 @@ public:
     std::vector<EndCall> endCalls;
     std::vector<int> browseCalls;
     std::function<void(int)> onBrowse;
+    std::function<void(int, BOOL)> onEnd;
 
 protected:
     BOOL OnBeginEditing(int nItem) override {
@@ -60,6 +61,7 @@ protected:
     }
     BOOL OnEndEditing(int nItem, BOOL bEscape) override {
         endCalls.push_back({nItem, bEscape});
+        if (onEnd) onEnd(nItem, bEscape);
         return endAnswer;
     }
     void OnBrowseButton(int nItem) override {
