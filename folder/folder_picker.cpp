@@ -2,7 +2,7 @@
 #include "folder/folder_picker.h"
 
 #include "platform/base/utf8.h"
-#include "platform/controls/tree_view.h"
+#include "platform/controls/api/tree_view.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/tree_view.h"
+#include "platform/controls/controls.h"
 #include "platform/shell/namespace.h"
 
 namespace shell {

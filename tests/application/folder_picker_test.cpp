@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "folder/folder_picker.h"
-#include "platform/controls/tree_view.h"
+#include "platform/controls/controls.h"
 #include "platform/framework/platform.h"
 #include "platform/host/headless/headless_host.h"
 #include "tests/support/temp_folder.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/tree_view.h"
+#include "platform/controls/controls.h"
 #include "tests/platform/shell/shell_fixture.h"
 
 namespace shell_test {

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "platform/controls/control_messages.h"
+#include "platform/controls/controls.h"
 
 namespace shell_test {
 
