@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/base/utf8.h"
-#include "platform/user/messages.h"
+#include "platform/host/virtual_keys.h"
 
 namespace scenario {
 namespace {
