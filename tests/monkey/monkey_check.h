@@ -24,7 +24,7 @@ Rows ReadRows(CSlatline& list);
 // The changes a step may make to the rows, beyond none.
 enum Effect : unsigned {
     kPermute = 1,        // Reorder rows (a drop, Alt+arrows).
-    kEndEdit = 2,        // Rewrite the edited row's text, or delete it when emptied.
+    kEndEdit = 2,        // Rewrite the edited row's text, or delete it (or an empty row) when emptied.
     kDeleteCurrent = 4,  // Delete the current row (the Delete key).
     kAppendEmpty = 8,    // Append one empty row (an edit begun past the end).
 };

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,8 @@ std::vector<Step> Shorten(std::vector<Step> steps) {
 
 void WriteSteps(const std::string& path, const std::vector<Step>& steps, const std::string& header) {
     std::ofstream out(path);
-    out << "# " << header << "\n";
+    std::istringstream lines(header);
+    for (std::string line; std::getline(lines, line);) out << "# " << line << "\n";
     for (const Step& step : steps) out << monkey::Describe(step) << "\n";
 }
 
