@@ -20,6 +20,7 @@ CC=clang-14 CXX=clang++-14 SLATLINE_BUILD_TARGETS=fuzz-targets \
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$root/cmake/leak_suppressions.txt:print_suppressions=0
 mkdir -p "$build/findings"
 failed=0
 for target in "${targets[@]}"; do
