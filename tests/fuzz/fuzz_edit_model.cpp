@@ -27,12 +27,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto extend = input.Byte() & 1 ? Extend::Yes : Extend::No;
         const auto mode = static_cast<UndoMode>(input.Small(3));
         switch (input.Small(11)) {
-            case 0: model.SetText(input.Text(40)); break;
-            case 1: model.SetSelection(static_cast<std::size_t>(input.Int()), static_cast<std::size_t>(input.Int())); break;
-            case 2: model.SelectAll(); break;
-            case 3: model.SelectWordAt(static_cast<std::size_t>(input.Small(64))); break;
-            case 4: model.Move(static_cast<Movement>(input.Small(8)), extend); break;
-            case 5: model.MoveTo(static_cast<std::size_t>(input.Small(64)), extend); break;
+            case 0:
+                model.SetText(input.Text(40));
+                break;
+            case 1:
+                model.SetSelection(static_cast<std::size_t>(input.Int()), static_cast<std::size_t>(input.Int()));
+                break;
+            case 2:
+                model.SelectAll();
+                break;
+            case 3:
+                model.SelectWordAt(static_cast<std::size_t>(input.Small(64)));
+                break;
+            case 4:
+                model.Move(static_cast<Movement>(input.Small(8)), extend);
+                break;
+            case 5:
+                model.MoveTo(static_cast<std::size_t>(input.Small(64)), extend);
+                break;
             case 6: {
                 const std::size_t kept = model.Text().size() - (model.SelectionEnd() - model.SelectionStart());
                 const std::string typed = input.Text(16);
@@ -40,10 +52,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 Check(model.Text().size() <= std::max(model.Limit(), kept + 0));
                 break;
             }
-            case 7: model.Erase(input.Byte() & 1 ? Direction::Forward : Direction::Backward, mode); break;
-            case 8: model.Undo(); break;
-            case 9: model.SetLimit(static_cast<std::size_t>(input.Small(48))); break;
-            default: model.ForgetUndo(); break;
+            case 7:
+                model.Erase(input.Byte() & 1 ? Direction::Forward : Direction::Backward, mode);
+                break;
+            case 8:
+                model.Undo();
+                break;
+            case 9:
+                model.SetLimit(static_cast<std::size_t>(input.Small(48)));
+                break;
+            default:
+                model.ForgetUndo();
+                break;
         }
         Check(IsStop(model, model.Caret()) && IsStop(model, model.Anchor()));
     }

@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     char buffer[8];
     const std::size_t copied = utf8::CopyTruncated(text, buffer, sizeof buffer);
-    Check(copied < sizeof buffer && buffer[copied] == '\0' && text.substr(0, copied) == std::string_view(buffer, copied));
+    Check(copied < sizeof buffer && buffer[copied] == '\0' &&
+          text.substr(0, copied) == std::string_view(buffer, copied));
     Check(copied == text.size() || copied == 0 || utf8::IsLeadByte(static_cast<unsigned char>(text[copied])));
     return 0;
 }

@@ -72,8 +72,7 @@ std::optional<std::string> CheckEffect(const Before& before, const Rows& after, 
         // An empty row may also go through an edit that began and ended
         // within the step (a double-click after a click, then a click).
         const bool endedEdit = (allowed & kEndEdit) && (row.data == before.editedData || row.text.empty());
-        const bool mayGo = endedEdit ||
-                           ((allowed & kDeleteCurrent) && row.data == before.currentData);
+        const bool mayGo = endedEdit || ((allowed & kDeleteCurrent) && row.data == before.currentData);
         if (!mayGo || removed > 1) return Failure("a row was lost", before.rows, after);
     }
     if (!(allowed & kPermute)) {
