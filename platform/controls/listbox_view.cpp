@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "platform/controls/listbox.h"
-#include "platform/controls/listbox_dc.h"
 #include "platform/controls/paint_scopes.h"
+#include "platform/gdi/scopes.h"
 
 namespace controls::listbox {
 namespace {
@@ -29,7 +29,7 @@ int ListBox::MeasureItemHeight() {
     TEXTMETRICA metrics;
     {
         WindowDC dc(m_hwnd);
-        SelectedObject font(dc.Dc(), m_font ? HGDIOBJ(m_font) : GetStockObject(SYSTEM_FONT));
+        gdi::ScopedSelect font(dc.Dc(), m_font ? HGDIOBJ(m_font) : GetStockObject(SYSTEM_FONT));
         GetTextMetricsA(dc.Dc(), &metrics);
     }
     const int fontHeight = std::clamp(static_cast<int>(metrics.tmHeight), 1, kMaxItemHeight);
