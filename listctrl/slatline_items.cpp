@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "listctrl/scoped_flag.h"
+#include "platform/base/scoped_flag.h"
 
 void CSlatline::ReplaceItem(int nIndex, LPCTSTR lpszItem, DWORD dwItemData) {
     const ScopedFlag changingRows(m_bChangingRows);
