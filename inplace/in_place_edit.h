@@ -16,6 +16,8 @@ public:
     // happens while hidden.
     void HideInPlace();
 
+    // Adds what every in-place edit needs: a child that scrolls sideways,
+    // takes Enter itself and keeps its selection shown.
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // Catches Enter and Escape (whatever modifiers) before dispatch.
     BOOL PreTranslateMessage(MSG* pMsg) override;

@@ -21,7 +21,11 @@ inline constexpr DWORD SL_LASTITEM_DATA = 0x45424558;
 
 class CSlatline : public CDragListBox {
 public:
+    // The control has no window yet: give it one with Create, or attach it to
+    // an existing list box (data exchange, SubclassWindow); its in-place
+    // children come with the window.
     CSlatline();
+    // Deletes the in-place children.
     ~CSlatline() override;
 
     // Row operations ---------------------------------------------------------
@@ -103,11 +107,13 @@ protected:
     RECT m_rcEdit;
     CInPlaceButton* m_pBrowseButton;  // Owned.
     RECT m_rcButton;
-    int m_nCurrent;  // The row last clicked or put into editing; -1 none.
+    int m_nCurrent;   // The row last clicked or put into editing; -1 none.
     int m_nEditItem;  // The row being edited; -1 when no edit is under way.
 
 public:
+    // Rows may be edited in place (F2, double-click, BeginEditing, AddNewItem).
     BOOL m_bAllowEditing;
+    // Rows may be moved with Alt+arrows and dragged; the Move calls move either way.
     BOOL m_bAllowMoving;
 
 private:
