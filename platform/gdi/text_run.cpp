@@ -46,6 +46,15 @@ int RunWidth(FontFace& face, std::string_view text, RunLayout layout) {
     return Walk(face, text, layout, [](char32_t, int, std::size_t) {});
 }
 
+std::size_t FittingPrefix(FontFace& face, std::string_view text, int width, RunLayout layout) {
+    // The pen at a character's start is the width of the text before it.
+    std::size_t fitting = 0;
+    const int whole = Walk(face, text, layout, [&](char32_t, int pen, std::size_t start) {
+        if (pen <= width) fitting = start;
+    });
+    return whole <= width ? text.size() : fitting;
+}
+
 void DrawRun(const Canvas& canvas, const Region& clip, FontObject& font, POINT origin, std::string_view text,
              std::uint32_t pixel, RunLayout layout) {
     FontFace* face = FaceOf(font);

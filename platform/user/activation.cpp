@@ -1,6 +1,7 @@
 // Activation of top-level windows: WM_NCACTIVATE and WM_ACTIVATE to the old
 // and the new active window, the focused control saved on deactivation and
-// given back on activation, and the Z order that follows.
+// given back on activation, and the Z order that follows, which only the
+// program in the foreground changes.
 #include <algorithm>
 
 #include "platform/user/focus.h"
@@ -42,8 +43,8 @@ void GiveFocusBack(WindowManager& manager, HWND top) {
     Window* window = manager.Find(top);
     if (!window || window->iconic || IsSelfOrDescendant(top, manager.m_focus)) return;
     Window* saved = manager.Find(window->savedFocus);
-    const bool usable = saved && IsSelfOrDescendant(top, saved->handle) && IsShown(*saved) &&
-                        IsWindowEnabled(saved->handle);
+    const bool usable =
+        saved && IsSelfOrDescendant(top, saved->handle) && IsShown(*saved) && IsWindowEnabled(saved->handle);
     SetFocus(usable ? saved->handle : top);
 }
 
@@ -54,7 +55,7 @@ HWND Activate(HWND topLevel, RestoreFocus restore) {
     Window* window = manager ? manager->Find(topLevel) : nullptr;
     if (!window || window->IsChild() || NeverActivates(*window)) return nullptr;
     const HWND old = manager->Find(manager->m_active) ? manager->m_active : HWND();
-    Raise(*manager, *window);
+    if (manager->m_inForeground) Raise(*manager, *window);
     if (old == topLevel) return old;
     Deactivate(*manager, old, topLevel);
     manager->m_active = topLevel;
@@ -75,7 +76,8 @@ void PassActivationOn(HWND hwnd) {
     }
     for (HWND top : manager->m_topLevels) {
         Window* other = manager->Find(top);
-        if (top != hwnd && other && IsShown(*other) && other->lifecycle == Lifecycle::Alive && !NeverActivates(*other)) {
+        if (top != hwnd && other && IsShown(*other) && other->lifecycle == Lifecycle::Alive &&
+            !NeverActivates(*other)) {
             Activate(top, RestoreFocus::Yes);
             return;
         }

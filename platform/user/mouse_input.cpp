@@ -123,7 +123,8 @@ void Press(WindowManager& manager, const ButtonMessages& messages, POINT screen)
             QueueInput(manager, StampedMessage(manager, target->hwnd, messages.ncDown, target->hit, Packed(screen)));
         return;
     }
-    const UINT message = IsDoubleClick(manager, target->hwnd, messages.down, screen) ? messages.doubleClick : messages.down;
+    const UINT message =
+        IsDoubleClick(manager, target->hwnd, messages.down, screen) ? messages.doubleClick : messages.down;
     QueueInput(manager, StampedMessage(manager, target->hwnd, message, keys, ClientPoint(target->hwnd, screen)));
 }
 
@@ -159,6 +160,9 @@ void OnMouseButton(WindowManager& manager, const host::MouseButtonEvent& event) 
     manager.m_input.keys[messages.virtualKey] = event.down;
     TrackModifiers(manager, event.modifiers);
     if (event.down) {
+        // A press on one of the program's windows is the user turning to
+        // the program, even where the desktop moves no keyboard for it.
+        manager.m_inForeground = true;
         Press(manager, messages, event.screen);
     } else {
         Release(manager, messages, event.screen);
@@ -172,7 +176,7 @@ void OnMouseMove(WindowManager& manager, const host::MouseMoveEvent& event) {
     if (!target) return;
     if (target->hit == HTCLIENT) {
         QueueInput(manager, StampedMessage(manager, target->hwnd, WM_MOUSEMOVE, MouseKeyFlags(manager),
-                                         ClientPoint(target->hwnd, event.screen)));
+                                           ClientPoint(target->hwnd, event.screen)));
     } else {
         QueueInput(manager, StampedMessage(manager, target->hwnd, WM_NCMOUSEMOVE, target->hit, Packed(event.screen)));
     }

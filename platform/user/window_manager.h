@@ -50,11 +50,11 @@ struct Window {
     DWORD exStyle = 0;
     std::string text;
     LONG_PTR id = 0;
-    HWND parent;                  // Children only.
-    HWND owner;                   // Top-level windows only.
-    std::vector<HWND> children;   // Top of the Z order first.
-    RECT rect;                    // Parent client coordinates, or screen for a top-level.
-    RECT client;                  // Window coordinates.
+    HWND parent;                 // Children only.
+    HWND owner;                  // Top-level windows only.
+    std::vector<HWND> children;  // Top of the Z order first.
+    RECT rect;                   // Parent client coordinates, or screen for a top-level.
+    RECT client;                 // Window coordinates.
     std::vector<std::byte> extraBytes;
     LONG_PTR userData = 0;
     std::vector<std::pair<std::string, void*>> props;
@@ -66,9 +66,9 @@ struct Window {
     bool framePending = false;
     bool redraw = true;
     bool iconic = false;
-    bool captionActive = false;  // As WM_NCACTIVATE last said.
+    bool captionActive = false;   // As WM_NCACTIVATE last said.
     bool closeBoxPushed = false;  // Held down with the pointer over it.
-    DWORD frameStyle = 0;        // The frame styles the client rectangle was last computed for.
+    DWORD frameStyle = 0;         // The frame styles the client rectangle was last computed for.
     DWORD frameExStyle = 0;
     RECT restoredRect;
     Lifecycle lifecycle = Lifecycle::Alive;
@@ -167,7 +167,7 @@ public:
     std::deque<RawInput> m_rawInput;
     std::optional<std::uint64_t> m_routingTime;  // The time of the event being routed now.
     bool m_quitPosted = false;
-    bool m_starved = false;  // The last WM_QUIT read meant "no input will ever come".
+    bool m_starved = false;         // The last WM_QUIT read meant "no input will ever come".
     bool m_starvedPending = false;  // WaitMessage learnt it; the next read says so.
     int m_quitCode = 0;
     MSG m_lastRead;
@@ -175,6 +175,11 @@ public:
 
     HWND m_focus;
     HWND m_active;
+    // False from the moment the user takes the keyboard from the program's
+    // active window to another program's, until one of the program's windows
+    // gets it back: the foreground is the user's, so meanwhile activation
+    // stays within the program and never raises a window.
+    bool m_inForeground = true;
     HWND m_capture;
     std::uint64_t m_focusGeneration = 0;
     HWND m_focusLeaving;  // The window told WM_KILLFOCUS right now.

@@ -35,7 +35,7 @@ protected:
     // ends after the last step.
     void Run(std::vector<std::function<void()>> steps) {
         for (auto& step : steps) m_host.AddStep(std::move(step));
-        m_host.AddStep([this] { EndDialog(Dialog(), IDCANCEL); });
+        m_host.AddStep([] { EndDialog(Dialog(), IDCANCEL); });
         CFolderListDlg dialog;
         dialog.DoModal();
     }
