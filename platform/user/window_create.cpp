@@ -39,7 +39,8 @@ host::SurfaceKind SurfaceKindFor(DWORD style, DWORD exStyle) {
 
 void AttachSurface(WindowManager& manager, Window& window) {
     const RECT& r = window.rect;
-    window.surface = std::make_unique<gdi::Surface>(std::max<LONG>(1, r.right - r.left), std::max<LONG>(1, r.bottom - r.top));
+    window.surface =
+        std::make_unique<gdi::Surface>(std::max<LONG>(1, r.right - r.left), std::max<LONG>(1, r.bottom - r.top));
     host::SurfaceParams params;
     params.kind = SurfaceKindFor(window.style, window.exStyle);
     params.screenBounds = r;
@@ -96,7 +97,8 @@ void SendInitialGeometry(HWND hwnd) {
     if (!window) return;
     const RECT client = ClientArea(*window);
     const POINT origin = {window->rect.left + window->client.left, window->rect.top + window->client.top};
-    SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(static_cast<WORD>(client.right), static_cast<WORD>(client.bottom)));
+    SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED,
+                 MAKELPARAM(static_cast<WORD>(client.right), static_cast<WORD>(client.bottom)));
     SendMessageA(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(origin.x), static_cast<WORD>(origin.y)));
 }
 
