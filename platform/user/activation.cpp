@@ -4,15 +4,13 @@
 #include <algorithm>
 
 #include "platform/user/focus.h"
+#include "platform/user/popup.h"
 #include "platform/user/procedure_chain.h"
 #include "platform/user/tree.h"
 
 namespace user {
 
-bool NeverActivates(const Window& window) {
-    return (window.style & WS_POPUP) && (window.style & WS_CAPTION) != WS_CAPTION &&
-           (window.exStyle & (WS_EX_TOOLWINDOW | WS_EX_TOPMOST));
-}
+bool NeverActivates(const Window& window) { return IsPopup(window); }
 
 namespace {
 
@@ -42,8 +40,8 @@ void GiveFocusBack(WindowManager& manager, HWND top) {
     Window* window = manager.Find(top);
     if (!window || window->iconic || IsSelfOrDescendant(top, manager.m_focus)) return;
     Window* saved = manager.Find(window->savedFocus);
-    const bool usable = saved && IsSelfOrDescendant(top, saved->handle) && IsShown(*saved) &&
-                        IsWindowEnabled(saved->handle);
+    const bool usable =
+        saved && IsSelfOrDescendant(top, saved->handle) && IsShown(*saved) && IsWindowEnabled(saved->handle);
     SetFocus(usable ? saved->handle : top);
 }
 
@@ -75,7 +73,8 @@ void PassActivationOn(HWND hwnd) {
     }
     for (HWND top : manager->m_topLevels) {
         Window* other = manager->Find(top);
-        if (top != hwnd && other && IsShown(*other) && other->lifecycle == Lifecycle::Alive && !NeverActivates(*other)) {
+        if (top != hwnd && other && IsShown(*other) && other->lifecycle == Lifecycle::Alive &&
+            !NeverActivates(*other)) {
             Activate(top, RestoreFocus::Yes);
             return;
         }

@@ -16,7 +16,8 @@ RECT Offset(RECT rect, POINT by) {
 }
 
 bool HasFrame(const Window& window) {
-    return window.client.left != 0 || window.client.top != 0 || window.client.right != window.rect.right - window.rect.left ||
+    return window.client.left != 0 || window.client.top != 0 ||
+           window.client.right != window.rect.right - window.rect.left ||
            window.client.bottom != window.rect.bottom - window.rect.top;
 }
 
@@ -45,7 +46,8 @@ void SubtractChildren(const Window& window, gdi::Region& region) {
 gdi::Region VisibleRegion(const Window& window, Area area) {
     if (!IsShown(window) || !IsRedrawOn(window)) return {};
     const RECT local = area == Area::Client ? ClientArea(window) : WindowArea(window);
-    gdi::Region region(Offset(local, area == Area::Client ? ClientOriginInSurface(window) : WindowOriginInSurface(window)));
+    gdi::Region region(
+        Offset(local, area == Area::Client ? ClientOriginInSurface(window) : WindowOriginInSurface(window)));
     for (const Window* current = &window; current->IsChild();) {
         const Window* parent = ParentOf(*current);
         if (!parent) break;
@@ -128,7 +130,7 @@ HWND NextWindowToPaint(const WindowManager& manager, HWND filter) {
 void PresentSurfaces(WindowManager& manager) {
     for (HWND top : manager.m_topLevels) {
         Window* window = manager.Find(top);
-        if (!window || !window->surface || window->surface->Dirty().IsEmpty()) continue;
+        if (!window || !window->hostSurface || window->surface->Dirty().IsEmpty()) continue;
         for (const RECT& rect : window->surface->Dirty().Rects()) {
             manager.Host().Present(window->hostSurface, *window->surface, rect);
         }

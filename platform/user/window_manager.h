@@ -50,11 +50,11 @@ struct Window {
     DWORD exStyle = 0;
     std::string text;
     LONG_PTR id = 0;
-    HWND parent;                  // Children only.
-    HWND owner;                   // Top-level windows only.
-    std::vector<HWND> children;   // Top of the Z order first.
-    RECT rect;                    // Parent client coordinates, or screen for a top-level.
-    RECT client;                  // Window coordinates.
+    HWND parent;                 // Children only.
+    HWND owner;                  // Top-level windows only.
+    std::vector<HWND> children;  // Top of the Z order first.
+    RECT rect;                   // Parent client coordinates, or screen for a top-level.
+    RECT client;                 // Window coordinates.
     std::vector<std::byte> extraBytes;
     LONG_PTR userData = 0;
     std::vector<std::pair<std::string, void*>> props;
@@ -66,17 +66,19 @@ struct Window {
     bool framePending = false;
     bool redraw = true;
     bool iconic = false;
-    bool captionActive = false;  // As WM_NCACTIVATE last said.
+    bool captionActive = false;   // As WM_NCACTIVATE last said.
     bool closeBoxPushed = false;  // Held down with the pointer over it.
-    DWORD frameStyle = 0;        // The frame styles the client rectangle was last computed for.
+    DWORD frameStyle = 0;         // The frame styles the client rectangle was last computed for.
     DWORD frameExStyle = 0;
     RECT restoredRect;
     Lifecycle lifecycle = Lifecycle::Alive;
     HWND savedFocus;
 
-    // Top-level windows only: the backing store and its host surface.
+    // Top-level windows only: the backing store, and the host surface with
+    // its kind, both made when the window is first shown (popup.h).
     std::unique_ptr<gdi::Surface> surface;
     host::SurfaceId hostSurface = 0;
+    host::SurfaceKind surfaceKind = host::SurfaceKind::Window;
 
     bool IsChild() const { return (style & WS_CHILD) != 0; }
     bool IsVisibleFlag() const { return (style & WS_VISIBLE) != 0; }
@@ -127,8 +129,15 @@ struct ClickRecord {
     bool valid = false;
 };
 
+// A TrackMouseEvent(TME_LEAVE) request that runs.
+struct LeaveTracking {
+    HWND hwnd;
+    bool nonClient = false;  // WM_NCMOUSELEAVE when the pointer leaves the non-client area.
+};
+
 struct InputState {
     POINT cursor;
+    bool outside = false;  // The host said the pointer left our windows; the next move says where it is.
     bool buttons[3] = {false, false, false};  // Left, right, middle.
     unsigned modifiers = 0;
     KeyStates keys;         // As the host reports them now.
@@ -167,7 +176,7 @@ public:
     std::deque<RawInput> m_rawInput;
     std::optional<std::uint64_t> m_routingTime;  // The time of the event being routed now.
     bool m_quitPosted = false;
-    bool m_starved = false;  // The last WM_QUIT read meant "no input will ever come".
+    bool m_starved = false;         // The last WM_QUIT read meant "no input will ever come".
     bool m_starvedPending = false;  // WaitMessage learnt it; the next read says so.
     int m_quitCode = 0;
     MSG m_lastRead;
@@ -191,6 +200,8 @@ public:
     CaretState m_caret;
     UINT m_caretBlinkMs = kDefaultCaretBlinkMs;
     HCURSOR m_cursor;
+    bool m_cursorShown = false;  // The host has been told a shape.
+    std::optional<LeaveTracking> m_leaveTracking;
 
 private:
     host::Host& m_host;

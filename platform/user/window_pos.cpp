@@ -6,6 +6,7 @@
 #include "platform/user/focus.h"
 #include "platform/user/nonclient.h"
 #include "platform/user/painting.h"
+#include "platform/user/popup.h"
 #include "platform/user/procedure_chain.h"
 #include "platform/user/tree.h"
 
@@ -56,9 +57,15 @@ void SyncHost(WindowManager& manager, Window& window, bool geometryChanged, bool
     if (window.IsChild() || !window.surface) return;
     const RECT& r = window.rect;
     if (sized) window.surface->Resize(std::max<LONG>(1, r.right - r.left), std::max<LONG>(1, r.bottom - r.top));
+    if (!window.hostSurface) {
+        if (!window.IsVisibleFlag()) return;  // The host learns of it when it is first shown.
+        AttachHostSurface(manager, window);
+        geometryChanged = false;
+    }
     if (geometryChanged) manager.Host().SetSurfaceBounds(window.hostSurface, r);
     if (visibilityChanged) manager.Host().ShowSurface(window.hostSurface, window.IsVisibleFlag());
-    if (sized || visibilityChanged) window.surface->MarkDirty({0, 0, window.surface->Width(), window.surface->Height()});
+    if (sized || visibilityChanged)
+        window.surface->MarkDirty({0, 0, window.surface->Width(), window.surface->Height()});
 }
 
 void ExposeUncovered(Window& window, const RECT& oldRect, bool nowShown) {
@@ -86,7 +93,8 @@ void Repaint(Window& window, const Change& change, UINT flags) {
     }
     const bool changed = change.moved || change.sized || change.zChanged || (flags & SWP_FRAMECHANGED);
     if (nowShown && (!change.wasShown || changed)) InvalidateWhole(window);
-    if (change.wasShown && (!nowShown || change.moved || change.sized)) ExposeUncovered(window, change.oldRect, nowShown);
+    if (change.wasShown && (!nowShown || change.moved || change.sized))
+        ExposeUncovered(window, change.oldRect, nowShown);
 }
 
 void ApplyGeometry(WindowManager& manager, HWND hwnd, WINDOWPOS& pos, Change& change) {
@@ -159,7 +167,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
 }
 
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
-    return SetWindowPos(hwnd, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
+    return SetWindowPos(hwnd, nullptr, x, y, width, height,
+                        SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }
 
 namespace {
@@ -228,8 +237,12 @@ BOOL ShowWindow(HWND hwnd, int command) {
             if (IsWindow(hwnd)) Show(hwnd, true);
             break;
         case SW_SHOWNA:
-        case SW_SHOWNOACTIVATE: Show(hwnd, false); break;
-        default: Show(hwnd, true); break;
+        case SW_SHOWNOACTIVATE:
+            Show(hwnd, false);
+            break;
+        default:
+            Show(hwnd, true);
+            break;
     }
     return wasVisible;
 }
