@@ -137,6 +137,7 @@ void RegisterEditControl() {
     WNDCLASSA windowClass;
     windowClass.style = CS_DBLCLKS;
     windowClass.lpfnWndProc = EditWindowProc;
+    windowClass.hCursor = LoadCursorA(HINSTANCE(), IDC_IBEAM);
     windowClass.lpszClassName = WC_EDIT;
     RegisterClassA(&windowClass);
 }

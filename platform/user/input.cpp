@@ -42,7 +42,8 @@ void OnMinimize(WindowManager& manager, const host::MinimizeEvent& event) {
 
 void OnExpose(WindowManager& manager, const host::ExposeEvent& event) {
     Window* window = TopLevelOfSurface(manager, event.surface);
-    if (window && window->surface) window->surface->MarkDirty({0, 0, window->surface->Width(), window->surface->Height()});
+    if (window && window->surface)
+        window->surface->MarkDirty({0, 0, window->surface->Width(), window->surface->Height()});
 }
 
 }  // namespace
@@ -51,15 +52,26 @@ void HandleHostEvent(WindowManager& manager, const host::Event& event) {
     std::visit(
         [&](const auto& e) {
             using E = std::decay_t<decltype(e)>;
-            if constexpr (std::is_same_v<E, host::KeyEvent>) OnKey(manager, e);
-            else if constexpr (std::is_same_v<E, host::TextEvent>) OnText(manager, e);
-            else if constexpr (std::is_same_v<E, host::MouseButtonEvent>) OnMouseButton(manager, e);
-            else if constexpr (std::is_same_v<E, host::MouseMoveEvent>) OnMouseMove(manager, e);
-            else if constexpr (std::is_same_v<E, host::WheelEvent>) OnWheel(manager, e);
-            else if constexpr (std::is_same_v<E, host::ActivateEvent>) OnActivate(manager, e);
-            else if constexpr (std::is_same_v<E, host::CloseEvent>) OnClose(manager, e);
-            else if constexpr (std::is_same_v<E, host::MinimizeEvent>) OnMinimize(manager, e);
-            else if constexpr (std::is_same_v<E, host::ExposeEvent>) OnExpose(manager, e);
+            if constexpr (std::is_same_v<E, host::KeyEvent>)
+                OnKey(manager, e);
+            else if constexpr (std::is_same_v<E, host::TextEvent>)
+                OnText(manager, e);
+            else if constexpr (std::is_same_v<E, host::MouseButtonEvent>)
+                OnMouseButton(manager, e);
+            else if constexpr (std::is_same_v<E, host::MouseMoveEvent>)
+                OnMouseMove(manager, e);
+            else if constexpr (std::is_same_v<E, host::WheelEvent>)
+                OnWheel(manager, e);
+            else if constexpr (std::is_same_v<E, host::ActivateEvent>)
+                OnActivate(manager, e);
+            else if constexpr (std::is_same_v<E, host::CloseEvent>)
+                OnClose(manager, e);
+            else if constexpr (std::is_same_v<E, host::MinimizeEvent>)
+                OnMinimize(manager, e);
+            else if constexpr (std::is_same_v<E, host::ExposeEvent>)
+                OnExpose(manager, e);
+            else if constexpr (std::is_same_v<E, host::PointerLeaveEvent>)
+                OnPointerLeave(manager, e);
         },
         event);
 }

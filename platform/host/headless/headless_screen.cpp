@@ -34,6 +34,14 @@ std::unique_ptr<gdi::Surface> HeadlessHost::ComposeScreen() const {
     return screen;
 }
 
+SurfaceId HeadlessHost::SurfaceAt(POINT screen) const {
+    for (SurfaceId id : m_zOrder) {
+        const SurfaceState* state = Find(id);
+        if (state && state->visible && PtInRect(&state->params.screenBounds, screen)) return id;
+    }
+    return 0;
+}
+
 std::uint32_t HeadlessHost::ScreenPixel(POINT screen) const {
     for (SurfaceId id : m_zOrder) {
         const SurfaceState* state = Find(id);
