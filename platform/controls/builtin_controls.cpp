@@ -4,10 +4,12 @@
 #include "platform/controls/edit_control.h"
 #include "platform/controls/listbox.h"
 #include "platform/controls/static.h"
+#include "platform/controls/tree_view.h"
 
 void RegisterBuiltInControls() {
     controls::RegisterButtonClass();
     controls::RegisterStaticClass();
     controls::RegisterEditControl();
     controls::listbox::RegisterListBoxClass();
+    controls::tree::RegisterTreeViewClass();
 }

@@ -1,8 +1,9 @@
 // The list box window class: one ListBox object per window, holding the rows,
-// the selection, the view (top row, row height) and the mouse tracking. The
-// file family splits it by concern: listbox_window.cpp routes messages,
+// the selection, the view (row height, and the top row through the row
+// scrolling it shares with the tree view) and the mouse tracking. The file
+// family splits it by concern: listbox_window.cpp routes messages,
 // listbox_content.cpp and listbox_select_messages.cpp answer the LB_
-// messages, listbox_view.cpp keeps the geometry and scrolling,
+// messages, listbox_view.cpp keeps the geometry,
 // listbox_input.cpp the keyboard and mouse, listbox_paint.cpp the drawing.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include "platform/controls/control_messages.h"
 #include "platform/controls/listbox_rows.h"
 #include "platform/controls/listbox_selection.h"
+#include "platform/controls/row_scroll.h"
 
 namespace controls::listbox {
 
@@ -29,9 +31,9 @@ void RegisterListBoxClass();
 enum class Action { Entire, Select, Focus };
 enum class Notification { Send, Quiet };
 
-class ListBox {
+class ListBox : private ScrolledRows {
 public:
-    explicit ListBox(HWND hwnd) : m_hwnd(hwnd) {}
+    explicit ListBox(HWND hwnd) : m_hwnd(hwnd), m_scroll(hwnd, *this) {}
 
     // Routes one message to its handler; no work of its own.
     LRESULT Route(UINT message, WPARAM wParam, LPARAM lParam);
@@ -64,15 +66,13 @@ public:
     LRESULT OnSetAnchorIndex(int index);
 
     // Geometry and scrolling (listbox_view.cpp) ------------------------------
-    LRESULT OnGetTopIndex() const { return m_top; }
+    LRESULT OnGetTopIndex() const { return m_scroll.Top(); }
     LRESULT OnSetTopIndex(int index);
     LRESULT OnGetItemRect(int index, RECT* out);
     LRESULT OnGetItemHeight() { return ItemHeight(); }
     LRESULT OnSetItemHeight(int height);
     LRESULT OnItemFromPoint(POINT client);
     LRESULT OnAutoScroll(int direction);
-    LRESULT OnVScroll(WORD code);
-    LRESULT OnMouseWheel(int delta);
     LRESULT OnSize();
 
     // Keyboard and mouse (listbox_input.cpp) ---------------------------------
@@ -105,17 +105,6 @@ public:
     // The row height, asking the owner (owner-drawn) or the font the first
     // time it is needed.
     int ItemHeight();
-    RECT RowRect(int row);
-    // Rows wholly inside the client area (at least 1), and those touching it.
-    int PageRows();
-    int VisibleRows();
-    // Sets the top row (clamped) and moves the pixels; false when it stayed.
-    bool SetTop(int top);
-    void EnsureVisible(int row);
-    // The top row kept within what the rows allow now, and the bar synced
-    // whether or not the top moved.
-    void KeepTopInRange();
-    void SyncScrollBar();
 
     // Invalidation honours WM_SETREDRAW: nothing is invalidated while it is off.
     void InvalidateRows(int first, int last);  // last -1: to the bottom of the client area.
@@ -163,7 +152,6 @@ private:
     void ShowRedrawChanges(const RedrawSnapshot& before);
     int MeasureItemHeight();
     int RowAt(int y);
-    int ClientHeight() const;
     void KeepIntegralHeight();
     bool AskOwnerAboutKey(UINT key, bool shift, bool control);
     int KeyTarget(UINT key);
@@ -185,20 +173,24 @@ private:
     UINT RowState(int row) const;
     bool CanDraw() const;
 
+    // The rows as the shared scrolling sees them.
+    int RowCount() const override { return m_rows.Count(); }
+    int RowHeight() override { return ItemHeight(); }
+    bool Redraws() const override { return m_redraw; }
+    bool KeepsDisabledBar() const override { return (Style() & LBS_DISABLENOSCROLL) != 0; }
+
     HWND m_hwnd;
     Rows m_rows;
     Selection m_selection;
-    int m_top = 0;
     std::optional<int> m_itemHeight;
     bool m_heightFixed = false;  // Set by LB_SETITEMHEIGHT or the owner; the font no longer decides.
     HFONT m_font;
     bool m_redraw = true;
     std::optional<RedrawSnapshot> m_redrawSnapshot;
     bool m_focused = false;
-    bool m_barHiddenByList = false;
     bool m_resizing = false;  // KeepIntegralHeight's own SetWindowPos is under way.
     MouseTrack m_track;
-    int m_wheelRemainder = 0;
+    RowScroll m_scroll;
     std::optional<DWORD> m_lastAutoScroll;
 };
 

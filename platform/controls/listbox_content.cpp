@@ -38,8 +38,7 @@ LRESULT ListBox::OnDeleteString(int index) {
 LRESULT ListBox::OnResetContent() {
     m_rows.Clear();
     m_selection.Reset();
-    m_top = 0;
-    SyncScrollBar();
+    m_scroll.ResetTop();
     InvalidateAll();
     return LB_OKAY;
 }
@@ -48,7 +47,7 @@ LRESULT ListBox::OnResetContent() {
 // the list got too short to fill the client area from it. A scroll moves the
 // old pictures of those rows along, so they are drawn again either way.
 void ListBox::AfterRowsChanged(int firstChanged) {
-    KeepTopInRange();
+    m_scroll.KeepTopInRange();
     InvalidateRows(firstChanged, -1);
 }
 

@@ -66,7 +66,7 @@ int ListBox::KeyTarget(UINT key) {
     const int count = m_rows.Count();
     if (count == 0) return -1;
     const int caret = m_selection.Caret();
-    const int step = std::max(1, PageRows() - 1);
+    const int step = std::max(1, m_scroll.PageRows() - 1);
     int target = -1;
     switch (key) {
         case VK_UP:
@@ -108,7 +108,7 @@ void ListBox::NavigateTo(int row, bool shift, bool control) {
             m_selection.SelectOnly(m_rows, row);
         }
     });
-    EnsureVisible(row);
+    m_scroll.EnsureVisible(row);
     if (changed) Notify(LBN_SELCHANGE);
 }
 
@@ -147,7 +147,7 @@ LRESULT ListBox::OnButtonDown(POINT client, WPARAM keys) {
     m_track = MouseTrack{Tracking::Selecting, (keys & MK_CONTROL) != 0};
     SetCapture(m_hwnd);
     const bool changed = ChangeSelection([&] { SelectByMouse(row, keys); });
-    EnsureVisible(row);
+    m_scroll.EnsureVisible(row);
     if (changed) Notify(LBN_SELCHANGE);
     return 0;
 }
@@ -173,8 +173,8 @@ LRESULT ListBox::OnButtonDoubleClick(POINT client, WPARAM keys) {
 // beyond the visible ones, so that the move scrolls by one.
 int ListBox::TrackedRow(POINT client) {
     const int last = m_rows.Count() - 1;
-    if (client.y < 0) return std::max(0, m_top - 1);
-    if (client.y >= ClientHeight()) return std::min(last, m_top + PageRows());
+    if (client.y < 0) return std::max(0, m_scroll.Top() - 1);
+    if (client.y >= m_scroll.ClientHeight()) return std::min(last, m_scroll.Top() + m_scroll.PageRows());
     const int row = RowAt(client.y);
     return row >= 0 ? row : last;
 }
@@ -183,7 +183,7 @@ LRESULT ListBox::OnMouseMove(POINT client) {
     if (m_track.state != Tracking::Selecting || m_rows.Count() == 0) return 0;
     const int row = TrackedRow(client);
     const bool changed = ChangeSelection([&] { DragTo(row); });
-    EnsureVisible(row);
+    m_scroll.EnsureVisible(row);
     if (changed) Notify(LBN_SELCHANGE);
     return 0;
 }

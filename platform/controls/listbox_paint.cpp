@@ -45,11 +45,12 @@ void ListBox::PaintRows(HDC dc, const RECT& area) {
         return;
     }
     const int height = ItemHeight();
-    const int first = m_top + std::max(0, static_cast<int>(area.top) / height);
-    const int last = std::min(m_rows.Count() - 1, m_top + std::max(0, static_cast<int>(area.bottom) - 1) / height);
+    const int first = m_scroll.Top() + std::max(0, static_cast<int>(area.top) / height);
+    const int last =
+        std::min(m_rows.Count() - 1, m_scroll.Top() + std::max(0, static_cast<int>(area.bottom) - 1) / height);
     for (int row = first; row <= last; ++row) DrawRow(dc, row, Action::Entire);
     RECT below = area;
-    below.top = std::max(area.top, static_cast<LONG>((last + 1 - m_top) * height));
+    below.top = std::max(area.top, static_cast<LONG>((last + 1 - m_scroll.Top()) * height));
     if (below.top < below.bottom) FillRect(dc, &below, GetSysColorBrush(COLOR_WINDOW));
 }
 
@@ -58,7 +59,7 @@ void ListBox::PaintRows(HDC dc, const RECT& area) {
 void ListBox::ShowRow(int row, Action action) {
     if (!CanDraw()) return;
     if (!IsOwnerDrawn()) return InvalidateRows(std::max(row, 0), std::max(row, 0));
-    const RECT rect = RowRect(std::max(row, 0));
+    const RECT rect = m_scroll.RowRect(std::max(row, 0));
     WindowDC dc(m_hwnd);
     if (!dc.Dc()) return;
     DcStateScope saved(dc.Dc());
@@ -68,7 +69,7 @@ void ListBox::ShowRow(int row, Action action) {
 }
 
 void ListBox::DrawRow(HDC dc, int row, Action action) {
-    const RECT rect = RowRect(row);
+    const RECT rect = m_scroll.RowRect(row);
     if (IsOwnerDrawn()) return DrawOwnerRow(dc, row, action, rect);
     DrawPlainRow(dc, row, rect);
 }
@@ -90,7 +91,7 @@ void ListBox::DrawOwnerRow(HDC dc, int row, Action action, const RECT& rect) {
 // An empty list shows the focus with one request for row -1 (owner-drawn)
 // or a focus rectangle where the first row would be.
 void ListBox::DrawEmptyFocus(HDC dc) {
-    const RECT rect = RowRect(0);
+    const RECT rect = m_scroll.RowRect(0);
     if (!IsOwnerDrawn()) {
         if (m_focused) DrawFocusRect(dc, &rect);
         return;
@@ -139,14 +140,14 @@ void ListBox::DrawPlainRow(HDC dc, int row, const RECT& rect) {
 // the row height is known (nothing was drawn without it).
 ListBox::SelectionSnapshot ListBox::TakeSelectionSnapshot() {
     SelectionSnapshot snapshot;
-    snapshot.top = m_top;
+    snapshot.top = m_scroll.Top();
     snapshot.caret = m_selection.Caret();
     snapshot.anchor = m_selection.Anchor();
     snapshot.focusRow = m_selection.FocusRow(m_rows);
     snapshot.version = m_rows.SelectionVersion();
     if (!CanDraw() || !m_itemHeight) return snapshot;
-    const int end = std::min(m_rows.Count(), m_top + VisibleRows());
-    for (int row = m_top; row < end; ++row) snapshot.selected.push_back(m_rows.IsSelected(row));
+    const int end = std::min(m_rows.Count(), m_scroll.Top() + m_scroll.VisibleRows());
+    for (int row = m_scroll.Top(); row < end; ++row) snapshot.selected.push_back(m_rows.IsSelected(row));
     return snapshot;
 }
 
@@ -171,13 +172,13 @@ bool ListBox::ShowSelectionChanges(const SelectionSnapshot& before) {
 
 ListBox::RedrawSnapshot ListBox::TakeRedrawSnapshot() {
     RedrawSnapshot snapshot;
-    snapshot.top = m_top;
+    snapshot.top = m_scroll.Top();
     snapshot.height = m_itemHeight.value_or(0);
     GetClientRect(m_hwnd, &snapshot.client);
     snapshot.focusRow = m_focused ? m_selection.FocusRow(m_rows) : -1;
     if (snapshot.height == 0) return snapshot;
-    for (int i = 0; i < VisibleRows(); ++i) {
-        const Row* row = m_rows.At(m_top + i);
+    for (int i = 0; i < m_scroll.VisibleRows(); ++i) {
+        const Row* row = m_rows.At(m_scroll.Top() + i);
         snapshot.rows.push_back(row ? std::optional<Row>(*row) : std::nullopt);
     }
     return snapshot;
@@ -186,13 +187,13 @@ ListBox::RedrawSnapshot ListBox::TakeRedrawSnapshot() {
 void ListBox::ShowRedrawChanges(const RedrawSnapshot& before) {
     RECT client;
     GetClientRect(m_hwnd, &client);
-    if (before.height == 0 || before.height != m_itemHeight.value_or(0) || before.top != m_top ||
-        before.client != client || before.rows.size() != static_cast<std::size_t>(VisibleRows())) {
+    if (before.height == 0 || before.height != m_itemHeight.value_or(0) || before.top != m_scroll.Top() ||
+        before.client != client || before.rows.size() != static_cast<std::size_t>(m_scroll.VisibleRows())) {
         return InvalidateAll();
     }
     const int focusRow = m_focused ? m_selection.FocusRow(m_rows) : -1;
     for (std::size_t i = 0; i < before.rows.size(); ++i) {
-        const int row = m_top + static_cast<int>(i);
+        const int row = m_scroll.Top() + static_cast<int>(i);
         const Row* now = m_rows.At(row);
         const bool same = now ? before.rows[i] == *now : !before.rows[i].has_value();
         const bool focusSame = (row == focusRow) == (row == before.focusRow);

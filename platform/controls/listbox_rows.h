@@ -1,8 +1,11 @@
-// The list box's rows: text, 32-bit item data and the selected flag, in one
-// array. No window and no drawing; the list box's window class drives it.
+// The list box's rows: text, 32-bit item data and the selected flag, kept in
+// a balanced tree ordered by position. No window and no drawing; the list
+// box's window class drives it.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,15 +23,25 @@ struct Row {
 
 enum class Match { Prefix, Exact };
 
+// One row in the tree, with the size and selected count of its subtree
+// (listbox_rows.cpp).
+struct RowNode;
+
 // Rows are 0-based; every call taking an index answers a bad one harmlessly
-// (false, -1 or null) and changes nothing. Insertion and deletion cost one
-// move of the array at most; lookups by index cost nothing more.
+// (false, -1 or null) and changes nothing. Finding a row by index, inserting,
+// deleting, moving and selecting cost O(log N) and never move other rows in
+// memory: a row's address stays the same until the row is deleted.
 class Rows {
 public:
-    int Count() const { return static_cast<int>(m_rows.size()); }
+    Rows();
+    ~Rows();
+    Rows(Rows&&) noexcept;
+    Rows& operator=(Rows&&) noexcept;
+
+    int Count() const;
     bool IsRow(int index) const { return index >= 0 && index < Count(); }
     // The row at `index`, or null.
-    const Row* At(int index) const { return IsRow(index) ? &m_rows[static_cast<std::size_t>(index)] : nullptr; }
+    const Row* At(int index) const;
 
     // Inserts before `index`; -1 or Count() appends. Answers the new row's
     // index, or -1 for an index past the end.
@@ -45,8 +58,10 @@ public:
 
     // Selection flags; the count is kept so that asking for it costs nothing.
     bool SetSelected(int index, bool selected);
-    bool IsSelected(int index) const { return IsRow(index) && m_rows[static_cast<std::size_t>(index)].selected; }
-    int SelectedCount() const { return m_selectedCount; }
+    bool IsSelected(int index) const;
+    int SelectedCount() const;
+    // Clears every flag, visiting only the selected rows.
+    void ClearSelection();
     // Changes whenever any row's flag changes, so a caller can tell whether
     // an operation changed the selection.
     unsigned SelectionVersion() const { return m_selectionVersion; }
@@ -60,8 +75,10 @@ public:
     int Find(int start, std::string_view text, Match match) const;
 
 private:
-    std::vector<Row> m_rows;
-    int m_selectedCount = 0;
+    std::uint32_t NextPriority();
+
+    std::unique_ptr<RowNode> m_root;
+    std::uint32_t m_priorityState = 0x9E3779B9u;
     unsigned m_selectionVersion = 0;
 };
 

@@ -19,7 +19,7 @@ LRESULT ListBox::OnSetCurSel(int index) {
     if (index != -1 && !m_rows.IsRow(index)) return LB_ERR;
     ChangeSelection([&] { m_selection.SelectOnly(m_rows, index); });
     if (index == -1) return LB_ERR;
-    EnsureVisible(index);
+    m_scroll.EnsureVisible(index);
     return index;
 }
 
@@ -69,7 +69,7 @@ LRESULT ListBox::OnSelItemRangeEx(int first, int last) {
 LRESULT ListBox::OnSetCaretIndex(int index) {
     if (!m_rows.IsRow(index)) return LB_ERR;
     ChangeSelection([&] { m_selection.SetCaret(index); });
-    EnsureVisible(index);
+    m_scroll.EnsureVisible(index);
     return LB_OKAY;
 }
 

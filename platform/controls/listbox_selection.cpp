@@ -6,9 +6,7 @@
 
 namespace controls::listbox {
 
-void Selection::ClearAll(Rows& rows) {
-    for (int i = 0; i < rows.Count() && rows.SelectedCount() > 0; ++i) rows.SetSelected(i, false);
-}
+void Selection::ClearAll(Rows& rows) { rows.ClearSelection(); }
 
 void Selection::SetRange(Rows& rows, int first, int last, bool selected) {
     const int low = std::max(std::min(first, last), 0);

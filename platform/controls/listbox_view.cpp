@@ -1,8 +1,8 @@
-// The list box's geometry and scrolling: the row height (measured when first
-// needed), row rectangles, the top row, the vertical scroll bar, the wheel,
-// and invalidation that honours WM_SETREDRAW.
+// The list box's geometry: the row height (measured when first needed), the
+// row under a point, the drag list's auto-scroll, integral height, and
+// invalidation that honours WM_SETREDRAW. The top row and the scroll bar are
+// the shared row scrolling's (row_scroll.h).
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 #include "platform/controls/listbox.h"
@@ -13,17 +13,8 @@ namespace controls::listbox {
 namespace {
 
 inline constexpr int kMaxItemHeight = 255;
-inline constexpr int kWheelRows = 3;  // Rows scrolled per notch of the wheel.
-
-int FloorDivide(int value, int divisor) { return value >= 0 ? value / divisor : (value - divisor + 1) / divisor; }
 
 }  // namespace
-
-int ListBox::ClientHeight() const {
-    RECT client;
-    GetClientRect(m_hwnd, &client);
-    return client.bottom;
-}
 
 // A list made owner-drawn after its height came from the font asks its
 // owner at the next use (styles are read when used).
@@ -60,70 +51,11 @@ int ListBox::MeasureItemHeight() {
     return asked > 0 ? std::min(asked, kMaxItemHeight) : fontHeight;
 }
 
-RECT ListBox::RowRect(int row) {
-    const int height = ItemHeight();
-    RECT client;
-    GetClientRect(m_hwnd, &client);
-    const int top = (row - m_top) * height;
-    return RECT{0, top, client.right, top + height};
-}
-
-int ListBox::PageRows() { return std::max(1, ClientHeight() / ItemHeight()); }
-
-int ListBox::VisibleRows() {
-    const int height = ItemHeight();
-    return std::max(0, (ClientHeight() + height - 1) / height);
-}
-
 // The row under a client y, -1 above the client area or below the last row.
 int ListBox::RowAt(int y) {
-    if (y < 0 || y >= ClientHeight() || m_rows.Count() == 0) return -1;
-    const int row = m_top + y / ItemHeight();
+    if (y < 0 || y >= m_scroll.ClientHeight() || m_rows.Count() == 0) return -1;
+    const int row = m_scroll.RowAtY(y);
     return m_rows.IsRow(row) ? row : -1;
-}
-
-bool ListBox::SetTop(int top) {
-    const int maxTop = m_rows.Count() == 0 ? 0 : std::max(0, m_rows.Count() - PageRows());
-    const int clamped = std::clamp(top, 0, maxTop);
-    if (clamped == m_top) return false;
-    const int dy = (m_top - clamped) * (m_itemHeight ? *m_itemHeight : 0);
-    m_top = clamped;
-    if (m_redraw && IsWindowVisible(m_hwnd) && dy != 0 && std::abs(dy) < ClientHeight()) {
-        ScrollWindow(m_hwnd, 0, dy, nullptr, nullptr);
-    } else {
-        InvalidateAll();
-    }
-    SyncScrollBar();
-    return true;
-}
-
-void ListBox::KeepTopInRange() {
-    if (!SetTop(m_top)) SyncScrollBar();  // A moved top has synced the bar already.
-}
-
-void ListBox::EnsureVisible(int row) {
-    if (!m_rows.IsRow(row)) return;
-    if (row < m_top) {
-        SetTop(row);
-    } else if (row >= m_top + PageRows()) {
-        SetTop(row - PageRows() + 1);
-    }
-}
-
-// The bar's range is the rows and its page the rows that fit; an empty list
-// proposes a page of one, so that it needs no row height. A bar the scroll
-// information hid (all rows fit) is still the list's own.
-void ListBox::SyncScrollBar() {
-    const DWORD style = Style();
-    if ((style & WS_VSCROLL) == 0 && !m_barHiddenByList) return;
-    SCROLLINFO info;
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | ((style & LBS_DISABLENOSCROLL) ? SIF_DISABLENOSCROLL : 0);
-    info.nMin = 0;
-    info.nMax = std::max(0, m_rows.Count() - 1);
-    info.nPage = static_cast<UINT>(m_rows.Count() == 0 ? 1 : PageRows());
-    info.nPos = m_top;
-    SetScrollInfo(m_hwnd, SB_VERT, &info, m_redraw ? TRUE : FALSE);
-    m_barHiddenByList = (Style() & WS_VSCROLL) == 0;
 }
 
 void ListBox::InvalidateRows(int first, int last) {
@@ -132,8 +64,9 @@ void ListBox::InvalidateRows(int first, int last) {
     const int height = *m_itemHeight;
     RECT rect;
     GetClientRect(m_hwnd, &rect);
-    rect.top = std::max(0, (first - m_top) * height);
-    if (last != -1) rect.bottom = std::min(rect.bottom, (last - m_top + 1) * height);
+    const int top = m_scroll.Top();
+    rect.top = std::max(0, (first - top) * height);
+    if (last != -1) rect.bottom = std::min(rect.bottom, (last - top + 1) * height);
     if (rect.top < rect.bottom) InvalidateRect(m_hwnd, &rect, TRUE);
 }
 
@@ -143,13 +76,13 @@ void ListBox::InvalidateAll() {
 
 LRESULT ListBox::OnSetTopIndex(int index) {
     if (!m_rows.IsRow(index)) return LB_ERR;
-    SetTop(index);
+    m_scroll.SetTop(index);
     return LB_OKAY;
 }
 
 LRESULT ListBox::OnGetItemRect(int index, RECT* out) {
     if (!m_rows.IsRow(index) || out == nullptr) return LB_ERR;
-    *out = RowRect(index);
+    *out = m_scroll.RowRect(index);
     return LB_OKAY;
 }
 
@@ -157,7 +90,7 @@ LRESULT ListBox::OnSetItemHeight(int height) {
     if (height <= 0 || height > kMaxItemHeight) return LB_ERR;
     m_itemHeight = height;
     m_heightFixed = true;
-    KeepTopInRange();
+    m_scroll.KeepTopInRange();
     InvalidateAll();
     return LB_OKAY;
 }
@@ -168,7 +101,7 @@ LRESULT ListBox::OnItemFromPoint(POINT client) {
     if (m_rows.Count() == 0) return MAKELRESULT(0, 1);
     RECT area;
     GetClientRect(m_hwnd, &area);
-    const int row = m_top + FloorDivide(client.y, ItemHeight());
+    const int row = m_scroll.RowAtY(client.y);
     const bool outside = !PtInRect(&area, client) || !m_rows.IsRow(row);
     const int nearest = std::clamp(row, 0, m_rows.Count() - 1);
     return MAKELRESULT(static_cast<WORD>(nearest), outside ? 1 : 0);
@@ -177,52 +110,9 @@ LRESULT ListBox::OnItemFromPoint(POINT client) {
 LRESULT ListBox::OnAutoScroll(int direction) {
     const DWORD now = GetTickCount();
     if (m_lastAutoScroll && now - *m_lastAutoScroll < kAutoScrollMs) return FALSE;
-    if (!SetTop(m_top + (direction < 0 ? -1 : 1))) return FALSE;
+    if (!m_scroll.SetTop(m_scroll.Top() + (direction < 0 ? -1 : 1))) return FALSE;
     m_lastAutoScroll = now;
     return TRUE;
-}
-
-LRESULT ListBox::OnVScroll(WORD code) {
-    std::optional<int> target;
-    switch (code) {
-        case SB_LINEUP:
-            target = m_top - 1;
-            break;
-        case SB_LINEDOWN:
-            target = m_top + 1;
-            break;
-        case SB_PAGEUP:
-            target = m_top - PageRows();
-            break;
-        case SB_PAGEDOWN:
-            target = m_top + PageRows();
-            break;
-        case SB_TOP:
-            target = 0;
-            break;
-        case SB_BOTTOM:
-            target = m_rows.Count();
-            break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: {
-            SCROLLINFO info;
-            info.fMask = SIF_TRACKPOS;
-            if (GetScrollInfo(m_hwnd, SB_VERT, &info)) target = info.nTrackPos;
-            break;
-        }
-        default:
-            break;
-    }
-    if (target) SetTop(*target);
-    return 0;
-}
-
-LRESULT ListBox::OnMouseWheel(int delta) {
-    m_wheelRemainder += delta;
-    const int notches = m_wheelRemainder / WHEEL_DELTA;
-    m_wheelRemainder -= notches * WHEEL_DELTA;
-    if (notches != 0) SetTop(m_top - notches * kWheelRows);
-    return 0;
 }
 
 // Without LBS_NOINTEGRALHEIGHT the window loses the part of a row at its
@@ -230,8 +120,8 @@ LRESULT ListBox::OnMouseWheel(int delta) {
 // so that sizing never asks the owner early.
 void ListBox::KeepIntegralHeight() {
     if ((Style() & LBS_NOINTEGRALHEIGHT) || m_resizing || (IsOwnerDrawn() && !m_heightFixed)) return;
-    const int excess = ClientHeight() % ItemHeight();
-    if (excess == 0 || ClientHeight() <= ItemHeight()) return;
+    const int excess = m_scroll.ClientHeight() % ItemHeight();
+    if (excess == 0 || m_scroll.ClientHeight() <= ItemHeight()) return;
     RECT window;
     GetWindowRect(m_hwnd, &window);
     m_resizing = true;
@@ -242,7 +132,7 @@ void ListBox::KeepIntegralHeight() {
 
 LRESULT ListBox::OnSize() {
     KeepIntegralHeight();
-    KeepTopInRange();
+    m_scroll.KeepTopInRange();
     InvalidateAll();
     return 0;
 }

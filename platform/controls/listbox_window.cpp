@@ -91,9 +91,9 @@ LRESULT ListBox::Route(UINT message, WPARAM wParam, LPARAM lParam) {
         case kAutoScrollMessage:
             return OnAutoScroll(Index(wParam));
         case WM_VSCROLL:
-            return OnVScroll(LOWORD(wParam));
+            return m_scroll.OnVScroll(LOWORD(wParam));
         case WM_MOUSEWHEEL:
-            return OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+            return m_scroll.OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
         case WM_SIZE:
             return OnSize();
         case WM_KEYDOWN:
@@ -155,7 +155,7 @@ void ListBox::Notify(WORD code) {
 LRESULT ListBox::OnSetFont(HFONT font, BOOL redraw) {
     m_font = font;
     if (!m_heightFixed && !IsOwnerDrawn()) m_itemHeight.reset();
-    KeepTopInRange();
+    m_scroll.KeepTopInRange();
     if (redraw) InvalidateAll();
     return 0;
 }
@@ -172,7 +172,7 @@ LRESULT ListBox::OnSetRedraw(WPARAM wParam, LPARAM lParam) {
     if (on && m_redrawSnapshot) {
         const RedrawSnapshot before = std::move(*m_redrawSnapshot);
         m_redrawSnapshot.reset();
-        SyncScrollBar();
+        m_scroll.SyncScrollBar();
         ShowRedrawChanges(before);
     }
     return 0;

@@ -13,7 +13,8 @@ namespace {
 
 BOOL RunFirstEntry(CCmdTarget& target, framework::Lookup lookup, UINT message, WPARAM wParam, LPARAM lParam,
                    LRESULT* pResult) {
-    const framework::MessageEntry* entry = framework::FindEntry(target.GetMessageMap(), lookup, message, wParam);
+    const framework::MessageEntry* entry =
+        framework::FindEntry(target.GetMessageMap(), lookup, message, {wParam, lParam});
     if (!entry) return FALSE;
     const LRESULT result = framework::InvokeEntry(*entry, target, wParam, lParam);
     if (pResult) *pResult = result;

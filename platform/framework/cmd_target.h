@@ -13,12 +13,12 @@ public:
     static const framework::MessageMap kMessageMap;
     virtual const framework::MessageMap* GetMessageMap() const;
 
-    // Runs the first ordinary entry (message, registered message or command)
-    // of the object's tables that matches, searching from its own class to
-    // the root. TRUE = handled, stop; *pResult then holds the answer.
+    // Runs the first ordinary entry (message, registered message, command or
+    // notification) of the object's tables that matches, searching from its
+    // own class to the root. TRUE = handled, stop; *pResult then holds the answer.
     BOOL DispatchTable(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
-    // Runs the reflected-command entry for a notification code, if any.
-    // TRUE = handled.
+    // Runs the reflected entry (WM_COMMAND or WM_NOTIFY) for a notification
+    // code, if any. TRUE = handled.
     BOOL DispatchReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // Runs the command entry for nID and nCode; TRUE = handled.
     virtual BOOL OnCmdMsg(UINT nID, UINT nCode);

@@ -55,4 +55,8 @@ RawParams Pack(const CommandParams& command) {
 EraseParams UnpackErase(RawParams raw) { return {DcFromParam(raw.wParam)}; }
 RawParams Pack(const EraseParams& erase) { return {HandleToDword(erase.dc), 0}; }
 
+LPCREATESTRUCT UnpackCreate(RawParams raw) { return reinterpret_cast<LPCREATESTRUCT>(raw.lParam); }
+
+NMHDR* UnpackNotify(RawParams raw) { return reinterpret_cast<NMHDR*>(raw.lParam); }
+
 }  // namespace framework

@@ -5,6 +5,7 @@
 #include "platform/base/geometry.h"
 #include "platform/base/handle.h"
 #include "platform/base/types.h"
+#include "platform/user/user.h"
 
 namespace framework {
 
@@ -80,6 +81,13 @@ struct EraseParams final {
 };
 EraseParams UnpackErase(RawParams raw);
 RawParams Pack(const EraseParams& erase);
+
+// WM_CREATE and WM_NCCREATE: the creation record.
+LPCREATESTRUCT UnpackCreate(RawParams raw);
+
+// WM_NOTIFY: the header the sender filled in (the first member of its
+// record); null when the message carries none.
+NMHDR* UnpackNotify(RawParams raw);
 
 // A window handle in a parameter or a result, as the window manager passes it.
 HWND HwndFromParam(std::uintptr_t value);

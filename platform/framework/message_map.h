@@ -1,11 +1,13 @@
-// Typed message tables: the entry record, the handler signatures each
-// message's cracker calls, and the builders a class's table is written with:
+// Typed message tables: the crackers that unpack a message for its handler,
+// the entry record, and the builders a class's table is written with:
 //
 //   const framework::MessageEntry CSlatline::kMessageEntries[] = {
 //       OnMessage<WM_KEYDOWN>(&CSlatline::OnKeyDown),
 //       OnRegistered(&WM_IPC_CTRLMSG, &CSlatline::OnCtrlMsg),
 //       OnCommandId<IDC_ADDITEM>(&CSlatlineDemoDlg::OnAddItem),
+//       OnNotifyId<IDC_TREE, TVN_SELCHANGEDA>(&CFolderPicker::OnSelChanged),
 //       OnReflectedCommand<BN_CLICKED>(&CInPlaceButton::OnClicked),
+//       OnReflectedNotify<TTN_NEEDTEXTA>(&CTip::OnNeedText),
 //   };
 //   SLATLINE_IMPLEMENT_MESSAGE_TABLE(CSlatline, CDragListBox)
 //
@@ -13,6 +15,7 @@
 // first matching entry handles the message.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <type_traits>
@@ -21,6 +24,7 @@
 #include "platform/base/geometry.h"
 #include "platform/base/handle.h"
 #include "platform/base/types.h"
+#include "platform/framework/message_crackers.h"
 #include "platform/user/user.h"
 
 class CCmdTarget;
@@ -39,6 +43,10 @@ struct MemberOfImpl<T, R(A...)> {
 template <class T, class Signature>
 using MemberOf = typename MemberOfImpl<T, Signature>::Type;
 
+// A handler as the tables store it: a member of CCmdTarget.
+template <class Signature>
+using StoredMember = MemberOf<CCmdTarget, Signature>;
+
 // The class and signature of a member-function pointer.
 template <class Pmf>
 struct MemberTraits {
@@ -51,100 +59,183 @@ struct MemberTraits<R (T::*)(A...)> {
     using Signature = R(A...);
 };
 
-// The signatures handlers may have, each stored as a member of CCmdTarget.
-// BOOL is int, so OnCreate and OnNcCreate share one.
-using Handler = std::variant<MemberOf<CCmdTarget, void()>,                    // OnPaint, commands
-                             MemberOf<CCmdTarget, int(LPCREATESTRUCT)>,       // OnCreate, OnNcCreate
-                             MemberOf<CCmdTarget, BOOL()>,                    // OnInitDialog
-                             MemberOf<CCmdTarget, void(UINT, int, int)>,      // OnSize
-                             MemberOf<CCmdTarget, void(int, int)>,            // OnMove
-                             MemberOf<CCmdTarget, void(UINT, UINT, UINT)>,    // keys, characters
-                             MemberOf<CCmdTarget, void(UINT, CPoint)>,        // mouse, non-client mouse
-                             MemberOf<CCmdTarget, void(CWnd*)>,               // focus
-                             MemberOf<CCmdTarget, void(UINT_PTR)>,            // OnTimer
-                             MemberOf<CCmdTarget, HCURSOR()>,                 // OnQueryDragIcon
-                             MemberOf<CCmdTarget, BOOL(CDC*)>,                // OnEraseBkgnd
-                             MemberOf<CCmdTarget, LRESULT(WPARAM, LPARAM)>>;  // registered, raw
+// The objects a cracker hands over for handles in a message (temporary
+// wrappers when the window or DC has no object of its own).
+CWnd* WindowObjectFromHandle(HWND hWnd);
+CDC* DcObjectFromHandle(HDC hDC);
 
-// How a message's parameters are unpacked for its handler.
-enum class CrackKind {
-    None,
-    NoArgs,
-    Create,
-    NcCreate,
-    InitDialog,
-    Size,
-    Move,
-    Key,
-    Mouse,
-    Focus,
-    Timer,
-    QueryDragIcon,
-    EraseBkgnd,
-    Raw,
+// Crackers ------------------------------------------------------------------------
+// Each describes one way of unpacking a message for its handler: the handler's
+// signature, the fixed messages OnMessage<> routes to it, and the call. A new
+// kind is one struct here and its name in Crackers below.
+
+struct NoArgsCracker {  // OnPaint, OnDestroy, commands.
+    using Signature = void();
+    static constexpr std::array kMessages{WM_DESTROY, WM_PAINT, WM_CLOSE, WM_NCDESTROY, WM_CANCELMODE, WM_MOUSELEAVE};
+    static LRESULT Call(CCmdTarget& target, StoredMember<Signature> handler, RawParams) {
+        (target.*handler)();
+        return 0;
+    }
 };
 
-// The handler signature each kind of unpacking calls.
-template <CrackKind K>
-struct SignatureOf;
-template <>
-struct SignatureOf<CrackKind::NoArgs> {
-    using Type = void();
+struct CreateCracker {  // OnCreate, OnNcCreate (BOOL is int).
+    using Signature = int(LPCREATESTRUCT);
+    static constexpr std::array kMessages{WM_CREATE, WM_NCCREATE};
+    static LRESULT Call(CCmdTarget& target, StoredMember<Signature> handler, RawParams raw) {
+        return (target.*handler)(UnpackCreate(raw));
+    }
 };
-template <>
-struct SignatureOf<CrackKind::Create> {
-    using Type = int(LPCREATESTRUCT);
+
+struct InitDialogCracker {
+    using Signature = BOOL();
+    static constexpr std::array kMessages{WM_INITDIALOG};
+    static LRESULT Call(CCmdTarget& target, StoredMember<Signature> handler, RawParams) { return (target.*handler)(); }
 };
-template <>
-struct SignatureOf<CrackKind::NcCreate> {
-    using Type = BOOL(LPCREATESTRUCT);
+
+struct SizeCracker {
+    using Signature = void(UINT, int, int);
+    static constexpr std::array kMessages{WM_SIZE};
+    static LRESULT Call(CCmdTarget& target, StoredMember<Signature> handler, RawParams raw) {
+        const SizeParams size = UnpackSize(raw);
+        (target.*handler)(size.nType, size.cx, size.cy);
+        return 0;
+    }
 };
-template <>
-struct SignatureOf<CrackKind::InitDialog> {
-    using Type = BOOL();
+
+struct MoveCracker {
+    using Signature = void(int, int);
+    static constexpr std::array kMessages{WM_MOVE};
+    static LRESULT Call(CCmdTarget& target, StoredMember<Signature> handler, RawParams raw) {
+        const MoveParams move = UnpackMove(raw);
+        (target.*handler)(move.x, move.y);
+        return 0;
+    }
 };
-template <>
-struct SignatureOf<CrackKind::Size> {
-    using Type = void(UINT, int, int);
+
+struct KeyCracker {  // Keys and characters: (nChar, nRepCnt, nFlags).
+    using Signature = void(UINT, UINT, UINT);
+    static constexpr std::array kMessages{WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN, WM_SYSKEYUP, WM_CHAR, WM_SYSCHAR};
+    static LRESULT Call(CCmdTarget& target, StoredMember<Signature> handler, RawParams raw) {
+        const KeyParams key = UnpackKey(raw);
+        (target.*handler)(key.nChar, key.nRepCnt, key.nFlags);
+        return 0;
+    }
 };
-template <>
-struct SignatureOf<CrackKind::Move> {
-    using Type = void(int, int);
+
+struct MouseCracker {  // Client and non-client mouse: (nFlags or hit-test code, point).
+    using Signature = void(UINT, CPoint);
+    static constexpr std::array kMessages{WM_MOUSEMOVE,   WM_LBUTTONDOWN,     WM_LBUTTONUP,     WM_LBUTTONDBLCLK,
+                                          WM_RBUTTONDOWN, WM_RBUTTONUP,       WM_RBUTTONDBLCLK, WM_MBUTTONDOWN,
+                                          WM_MBUTTONUP,   WM_MBUTTONDBLCLK,   WM_NCMOUSEMOVE,   WM_NCLBUTTONDOWN,
+                                          WM_NCLBUTTONUP, WM_NCLBUTTONDBLCLK, WM_NCRBUTTONDOWN, WM_NCRBUTTONUP};
+    static LRESULT Call(CCmdTarget& target, StoredMember<Signature> handler, RawParams raw) {
+        const MouseParams mouse = UnpackMouse(raw);
+        (target.*handler)(mouse.nFlags, mouse.point);
+        return 0;
+    }
 };
-template <>
-struct SignatureOf<CrackKind::Key> {
-    using Type = void(UINT, UINT, UINT);
+
+struct FocusCracker {  // The window on the other side of the focus change.
+    using Signature = void(CWnd*);
+    static constexpr std::array kMessages{WM_SETFOCUS, WM_KILLFOCUS};
+    static LRESULT Call(CCmdTarget& target, StoredMember<Signature> handler, RawParams raw) {
+        (target.*handler)(WindowObjectFromHandle(UnpackFocus(raw).other));
+        return 0;
+    }
 };
-template <>
-struct SignatureOf<CrackKind::Mouse> {
-    using Type = void(UINT, CPoint);
+
+struct TimerCracker {
+    using Signature = void(UINT_PTR);
+    static constexpr std::array kMessages{WM_TIMER};
+    static LRESULT Call(CCmdTarget& target, StoredMember<Signature> handler, RawParams raw) {
+        (target.*handler)(UnpackTimer(raw).id);
+        return 0;
+    }
 };
-template <>
-struct SignatureOf<CrackKind::Focus> {
-    using Type = void(CWnd*);
+
+struct QueryDragIconCracker {
+    using Signature = HCURSOR();
+    static constexpr std::array kMessages{WM_QUERYDRAGICON};
+    static LRESULT Call(CCmdTarget& target, StoredMember<Signature> handler, RawParams) {
+        return ResultFromIcon((target.*handler)());
+    }
 };
-template <>
-struct SignatureOf<CrackKind::Timer> {
-    using Type = void(UINT_PTR);
+
+struct EraseBkgndCracker {
+    using Signature = BOOL(CDC*);
+    static constexpr std::array kMessages{WM_ERASEBKGND};
+    static LRESULT Call(CCmdTarget& target, StoredMember<Signature> handler, RawParams raw) {
+        return (target.*handler)(DcObjectFromHandle(UnpackErase(raw).dc));
+    }
 };
-template <>
-struct SignatureOf<CrackKind::QueryDragIcon> {
-    using Type = HCURSOR();
+
+struct NotifyCracker {  // WM_NOTIFY entries: the header, and the result to answer.
+    using Signature = void(NMHDR*, LRESULT*);
+    static constexpr std::array<UINT, 0> kMessages{};
+    static LRESULT Call(CCmdTarget& target, StoredMember<Signature> handler, RawParams raw) {
+        LRESULT result = 0;
+        (target.*handler)(UnpackNotify(raw), &result);
+        return result;
+    }
 };
-template <>
-struct SignatureOf<CrackKind::EraseBkgnd> {
-    using Type = BOOL(CDC*);
+
+struct RawCracker {  // Registered and raw messages: the parameters as they come.
+    using Signature = LRESULT(WPARAM, LPARAM);
+    static constexpr std::array<UINT, 0> kMessages{};
+    static LRESULT Call(CCmdTarget& target, StoredMember<Signature> handler, RawParams raw) {
+        return (target.*handler)(raw.wParam, raw.lParam);
+    }
 };
-template <>
-struct SignatureOf<CrackKind::Raw> {
-    using Type = LRESULT(WPARAM, LPARAM);
+
+// A handler bound to the cracker that calls it.
+template <class Cracker>
+struct Bound {
+    StoredMember<typename Cracker::Signature> member;
+    LRESULT Call(CCmdTarget& target, RawParams raw) const { return Cracker::Call(target, member, raw); }
 };
+
+template <class Cracker>
+constexpr bool Serves(UINT message) {
+    for (UINT served : Cracker::kMessages) {
+        if (served == message) return true;
+    }
+    return false;
+}
+
+template <UINT Message, class... Kinds>
+struct CrackerForImpl {
+    using Type = void;
+};
+template <UINT Message, class First, class... Rest>
+struct CrackerForImpl<Message, First, Rest...> {
+    using Type = std::conditional_t<Serves<First>(Message), First, typename CrackerForImpl<Message, Rest...>::Type>;
+};
+
+// The crackers a table entry can hold: the variant of bound handlers, and the
+// one cracker serving each fixed message.
+template <class... Kinds>
+struct CrackerSet {
+    using Handler = std::variant<Bound<Kinds>...>;
+    template <UINT Message>
+    static constexpr int kServing = (int{Serves<Kinds>(Message)} + ...);
+    template <UINT Message>
+    using For = typename CrackerForImpl<Message, Kinds...>::Type;
+};
+
+using Crackers =
+    CrackerSet<NoArgsCracker, CreateCracker, InitDialogCracker, SizeCracker, MoveCracker, KeyCracker, MouseCracker,
+               FocusCracker, TimerCracker, QueryDragIconCracker, EraseBkgndCracker, NotifyCracker, RawCracker>;
+using Handler = Crackers::Handler;
+
+// Entries -------------------------------------------------------------------------
 
 enum class EntryKind {
     Message,           // A fixed message number.
     Registered,        // A registered message: the number is read from a variable at dispatch.
     Command,           // WM_COMMAND with a given id and notification code.
+    Notify,            // WM_NOTIFY from a given control id with a given code.
     ReflectedCommand,  // A control's own WM_COMMAND notification, reflected back from its parent.
+    ReflectedNotify,   // A control's own WM_NOTIFY notification, reflected back from its parent.
 };
 
 struct MessageEntry {
@@ -153,7 +244,6 @@ struct MessageEntry {
     const UINT* registered = nullptr;
     UINT id = 0;
     UINT code = 0;
-    CrackKind crack = CrackKind::None;
     Handler handler;
 };
 
@@ -168,81 +258,20 @@ struct MessageMap {
 // the handler's result as the message's result (0 for void handlers).
 LRESULT InvokeEntry(const MessageEntry& entry, CCmdTarget& target, WPARAM wParam, LPARAM lParam);
 
-// Which cracker a fixed message number uses.
-constexpr CrackKind CrackKindOf(UINT message) {
-    switch (message) {
-        case WM_DESTROY:
-        case WM_PAINT:
-        case WM_CLOSE:
-        case WM_NCDESTROY:
-        case WM_CANCELMODE:
-        case WM_MOUSELEAVE:
-            return CrackKind::NoArgs;
-        case WM_CREATE:
-            return CrackKind::Create;
-        case WM_NCCREATE:
-            return CrackKind::NcCreate;
-        case WM_INITDIALOG:
-            return CrackKind::InitDialog;
-        case WM_SIZE:
-            return CrackKind::Size;
-        case WM_MOVE:
-            return CrackKind::Move;
-        case WM_KEYDOWN:
-        case WM_KEYUP:
-        case WM_SYSKEYDOWN:
-        case WM_SYSKEYUP:
-        case WM_CHAR:
-        case WM_SYSCHAR:
-            return CrackKind::Key;
-        case WM_MOUSEMOVE:
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONUP:
-        case WM_LBUTTONDBLCLK:
-        case WM_RBUTTONDOWN:
-        case WM_RBUTTONUP:
-        case WM_RBUTTONDBLCLK:
-        case WM_MBUTTONDOWN:
-        case WM_MBUTTONUP:
-        case WM_MBUTTONDBLCLK:
-        case WM_NCMOUSEMOVE:
-        case WM_NCLBUTTONDOWN:
-        case WM_NCLBUTTONUP:
-        case WM_NCLBUTTONDBLCLK:
-        case WM_NCRBUTTONDOWN:
-        case WM_NCRBUTTONUP:
-            return CrackKind::Mouse;
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-            return CrackKind::Focus;
-        case WM_TIMER:
-            return CrackKind::Timer;
-        case WM_QUERYDRAGICON:
-            return CrackKind::QueryDragIcon;
-        case WM_ERASEBKGND:
-            return CrackKind::EraseBkgnd;
-        default:
-            return CrackKind::None;
-    }
-}
-
-// The handler stored as a CCmdTarget member, after checking its signature.
-template <class Signature, class Pmf>
-constexpr Handler MakeHandler(Pmf handler) {
+// An entry calling handler through Cracker, after checking its signature.
+template <class Cracker, class Pmf>
+constexpr MessageEntry MakeEntry(EntryKind kind, UINT message, const UINT* registered, UINT id, UINT code,
+                                 Pmf handler) {
     using Traits = MemberTraits<Pmf>;
     static_assert(Traits::kIsMember, "a message handler must be a member function");
-    static_assert(std::is_same_v<typename Traits::Signature, Signature>,
+    static_assert(std::is_same_v<typename Traits::Signature, typename Cracker::Signature>,
                   "the handler's signature does not match what this message's cracker passes");
     static_assert(std::is_base_of_v<CCmdTarget, typename Traits::Class>,
                   "a message handler must belong to a class derived from CCmdTarget");
-    using Stored = MemberOf<CCmdTarget, Signature>;
-    return Handler{std::in_place_type<Stored>, static_cast<Stored>(handler)};
-}
-
-template <CrackKind K, class Pmf>
-constexpr MessageEntry MakeEntry(EntryKind kind, UINT message, const UINT* registered, UINT id, UINT code,
-                                 Pmf handler) {
-    return MessageEntry{kind, message, registered, id, code, K, MakeHandler<typename SignatureOf<K>::Type>(handler)};
+    using Stored = StoredMember<typename Cracker::Signature>;
+    return MessageEntry{
+        kind, message, registered,
+        id,   code,    Handler{std::in_place_type<Bound<Cracker>>, Bound<Cracker>{static_cast<Stored>(handler)}}};
 }
 
 }  // namespace framework
@@ -253,16 +282,15 @@ constexpr MessageEntry MakeEntry(EntryKind kind, UINT message, const UINT* regis
 // arguments (OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags), ...).
 template <UINT Message, class Pmf>
 constexpr framework::MessageEntry OnMessage(Pmf handler) {
-    constexpr framework::CrackKind kind = framework::CrackKindOf(Message);
-    static_assert(kind != framework::CrackKind::None, "no cracker for this message: use OnRawMessage");
-    return framework::MakeEntry<kind>(framework::EntryKind::Message, Message, nullptr, 0, 0, handler);
+    static_assert(framework::Crackers::kServing<Message> == 1, "no cracker for this message: use OnRawMessage");
+    return framework::MakeEntry<framework::Crackers::For<Message>>(framework::EntryKind::Message, Message, nullptr, 0,
+                                                                   0, handler);
 }
 
 // Any fixed message, handled as LRESULT (WPARAM, LPARAM).
 template <UINT Message, class Pmf>
 constexpr framework::MessageEntry OnRawMessage(Pmf handler) {
-    return framework::MakeEntry<framework::CrackKind::Raw>(framework::EntryKind::Message, Message, nullptr, 0, 0,
-                                                           handler);
+    return framework::MakeEntry<framework::RawCracker>(framework::EntryKind::Message, Message, nullptr, 0, 0, handler);
 }
 
 // A registered message: the entry keeps the address of the variable that
@@ -270,15 +298,24 @@ constexpr framework::MessageEntry OnRawMessage(Pmf handler) {
 // initialisation order does not matter. Handler: LRESULT (WPARAM, LPARAM).
 template <class Pmf>
 constexpr framework::MessageEntry OnRegistered(const UINT* number, Pmf handler) {
-    return framework::MakeEntry<framework::CrackKind::Raw>(framework::EntryKind::Registered, 0, number, 0, 0, handler);
+    return framework::MakeEntry<framework::RawCracker>(framework::EntryKind::Registered, 0, number, 0, 0, handler);
 }
 
 // WM_COMMAND with control or command id Id and notification code Code (0 for
 // a button click, a menu or accelerator command). Handler: void ().
 template <UINT Id, UINT Code = 0, class Pmf>
 constexpr framework::MessageEntry OnCommandId(Pmf handler) {
-    return framework::MakeEntry<framework::CrackKind::NoArgs>(framework::EntryKind::Command, WM_COMMAND, nullptr, Id,
-                                                              Code, handler);
+    return framework::MakeEntry<framework::NoArgsCracker>(framework::EntryKind::Command, WM_COMMAND, nullptr, Id, Code,
+                                                          handler);
+}
+
+// WM_NOTIFY from the child with control id Id carrying notification Code.
+// Handler: void (NMHDR* header, LRESULT* pResult); *pResult starts at 0 and
+// is the message's answer.
+template <UINT Id, UINT Code, class Pmf>
+constexpr framework::MessageEntry OnNotifyId(Pmf handler) {
+    return framework::MakeEntry<framework::NotifyCracker>(framework::EntryKind::Notify, WM_NOTIFY, nullptr, Id, Code,
+                                                          handler);
 }
 
 // A control's own notification Code (BN_CLICKED, EN_CHANGE, ...) that its
@@ -286,8 +323,17 @@ constexpr framework::MessageEntry OnCommandId(Pmf handler) {
 // it. Handler: void ().
 template <UINT Code, class Pmf>
 constexpr framework::MessageEntry OnReflectedCommand(Pmf handler) {
-    return framework::MakeEntry<framework::CrackKind::NoArgs>(framework::EntryKind::ReflectedCommand, WM_COMMAND,
-                                                              nullptr, 0, Code, handler);
+    return framework::MakeEntry<framework::NoArgsCracker>(framework::EntryKind::ReflectedCommand, WM_COMMAND, nullptr,
+                                                          0, Code, handler);
+}
+
+// A control's own WM_NOTIFY with code Code that its parent reflects back to
+// it; the parent's notification handling then never sees it. Handler: void
+// (NMHDR* header, LRESULT* pResult), as for OnNotifyId.
+template <UINT Code, class Pmf>
+constexpr framework::MessageEntry OnReflectedNotify(Pmf handler) {
+    return framework::MakeEntry<framework::NotifyCracker>(framework::EntryKind::ReflectedNotify, WM_NOTIFY, nullptr, 0,
+                                                          Code, handler);
 }
 
 // Table declaration and definition ------------------------------------------------

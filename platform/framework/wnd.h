@@ -103,8 +103,9 @@ public:
     // WM_COMMAND: a control's notification is first reflected to the control's
     // object; then the command entries of the tables. TRUE = handled.
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
-    // WM_NOTIFY: reflected to the sender's object first, then nothing more by
-    // default. TRUE = handled, *pResult holds the answer.
+    // WM_NOTIFY: reflected to the sender's object first, then the
+    // notification entries of the tables (by the sender's id and the code).
+    // TRUE = handled, *pResult holds the answer.
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // A notification the parent reflects to this child (owner-draw requests,
     // control notifications, WM_NOTIFY, colour requests, the drag-list

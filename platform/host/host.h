@@ -73,6 +73,10 @@ struct MinimizeEvent {
     SurfaceId surface = 0;
     bool minimized = true;
 };
+struct MoveEvent {  // The desktop (a window manager) placed a surface itself.
+    SurfaceId surface = 0;
+    POINT screen;  // Its top-left corner now.
+};
 struct ExposeEvent {  // The host lost a surface's pixels and wants them presented again.
     SurfaceId surface = 0;
 };
@@ -81,7 +85,7 @@ struct PointerLeaveEvent {  // The pointer left a surface: for another one, the 
 };
 
 using Event = std::variant<KeyEvent, TextEvent, MouseButtonEvent, MouseMoveEvent, WheelEvent, ActivateEvent, CloseEvent,
-                           MinimizeEvent, ExposeEvent, PointerLeaveEvent>;
+                           MinimizeEvent, MoveEvent, ExposeEvent, PointerLeaveEvent>;
 
 // The pointer shapes a host shows over its surfaces; None hides the pointer.
 enum class Cursor {

@@ -1,5 +1,5 @@
 // The routing switch for host events, and the window-level events
-// (activation, close, minimise, expose) that need no translation.
+// (activation, close, minimise, a move by the desktop, expose) that need no translation.
 #include "platform/user/input.h"
 
 #include <algorithm>
@@ -40,6 +40,16 @@ void OnMinimize(WindowManager& manager, const host::MinimizeEvent& event) {
         ShowWindow(window->handle, event.minimized ? SW_MINIMIZE : SW_RESTORE);
 }
 
+// The desktop placed the window itself; the window follows as a move by
+// SetWindowPos would, so its rectangle, hit testing and WM_MOVE agree with
+// the screen. The host already holds the window there, so telling it again
+// changes nothing.
+void OnMove(WindowManager& manager, const host::MoveEvent& event) {
+    if (Window* window = TopLevelOfSurface(manager, event.surface))
+        SetWindowPos(window->handle, nullptr, event.screen.x, event.screen.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void OnExpose(WindowManager& manager, const host::ExposeEvent& event) {
     Window* window = TopLevelOfSurface(manager, event.surface);
     if (window && window->surface)
@@ -68,6 +78,8 @@ void HandleHostEvent(WindowManager& manager, const host::Event& event) {
                 OnClose(manager, e);
             else if constexpr (std::is_same_v<E, host::MinimizeEvent>)
                 OnMinimize(manager, e);
+            else if constexpr (std::is_same_v<E, host::MoveEvent>)
+                OnMove(manager, e);
             else if constexpr (std::is_same_v<E, host::ExposeEvent>)
                 OnExpose(manager, e);
             else if constexpr (std::is_same_v<E, host::PointerLeaveEvent>)

@@ -39,7 +39,10 @@ struct WindowBars {
 enum class Create { No, Yes };
 WindowBars* BarsOf(HWND hwnd, Create create);
 
-// Draws the bars again now, when the window is shown.
+// Draws the bars again now, when the window is shown: the mouse's feedback.
 void Repaint(HWND hwnd);
+// Marks the frame, bars included, to be drawn at the next paint, so that
+// many changes of the bars before it cost one drawing.
+void InvalidateBars(HWND hwnd);
 
 }  // namespace user::scroll_bars

@@ -7,6 +7,7 @@
 
 #include "platform/user/scroll_bar_state.h"
 #include "platform/user/scroll_bars.h"
+#include "platform/user/tree.h"
 
 namespace user::scroll_bars {
 namespace {
@@ -77,6 +78,11 @@ void Repaint(HWND hwnd) {
     ReleaseDC(hwnd, dc);
 }
 
+void InvalidateBars(HWND hwnd) {
+    Window* window = LookUp(hwnd);
+    if (window && IsShown(*window) && IsRedrawOn(*window)) window->framePending = true;
+}
+
 }  // namespace user::scroll_bars
 
 using namespace user::scroll_bars;
@@ -89,7 +95,7 @@ int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* info, BOOL redraw) {
     ApplyInfo(state, *info);
     const int position = state.position;
     ApplyVisibility(hwnd, bar, state, info->fMask);
-    if (redraw) Repaint(hwnd);
+    if (redraw) InvalidateBars(hwnd);
     return position;
 }
 
@@ -152,6 +158,6 @@ BOOL EnableScrollBar(HWND hwnd, int bar, UINT arrows) {
     const bool disabled = arrows == ESB_DISABLE_BOTH;
     if (state.disabled == disabled) return FALSE;
     state.disabled = disabled;
-    Repaint(hwnd);
+    InvalidateBars(hwnd);
     return TRUE;
 }

@@ -94,6 +94,14 @@ struct Visitor {
         for (POINT point : DragPath(drag.from, drag.to)) recorder.MoveTo(point);
         recorder.Button(false);
     }
+    void operator()(const ButtonDown& down) const {
+        recorder.MoveTo(down.at);
+        recorder.Button(true);
+    }
+    void operator()(const ButtonUp& up) const {
+        recorder.MoveTo(up.at);
+        recorder.Button(false);
+    }
     void operator()(const Press& press) const { recorder.Stroke(press.key, TextOfKey(press.key)); }
     void operator()(const Type& type) const { Record(recorder, type); }
     void operator()(const Wait&) const {}

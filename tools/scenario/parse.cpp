@@ -63,7 +63,8 @@ private:
 
 std::variant<Action, std::string> LineParser::Parse() const {
     const std::string_view command = Command();
-    if (command == "click" || command == "doubleclick" || command == "move") return Points(1);
+    if (command == "click" || command == "doubleclick" || command == "move" || command == "down" || command == "up")
+        return Points(1);
     if (command == "drag") return Points(2);
     if (command == "type") return Rest();
     if (command == "key" || command == "wait" || command == "shot") return Single();
@@ -83,6 +84,8 @@ std::variant<Action, std::string> LineParser::Points(std::size_t count) const {
     if (Command() == "click") return Click{points[0]};
     if (Command() == "doubleclick") return DoubleClick{points[0]};
     if (Command() == "move") return Move{points[0]};
+    if (Command() == "down") return ButtonDown{points[0]};
+    if (Command() == "up") return ButtonUp{points[0]};
     return Drag{points[0], points[1]};
 }
 

@@ -30,6 +30,12 @@ struct Drag {  // Left button pressed at `from`, moved to `to`, released there.
     POINT from;
     POINT to;
 };
+struct ButtonDown {  // Pointer moved to `at`, left button pressed there and held.
+    POINT at;
+};
+struct ButtonUp {  // Pointer moved to `at`, left button released there.
+    POINT at;
+};
 struct Press {  // One key with its modifiers: pressed and released.
     Key key;
 };
@@ -42,7 +48,7 @@ struct Wait {
 struct Shot {  // A picture of the first window's screen area, saved as NAME.png.
     std::string name;
 };
-using Action = std::variant<Click, DoubleClick, Move, Drag, Press, Type, Wait, Shot>;
+using Action = std::variant<Click, DoubleClick, Move, Drag, ButtonDown, ButtonUp, Press, Type, Wait, Shot>;
 
 struct Step {
     int line = 0;  // 1-based line in the scenario text.

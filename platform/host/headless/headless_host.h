@@ -58,6 +58,8 @@ public:
     // Two clicks at one point, a short while apart.
     void DoubleClick(POINT screen, MouseButton button = MouseButton::Left);
     void Wheel(POINT screen, int delta, unsigned modifiers = 0);
+    // The desktop moves a surface itself, as a window manager does.
+    void MoveByDesktop(SurfaceId surface, POINT topLeft);
     void Post(Event event);
     bool HasPendingEvents() const;
 

@@ -6,6 +6,14 @@ namespace host {
 
 void HeadlessHost::Post(Event event) { m_pending.push_back(std::move(event)); }
 
+void HeadlessHost::MoveByDesktop(SurfaceId surface, POINT topLeft) {
+    SurfaceState* state = FindMutable(surface);
+    if (!state) return;
+    RECT& bounds = state->params.screenBounds;
+    OffsetRect(&bounds, topLeft.x - bounds.left, topLeft.y - bounds.top);
+    Post(MoveEvent{surface, topLeft});
+}
+
 void HeadlessHost::KeyDown(unsigned virtualKey, unsigned modifiers) { Post(KeyEvent{virtualKey, true, modifiers}); }
 void HeadlessHost::KeyUp(unsigned virtualKey, unsigned modifiers) { Post(KeyEvent{virtualKey, false, modifiers}); }
 

@@ -14,7 +14,9 @@ std::unique_ptr<Host> CreateSdlHost(std::string* whyNot) {
     return std::make_unique<SdlHost>(std::move(*session));
 }
 
-SdlHost::SdlHost(SdlSession session) : m_session(std::move(session)), m_startTicks(SDL_GetTicks64()) {}
+SdlHost::SdlHost(SdlSession session) : m_session(std::move(session)), m_startTicks(SDL_GetTicks64()) {
+    X11Pointer::Listen();
+}
 
 SdlHost::~SdlHost() = default;
 
@@ -161,30 +163,45 @@ void SdlHost::Translate(const SDL_Event& event) {
         OnWindowEvent(event.window);
         return;
     }
+    if (event.type == SDL_SYSWMEVENT) {
+        if (event.syswm.msg != nullptr) m_pointer.Note(*event.syswm.msg);
+        return;
+    }
+    const std::optional<POINT> origin = WindowOrigin(event);
+    if (!origin) return;  // A window already destroyed.
+    if (auto translated = TranslateInput(event, *origin, static_cast<Uint16>(SDL_GetModState()))) {
+        m_pending.push_back(std::move(*translated));
+    }
+}
+
+// The screen position of a mouse event's window, such that the event's local
+// point plus it is the pointer's screen point: from X's own screen point when
+// X gave one, else the window's place. (0, 0) for other events.
+std::optional<POINT> SdlHost::WindowOrigin(const SDL_Event& event) {
     Uint32 windowId = 0;
+    POINT local{};
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             windowId = event.button.windowID;
+            local = {event.button.x, event.button.y};
             break;
         case SDL_MOUSEMOTION:
             windowId = event.motion.windowID;
+            local = {event.motion.x, event.motion.y};
             break;
         case SDL_MOUSEWHEEL:
             windowId = event.wheel.windowID;
+            local = {event.wheel.mouseX, event.wheel.mouseY};
             break;
         default:
-            break;
+            return POINT{};
     }
-    POINT origin{};
-    if (windowId != 0) {
-        const SdlWindow* window = Find(IdOfWindow(windowId));
-        if (window == nullptr) return;  // A window already destroyed.
-        origin = window->Origin();
-    }
-    if (auto translated = TranslateInput(event, origin, static_cast<Uint16>(SDL_GetModState()))) {
-        m_pending.push_back(std::move(*translated));
-    }
+    const std::optional<POINT> screen = m_pointer.Take();
+    const SdlWindow* window = Find(IdOfWindow(windowId));
+    if (window == nullptr) return std::nullopt;
+    if (screen) return POINT{screen->x - local.x, screen->y - local.y};
+    return window->Place();
 }
 
 void SdlHost::OnWindowEvent(const SDL_WindowEvent& event) {
@@ -192,6 +209,9 @@ void SdlHost::OnWindowEvent(const SDL_WindowEvent& event) {
     SdlWindow* window = Find(surface);
     if (window == nullptr) return;
     switch (event.event) {
+        case SDL_WINDOWEVENT_MOVED:
+            if (auto place = window->Moved({event.data1, event.data2})) m_pending.push_back(MoveEvent{surface, *place});
+            break;
         case SDL_WINDOWEVENT_CLOSE:
             m_pending.push_back(CloseEvent{surface});
             break;

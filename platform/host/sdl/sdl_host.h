@@ -11,7 +11,12 @@
 // therefore does the closing; a close asked by the desktop (a taskbar, a key
 // of the window manager) still arrives as a CloseEvent. The title is set for
 // the taskbar. Mouse points are the SDL window's position plus the event's
-// local point, so the platform's screen and the display's agree.
+// local point, so the platform's screen and the display's agree. Under X the
+// window's position is taken from X's own screen point of each pointer event
+// (x11_pointer.h); elsewhere it is the place last asked or reported, never a
+// place SDL reports late. A move the desktop makes itself (a window manager
+// placing the window) is reported as a MoveEvent; SDL's late reports of the
+// platform's own moves are not (sdl_placement.h).
 //
 // Popups are tool-tip windows (override-redirect: placed exactly, never
 // managed). They never activate: when showing one takes the keyboard (X does
@@ -37,6 +42,7 @@
 #include "platform/host/sdl/sdl_focus.h"
 #include "platform/host/sdl/sdl_session.h"
 #include "platform/host/sdl/sdl_window.h"
+#include "platform/host/sdl/x11_pointer.h"
 
 namespace host::sdl {
 
@@ -73,6 +79,7 @@ private:
     // Reading SDL's queue.
     bool NextSdlEvent(std::optional<std::uint64_t> deadlineMs, SDL_Event* event);
     void Translate(const SDL_Event& event);
+    std::optional<POINT> WindowOrigin(const SDL_Event& event);
     void OnWindowEvent(const SDL_WindowEvent& event);
     void OnFocus(SurfaceId surface, const SdlWindow& window, bool gained);
 
@@ -86,6 +93,7 @@ private:
     std::map<SurfaceId, std::unique_ptr<SdlWindow>> m_surfaces;
     SurfaceId m_nextId = 1;
     FocusTracker m_focus;
+    X11Pointer m_pointer;
     std::deque<Event> m_pending;
     std::uint64_t m_startTicks;
 };

@@ -30,7 +30,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const SurfaceParams& params, std::s
         if (error != nullptr) *error = SDL_GetError();
         return nullptr;
     }
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window, params.kind));
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, params.kind, POINT{bounds.left, bounds.top}));
 }
 
 SdlWindow::~SdlWindow() { SDL_DestroyWindow(m_window); }
@@ -45,9 +45,10 @@ POINT SdlWindow::Origin() const {
 void SdlWindow::SetBounds(const RECT& screenBounds) {
     const int width = Extent(screenBounds.left, screenBounds.right);
     const int height = Extent(screenBounds.top, screenBounds.bottom);
-    const POINT origin = Origin();
-    if (origin.x != screenBounds.left || origin.y != screenBounds.top) {
-        SDL_SetWindowPosition(m_window, screenBounds.left, screenBounds.top);
+    const POINT place{screenBounds.left, screenBounds.top};
+    if (place != Place()) {
+        m_placement.Asked(place);
+        SDL_SetWindowPosition(m_window, place.x, place.y);
     }
     int oldWidth = 0;
     int oldHeight = 0;

@@ -5,11 +5,13 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/gdi/surface.h"
 #include "platform/host/host.h"
+#include "platform/host/sdl/sdl_placement.h"
 
 namespace host::sdl {
 
@@ -27,6 +29,12 @@ public:
     bool Visible() const { return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_SHOWN) != 0; }
     // Where the window is on the screen now, as the display system says.
     POINT Origin() const;
+    // Where the platform or the desktop last put the window; unlike SDL's
+    // own record, never an older place that SDL reports late.
+    POINT Place() const { return m_placement.Current(); }
+    // SDL reported the window at `place`: that place when the desktop moved
+    // the window there, nothing when it is an echo of the platform's moves.
+    std::optional<POINT> Moved(POINT place) { return m_placement.Reported(place); }
 
     void SetBounds(const RECT& screenBounds);
     void Show(bool visible);
@@ -39,10 +47,11 @@ public:
     bool Repaint();
 
 private:
-    SdlWindow(SDL_Window* window, SurfaceKind kind) : m_window(window), m_kind(kind) {}
+    SdlWindow(SDL_Window* window, SurfaceKind kind, POINT place) : m_window(window), m_kind(kind), m_placement(place) {}
 
     SDL_Window* m_window;
     SurfaceKind m_kind;
+    Placement m_placement;
     bool m_framebufferHoldsPixels = false;
 };
 

@@ -88,6 +88,68 @@ TEST(ListBoxRows, SelectionCountAndVersionFollowRealChanges) {
     EXPECT_EQ(rows.SelectedCount(), 0);
 }
 
+// An insertion, a deletion or a move relinks rows instead of shifting the
+// ones after it, so the rows that change address stay none at any row count.
+TEST(ListBoxRows, ChangesMoveNoOtherRowInMemory) {
+    for (const int count : {1000, 100000}) {
+        Rows rows;
+        for (int i = 0; i < count; ++i) rows.Insert(-1, "row " + std::to_string(i), static_cast<DWORD>(i));
+        std::vector<const Row*> before;
+        for (int i = 0; i < count; ++i) before.push_back(rows.At(i));
+        rows.Insert(0, "first");
+        rows.Insert(count / 2, "middle");
+        rows.Delete(1);  // The old row 0.
+        rows.Move(3, count - 1);
+        int moved = 0;
+        for (int i = 1; i < count; ++i) {
+            const DWORD original = rows.At(i)->data;
+            if (rows.At(i)->text != "middle" && before[original] != rows.At(i)) ++moved;
+        }
+        EXPECT_EQ(moved, 0) << count << " rows";
+    }
+}
+
+TEST(ListBoxRows, ATreeOfManyRowsAgreesWithASimpleList) {
+    Rows rows;
+    std::vector<std::string> expected;
+    unsigned seed = 7;
+    const auto next = [&seed](unsigned bound) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % bound;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const unsigned size = static_cast<unsigned>(expected.size());
+        switch (next(4)) {
+            case 0:
+            case 1: {
+                const int at = static_cast<int>(next(size + 1));
+                const std::string text = std::to_string(step);
+                rows.Insert(at, text);
+                expected.insert(expected.begin() + at, text);
+                break;
+            }
+            case 2: {
+                if (size == 0) break;
+                const int at = static_cast<int>(next(size));
+                rows.Delete(at);
+                expected.erase(expected.begin() + at);
+                break;
+            }
+            default: {
+                if (size == 0) break;
+                const int from = static_cast<int>(next(size));
+                const int to = static_cast<int>(next(size));
+                rows.Move(from, to);
+                const std::string moving = expected[static_cast<std::size_t>(from)];
+                expected.erase(expected.begin() + from);
+                expected.insert(expected.begin() + to, moving);
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(Texts(rows), expected);
+}
+
 TEST(ListBoxRows, FindIgnoresCaseStartsAfterTheRowAndWraps) {
     const Rows rows = RowsOf({"Apple", "banana", "apricot", "Band"});
     struct Case {

@@ -50,6 +50,10 @@ protected:
         return 42;
     }
     void OnAddItem() { calls.push_back("command 1003"); }
+    void OnTreeSelected(NMHDR* header, LRESULT* pResult) {
+        calls.push_back("notify " + std::to_string(header->idFrom));
+        *pResult = 77;
+    }
     LRESULT OnPassOn(WPARAM, LPARAM) {
         calls.push_back("pass on");
         return Default() + 1;
@@ -64,6 +68,7 @@ const framework::MessageEntry CBaseProbe::kMessageEntries[] = {
     OnMessage<WM_LBUTTONDOWN>(&CBaseProbe::OnLButtonDown),
     OnRegistered(&g_wmProbe, &CBaseProbe::OnProbe),
     OnCommandId<1003>(&CBaseProbe::OnAddItem),
+    OnNotifyId<1004, TTN_SHOW>(&CBaseProbe::OnTreeSelected),
     OnRawMessage<WM_USER + 5>(&CBaseProbe::OnPassOn),
 };
 SLATLINE_IMPLEMENT_MESSAGE_TABLE(CBaseProbe, CWnd)
@@ -137,6 +142,25 @@ TEST_F(MessageTableTest, CommandEntryMatchesItsIdAndCodeOnly) {
     probe.SendMessage(WM_COMMAND, MAKEWPARAM(1003, 5), 0);
     probe.SendMessage(WM_COMMAND, MAKEWPARAM(1004, 0), 0);
     EXPECT_EQ(probe.calls, std::vector<std::string>{"command 1003"});
+}
+
+TEST_F(MessageTableTest, NotifyEntryMatchesItsSendersIdAndCodeAndAnswersTheHandlersResult) {
+    struct Case {
+        UINT_PTR id;
+        UINT code;
+        LRESULT answer;
+    };
+    const Case cases[] = {{1004, TTN_SHOW, 77}, {1004, TTN_POP, 0}, {1005, TTN_SHOW, 0}};
+    CBaseProbe probe;
+    Create(probe);
+    for (const Case& c : cases) {
+        NMHDR header;
+        header.idFrom = c.id;
+        header.code = c.code;
+        EXPECT_EQ(probe.SendMessage(WM_NOTIFY, c.id, reinterpret_cast<LPARAM>(&header)), c.answer) << c.id;
+    }
+    EXPECT_EQ(probe.calls, std::vector<std::string>{"notify 1004"});
+    EXPECT_EQ(probe.SendMessage(WM_NOTIFY, 1004, 0), 0);  // No header: nothing matches.
 }
 
 TEST_F(MessageTableTest, UnhandledMessagesReachTheWindowsOwnProcedureUnchanged) {

@@ -15,13 +15,28 @@ constexpr UINT kPlainButtonId = 8;
 constexpr COLORREF kRowColour = RGB(200, 30, 40);
 constexpr int kRowHeight = 18;
 
+constexpr UINT kTipId = 9;
+
 class CParent : public CWnd {
 public:
     std::vector<std::string> commands;
 
+    // The way a window answers tool-tip requests in code: ahead of its table
+    // and of any reflection, passing the rest on.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
+        if (reinterpret_cast<const NMHDR*>(lParam)->code != TTN_POP) return CWnd::OnNotify(wParam, lParam, pResult);
+        commands.push_back("parent's OnNotify saw pop");
+        *pResult = 3;
+        return TRUE;
+    }
+
 protected:
     void OnReflectingButton() { commands.push_back("parent saw 7"); }
     void OnPlainButton() { commands.push_back("parent saw 8"); }
+    void OnTipNotify(NMHDR* header, LRESULT* pResult) {
+        commands.push_back("parent saw notify " + std::to_string(header->code));
+        *pResult = 2;
+    }
 
     SLATLINE_DECLARE_MESSAGE_TABLE()
 };
@@ -29,6 +44,8 @@ protected:
 const framework::MessageEntry CParent::kMessageEntries[] = {
     OnCommandId<kReflectingButtonId, BN_CLICKED>(&CParent::OnReflectingButton),
     OnCommandId<kPlainButtonId, BN_CLICKED>(&CParent::OnPlainButton),
+    OnNotifyId<kTipId, TTN_NEEDTEXTA>(&CParent::OnTipNotify),
+    OnNotifyId<kTipId, TTN_SHOW>(&CParent::OnTipNotify),
 };
 SLATLINE_IMPLEMENT_MESSAGE_TABLE(CParent, CWnd)
 
@@ -128,6 +145,52 @@ TEST_F(ReflectionTest, NotificationsGoToTheSendersObjectFirst) {
 
     child.bHandle = FALSE;
     EXPECT_EQ(m_parent.SendMessage(WM_NOTIFY, 3, reinterpret_cast<LPARAM>(&header)), 0);
+}
+
+// A window that answers its own TTN_NEEDTEXTA through a reflected entry.
+class CReflectingTip : public CWnd {
+public:
+    int requests = 0;
+
+protected:
+    void OnNeedText(NMHDR*, LRESULT* pResult) {
+        ++requests;
+        *pResult = 1;
+    }
+
+    SLATLINE_DECLARE_MESSAGE_TABLE()
+};
+
+const framework::MessageEntry CReflectingTip::kMessageEntries[] = {
+    OnReflectedNotify<TTN_NEEDTEXTA>(&CReflectingTip::OnNeedText),
+};
+SLATLINE_IMPLEMENT_MESSAGE_TABLE(CReflectingTip, CWnd)
+
+TEST_F(ReflectionTest, ReflectedNotifyReachesTheSenderAndOtherCodesTheParentsOverrideOrTable) {
+    CReflectingTip tip;
+    ASSERT_TRUE(tip.Create(nullptr, "", WS_CHILD, CRect(0, 0, 10, 10), &m_parent, kTipId));
+    struct Case {
+        UINT code;
+        LRESULT answer;
+        int tipRequests;
+        std::vector<std::string> parentSaw;
+    };
+    const Case cases[] = {
+        {TTN_NEEDTEXTA, 1, 1, {}},
+        {TTN_SHOW, 2, 0, {"parent saw notify " + std::to_string(TTN_SHOW)}},
+        {TTN_POP, 3, 0, {"parent's OnNotify saw pop"}},
+    };
+    for (const Case& c : cases) {
+        tip.requests = 0;
+        m_parent.commands.clear();
+        NMHDR header;
+        header.hwndFrom = tip.m_hWnd;
+        header.idFrom = kTipId;
+        header.code = c.code;
+        EXPECT_EQ(m_parent.SendMessage(WM_NOTIFY, kTipId, reinterpret_cast<LPARAM>(&header)), c.answer) << c.code;
+        EXPECT_EQ(tip.requests, c.tipRequests) << c.code;
+        EXPECT_EQ(m_parent.commands, c.parentSaw) << c.code;
+    }
 }
 
 // A drag list that records what its base operations draw.

@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "tests/support/message_log.h"
 #include "tests/support/platform_test.h"
 
 using namespace testing_support;
@@ -45,6 +46,27 @@ TEST_F(ScrollBarsTest, PageAndPositionStayInsideTheRangeUpToTheIntLimits) {
         EXPECT_EQ(read.nPos, c.keptPosition) << c.minimum << ".." << c.maximum;
         RunUntilIdle();  // The bar paints with the kept state.
     }
+}
+
+// A row appended to a long list changes its bar each time; the bar is drawn
+// once, at the next paint, however many changes came before it.
+TEST_F(ScrollBarsTest, ChangesWithRedrawDrawTheFrameOnceAtTheNextPaint) {
+    HWND top = CreateTopLevel();
+    HWND child = CreateChild(top, {10, 10, 110, 110}, 1, {}, WS_CHILD | WS_VISIBLE | WS_VSCROLL);
+    RunUntilIdle();
+    MessageLog log(child, "bar");
+    for (int rows = 10; rows < 60; ++rows) {
+        SCROLLINFO info;
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        info.nMin = 0;
+        info.nMax = rows;
+        info.nPage = 5;
+        info.nPos = 0;
+        SetScrollInfo(child, SB_VERT, &info, TRUE);
+    }
+    EXPECT_EQ(log.Count(WM_NCPAINT), 0);
+    RunUntilIdle();
+    EXPECT_EQ(log.Count(WM_NCPAINT), 1) << log.Dump();
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Placing windows: SetWindowPos messages and Z order, showing and hiding,
-// minimising to the icon and restoring, and the host's close and minimise.
+// minimising to the icon and restoring, and the host's close, minimise and move.
 #include <gtest/gtest.h>
 
 #include "tests/support/message_log.h"
@@ -19,7 +19,8 @@ TEST_F(WindowPosTest, SizingSendsChangingChangedSizeAndMove) {
     HWND child = CreateChild(top, {0, 0, 50, 50});
     MessageLog log(child, "c");
     SetWindowPos(child, nullptr, 5, 6, 70, 80, SWP_NOZORDER);
-    const std::vector<std::string> expected = {"c:WM_WINDOWPOSCHANGING", "c:WM_WINDOWPOSCHANGED", "c:WM_SIZE", "c:WM_MOVE"};
+    const std::vector<std::string> expected = {"c:WM_WINDOWPOSCHANGING", "c:WM_WINDOWPOSCHANGED", "c:WM_SIZE",
+                                               "c:WM_MOVE"};
     EXPECT_EQ(log.Sequence({WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_SIZE, WM_MOVE}), expected) << log.Dump();
     EXPECT_EQ(log.Only(WM_SIZE)[0].lParam, MAKELPARAM(70, 80));
     EXPECT_EQ(log.Only(WM_MOVE)[0].lParam, MAKELPARAM(5, 6));
@@ -74,6 +75,24 @@ TEST_F(WindowPosTest, TheHostsCloseBoxClosesThroughTheSystemCommand) {
     EXPECT_EQ(log.Only(WM_SYSCOMMAND).at(0).wParam, SC_CLOSE);
     EXPECT_EQ(log.Count(WM_CLOSE), 1);
     EXPECT_FALSE(IsWindow(top));
+}
+
+TEST_F(WindowPosTest, AMoveByTheDesktopIsFollowedAndToldWithWmMove) {
+    HWND child = CreateChild(top, {10, 20, 60, 70});
+    MessageLog log(top, "top");
+    const POINT clientBefore = ScreenPoint(top, {0, 0});
+    Host().MoveByDesktop(user::HostSurfaceOf(top), {250, 180});
+    RunUntilIdle();
+    RECT rect;
+    GetWindowRect(top, &rect);
+    EXPECT_EQ(rect, (RECT{250, 180, 550, 380}));
+    const POINT clientAfter = ScreenPoint(top, {0, 0});
+    EXPECT_EQ(clientAfter, (POINT{clientBefore.x + 150, clientBefore.y + 80}));
+    ASSERT_EQ(log.Count(WM_MOVE), 1) << log.Dump();
+    EXPECT_EQ(log.Only(WM_MOVE)[0].lParam, MAKELPARAM(clientAfter.x, clientAfter.y));
+    EXPECT_EQ(log.Count(WM_SIZE), 0);
+    EXPECT_EQ(WindowFromPoint(ScreenPoint(child, {5, 5})), child);  // Hit testing is at the new place.
+    EXPECT_EQ(SurfaceOf(top)->params.screenBounds, rect);
 }
 
 TEST_F(WindowPosTest, MapWindowPointsConvertsBetweenClientAreas) {

@@ -52,11 +52,19 @@ TEST(ScenarioInput, ADragPressesMovesInEightStepsAndReleasesAtTheEnd) {
     EXPECT_EQ(events, "move 100,50\ndown 100,50\nmove 100,51\nmove 100,52\nmove 100,53\nup 100,53\n");
 }
 
+TEST(ScenarioInput, DownAndUpHoldTheButtonAcrossSteps) {
+    Pointer pointer;
+    EXPECT_EQ(Describe(InputEvents(ButtonDown{{1, 2}}, kOrigin, pointer)), "move 101,52\ndown 101,52\n");
+    EXPECT_EQ(Describe(InputEvents(Move{{5, 2}}, kOrigin, pointer)), "move 105,52\n");
+    EXPECT_EQ(Describe(InputEvents(ButtonUp{{5, 2}}, kOrigin, pointer)), "up 105,52\n");
+}
+
 TEST(ScenarioInput, KeysPressModifiersFirstAndReportTheirText) {
     Pointer pointer;
     EXPECT_EQ(Describe(InputEvents(Press{{VK_DOWN, host::kAlt | host::kControl}}, kOrigin, pointer)),
               "key+ 11 mods 2\nkey+ 12 mods 6\nkey+ 28 mods 6\nkey- 28 mods 6\nkey- 12 mods 2\nkey- 11 mods 0\n");
-    EXPECT_EQ(Describe(InputEvents(Press{{VK_SPACE, 0}}, kOrigin, pointer)), "key+ 20 mods 0\ntext ' '\nkey- 20 mods 0\n");
+    EXPECT_EQ(Describe(InputEvents(Press{{VK_SPACE, 0}}, kOrigin, pointer)),
+              "key+ 20 mods 0\ntext ' '\nkey- 20 mods 0\n");
 }
 
 TEST(ScenarioInput, TypingPressesTheKeysOfAUsKeyboard) {

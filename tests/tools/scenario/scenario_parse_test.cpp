@@ -31,8 +31,10 @@ TEST(ScenarioParse, EachStepParsesToItsAction) {
         "key Alt+Down\n"
         "type  two  spaces \n"
         "wait 250\n"
-        "shot edit-begun_1\n");
-    ASSERT_EQ(s.steps.size(), 8u);
+        "shot edit-begun_1\n"
+        "down 1 2\n"
+        "up -3 4\n");
+    ASSERT_EQ(s.steps.size(), 10u);
     EXPECT_EQ(s.steps[0].line, 3);
     EXPECT_EQ(std::get<Click>(s.steps[0].action).at, (POINT{10, -20}));
     EXPECT_EQ(std::get<DoubleClick>(s.steps[1].action).at, (POINT{5, 6}));
@@ -45,6 +47,8 @@ TEST(ScenarioParse, EachStepParsesToItsAction) {
     EXPECT_EQ(std::get<Wait>(s.steps[6].action).ms, 250u);
     EXPECT_EQ(std::get<Shot>(s.steps[7].action).name, "edit-begun_1");
     EXPECT_EQ(s.steps[7].line, 10);
+    EXPECT_EQ(std::get<ButtonDown>(s.steps[8].action).at, (POINT{1, 2}));
+    EXPECT_EQ(std::get<ButtonUp>(s.steps[9].action).at, (POINT{-3, 4}));
 }
 
 TEST(ScenarioParse, MistakesAreReportedWithTheirLine) {
@@ -62,6 +66,7 @@ TEST(ScenarioParse, MistakesAreReportedWithTheirLine) {
         {"click 1\n", 1, "takes X Y"},
         {"click 1 2 3\n", 1, "takes X Y"},
         {"drag 1 2 3\n", 1, "takes X1 Y1 X2 Y2"},
+        {"up\n", 1, "takes X Y"},
         {"move 1 2x\n", 1, "bad coordinate"},
         {"move 1 200000\n", 1, "bad coordinate"},
         {"wait -5\n", 1, "bad wait"},

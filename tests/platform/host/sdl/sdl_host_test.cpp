@@ -3,7 +3,10 @@
 // where DISPLAY names a reachable X server (the end-to-end script starts one).
 #include <gtest/gtest.h>
 
+#include <X11/Xlib.h>
+
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -124,6 +127,73 @@ TEST_F(SdlHostOnDisplay, WaitingEndsAtTheDeadline) {
     while (!std::holds_alternative<host::Timeout>(result)) result = m_host->Wait(start + 30);
     EXPECT_GE(m_host->NowMs(), start + 30);
     EXPECT_LT(m_host->NowMs(), start + 1000);
+}
+
+// Another client on the display, as a window manager is one.
+class OtherClient {
+public:
+    OtherClient() : m_display(XOpenDisplay(nullptr)) {}
+    ~OtherClient() {
+        if (m_display) XCloseDisplay(m_display);
+    }
+    OtherClient(const OtherClient&) = delete;
+    OtherClient& operator=(const OtherClient&) = delete;
+    Display* Raw() const { return m_display; }
+
+    // The top-level window titled `title`; 0 when there is none.
+    Window Find(const char* title) const {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        Window found = 0;
+        if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count)) return 0;
+        for (unsigned i = 0; i < count && found == 0; ++i) {
+            char* name = nullptr;
+            if (XFetchName(m_display, children[i], &name) && name && std::string(name) == title) found = children[i];
+            if (name) XFree(name);
+        }
+        if (children) XFree(children);
+        return found;
+    }
+
+private:
+    Display* m_display;
+};
+
+// The events the host reports for a while; the display answers in its own time.
+std::vector<host::Event> EventsFor(host::Host& h, std::uint64_t ms) {
+    std::vector<host::Event> events;
+    const std::uint64_t deadline = h.NowMs() + ms;
+    while (h.NowMs() < deadline) {
+        host::WaitResult result = h.Wait(deadline);
+        if (auto* event = std::get_if<host::Event>(&result)) events.push_back(*event);
+    }
+    return events;
+}
+
+std::vector<POINT> Moves(const std::vector<host::Event>& events) {
+    std::vector<POINT> places;
+    for (const host::Event& event : events) {
+        if (const auto* move = std::get_if<host::MoveEvent>(&event)) places.push_back(move->screen);
+    }
+    return places;
+}
+
+TEST_F(SdlHostOnDisplay, AMoveByTheDesktopIsReportedAndTheHostsOwnMovesAreNot) {
+    const host::SurfaceId surface = m_host->CreateSurface({host::SurfaceKind::Window, RECT{40, 30, 140, 90}, "mover"});
+    ASSERT_NE(surface, 0u);
+    m_host->ShowSurface(surface, true);
+    for (int step = 1; step <= 6; ++step)
+        m_host->SetSurfaceBounds(surface, RECT{40 + 10 * step, 30, 140 + 10 * step, 90});
+    EXPECT_TRUE(Moves(EventsFor(*m_host, 300)).empty());
+
+    OtherClient desktop;
+    ASSERT_NE(desktop.Raw(), nullptr);
+    const Window window = desktop.Find("mover");
+    ASSERT_NE(window, 0u);
+    XMoveWindow(desktop.Raw(), window, 300, 200);
+    XSync(desktop.Raw(), False);
+    EXPECT_EQ(Moves(EventsFor(*m_host, 300)), (std::vector<POINT>{{300, 200}}));
+    m_host->DestroySurface(surface);
 }
 
 TEST_F(SdlHostOnDisplay, ClipboardAndScreen) {

@@ -1,0 +1,135 @@
+// The shared row scrolling: top row, page, scroll bar, scroll codes, wheel.
+#include "platform/controls/row_scroll.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+namespace controls {
+namespace {
+
+inline constexpr int kWheelRows = 3;  // Rows scrolled per notch of the wheel.
+
+int FloorDivide(int value, int divisor) { return value >= 0 ? value / divisor : (value - divisor + 1) / divisor; }
+
+}  // namespace
+
+int RowScroll::ClientHeight() const {
+    RECT client;
+    GetClientRect(m_hwnd, &client);
+    return client.bottom;
+}
+
+int RowScroll::PageRows() { return std::max(1, ClientHeight() / m_rows.RowHeight()); }
+
+int RowScroll::VisibleRows() {
+    const int height = m_rows.RowHeight();
+    return std::max(0, (ClientHeight() + height - 1) / height);
+}
+
+int RowScroll::RowAtY(int y) { return m_top + FloorDivide(y, m_rows.RowHeight()); }
+
+RECT RowScroll::RowRect(int row) {
+    const int height = m_rows.RowHeight();
+    RECT client;
+    GetClientRect(m_hwnd, &client);
+    const int top = (row - m_top) * height;
+    return RECT{0, top, client.right, top + height};
+}
+
+bool RowScroll::SetTop(int top) {
+    const int count = m_rows.RowCount();
+    const int maxTop = count == 0 ? 0 : std::max(0, count - PageRows());
+    const int clamped = std::clamp(top, 0, maxTop);
+    if (clamped == m_top) return false;
+    const int dy = count == 0 ? 0 : (m_top - clamped) * m_rows.RowHeight();
+    m_top = clamped;
+    if (m_rows.Redraws() && IsWindowVisible(m_hwnd) && dy != 0 && std::abs(dy) < ClientHeight()) {
+        ScrollWindow(m_hwnd, 0, dy, nullptr, nullptr);
+    } else {
+        InvalidateAll();
+    }
+    SyncScrollBar();
+    return true;
+}
+
+void RowScroll::ResetTop() {
+    m_top = 0;
+    SyncScrollBar();
+}
+
+void RowScroll::KeepTopInRange() {
+    if (!SetTop(m_top)) SyncScrollBar();  // A moved top has synced the bar already.
+}
+
+void RowScroll::EnsureVisible(int row) {
+    if (row < 0 || row >= m_rows.RowCount()) return;
+    if (row < m_top) {
+        SetTop(row);
+    } else if (row >= m_top + PageRows()) {
+        SetTop(row - PageRows() + 1);
+    }
+}
+
+void RowScroll::SyncScrollBar() {
+    const DWORD style = static_cast<DWORD>(GetWindowLongA(m_hwnd, GWL_STYLE));
+    if ((style & WS_VSCROLL) == 0 && !m_barHiddenByRows) return;
+    const int count = m_rows.RowCount();
+    SCROLLINFO info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | (m_rows.KeepsDisabledBar() ? SIF_DISABLENOSCROLL : 0);
+    info.nMin = 0;
+    info.nMax = std::max(0, count - 1);
+    info.nPage = static_cast<UINT>(count == 0 ? 1 : PageRows());
+    info.nPos = m_top;
+    SetScrollInfo(m_hwnd, SB_VERT, &info, m_rows.Redraws() ? TRUE : FALSE);
+    m_barHiddenByRows = (GetWindowLongA(m_hwnd, GWL_STYLE) & WS_VSCROLL) == 0;
+}
+
+void RowScroll::InvalidateAll() {
+    if (m_rows.Redraws()) InvalidateRect(m_hwnd, nullptr, TRUE);
+}
+
+LRESULT RowScroll::OnVScroll(WORD code) {
+    std::optional<int> target;
+    switch (code) {
+        case SB_LINEUP:
+            target = m_top - 1;
+            break;
+        case SB_LINEDOWN:
+            target = m_top + 1;
+            break;
+        case SB_PAGEUP:
+            target = m_top - PageRows();
+            break;
+        case SB_PAGEDOWN:
+            target = m_top + PageRows();
+            break;
+        case SB_TOP:
+            target = 0;
+            break;
+        case SB_BOTTOM:
+            target = m_rows.RowCount();
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: {
+            SCROLLINFO info;
+            info.fMask = SIF_TRACKPOS;
+            if (GetScrollInfo(m_hwnd, SB_VERT, &info)) target = info.nTrackPos;
+            break;
+        }
+        default:
+            break;
+    }
+    if (target) SetTop(*target);
+    return 0;
+}
+
+LRESULT RowScroll::OnMouseWheel(int delta) {
+    m_wheelRemainder += delta;
+    const int notches = m_wheelRemainder / WHEEL_DELTA;
+    m_wheelRemainder -= notches * WHEEL_DELTA;
+    if (notches != 0) SetTop(m_top - notches * kWheelRows);
+    return 0;
+}
+
+}  // namespace controls
