@@ -87,7 +87,7 @@ struct PointerLeaveEvent {  // The pointer left a surface: for another one, the 
 using Event = std::variant<KeyEvent, TextEvent, MouseButtonEvent, MouseMoveEvent, WheelEvent, ActivateEvent, CloseEvent,
                            MinimizeEvent, MoveEvent, ExposeEvent, PointerLeaveEvent>;
 
-// The pointer shapes a host shows over its surfaces; None hides the pointer.
+// The pointer shapes a host shows over its surfaces; Hidden hides the pointer.
 enum class Cursor {
     Arrow,
     IBeam,
@@ -102,7 +102,7 @@ enum class Cursor {
     No,
     Hand,
     AppStarting,
-    None
+    Hidden
 };
 
 // What waiting produced: an event, the deadline, or the news that nothing

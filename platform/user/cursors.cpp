@@ -43,7 +43,7 @@ const std::array<StandardCursor, 13>& StandardCursors() {
 std::uint32_t IdOf(LPCSTR name) { return static_cast<std::uint32_t>(reinterpret_cast<UINT_PTR>(name)); }
 
 host::Cursor ShapeOf(HCURSOR cursor) {
-    if (!cursor) return host::Cursor::None;
+    if (!cursor) return host::Cursor::Hidden;
     for (const StandardCursor& standard : StandardCursors()) {
         if (cursor.Value() == IdOf(standard.name)) return standard.shape;
     }

@@ -44,14 +44,14 @@ SdlCursors::~SdlCursors() {
 }
 
 SDL_Cursor* SdlCursors::For(Cursor cursor) {
-    if (cursor == Cursor::None) return nullptr;
+    if (cursor == Cursor::Hidden) return nullptr;
     SDL_Cursor*& made = m_made[static_cast<std::size_t>(cursor)];
     if (made == nullptr) made = SDL_CreateSystemCursor(SystemCursorFor(cursor));
     return made;
 }
 
 void SdlCursors::Show(Cursor cursor) {
-    if (cursor == Cursor::None) {
+    if (cursor == Cursor::Hidden) {
         SDL_ShowCursor(SDL_DISABLE);
         return;
     }

@@ -17,13 +17,13 @@ public:
     SdlCursors(const SdlCursors&) = delete;
     SdlCursors& operator=(const SdlCursors&) = delete;
 
-    // Shows `cursor` over every window; Cursor::None hides the pointer.
+    // Shows `cursor` over every window; Cursor::Hidden hides the pointer.
     void Show(Cursor cursor);
-    // The SDL cursor that stands for `cursor` (made now if need be); null for Cursor::None.
+    // The SDL cursor that stands for `cursor` (made now if need be); null for Cursor::Hidden.
     SDL_Cursor* For(Cursor cursor);
 
 private:
-    static constexpr std::size_t kShapes = static_cast<std::size_t>(Cursor::None);
+    static constexpr std::size_t kShapes = static_cast<std::size_t>(Cursor::Hidden);
     std::array<SDL_Cursor*, kShapes> m_made{};
 };
 

@@ -181,7 +181,7 @@ TEST_F(PointerTest, SetCursorReachesThePointerFromTheWindowUnderItAndItsParent) 
 
     EXPECT_FALSE(LoadCursorA(HINSTANCE(), MAKEINTRESOURCE(1)));
     SetCursor(nullptr);
-    EXPECT_EQ(Host().CurrentCursor(), host::Cursor::None);
+    EXPECT_EQ(Host().CurrentCursor(), host::Cursor::Hidden);
 }
 
 }  // namespace
