@@ -4,6 +4,7 @@
 #include "platform/controls/edit_control.h"
 #include "platform/controls/listbox.h"
 #include "platform/controls/static.h"
+#include "platform/controls/tool_tip.h"
 #include "platform/controls/tree_view.h"
 
 void RegisterBuiltInControls() {
@@ -12,4 +13,5 @@ void RegisterBuiltInControls() {
     controls::RegisterEditControl();
     controls::listbox::RegisterListBoxClass();
     controls::tree::RegisterTreeViewClass();
+    controls::RegisterToolTipClass();
 }
