@@ -4,9 +4,22 @@
 
 #include "inplace/in_place_window.h"
 
+namespace {
+
+// The bits the edit adds to whatever style it is created with.
+constexpr DWORD kOwnStyles = WS_CHILD | ES_WANTRETURN | ES_NOHIDESEL | ES_AUTOHSCROLL | ES_MULTILINE;
+
+}  // namespace
+
 BOOL CInPlaceEdit::PreCreateWindow(CREATESTRUCT& cs) {
-    cs.style |= WS_CHILD | ES_WANTRETURN | ES_NOHIDESEL | ES_AUTOHSCROLL | ES_MULTILINE;
+    cs.style |= kOwnStyles;
     return CWnd::PreCreateWindow(cs);
+}
+
+void CInPlaceEdit::Restyle(DWORD dwStyle) {
+    const DWORD shown = GetStyle() & WS_VISIBLE;
+    SetWindowLongA(GetSafeHwnd(), GWL_STYLE, static_cast<LONG>(dwStyle | kOwnStyles | shown));
+    Invalidate(TRUE);
 }
 
 int CInPlaceEdit::OnCreate(LPCREATESTRUCT lpCreateStruct) {

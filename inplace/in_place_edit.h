@@ -16,6 +16,12 @@ public:
     // happens while hidden.
     void HideInPlace();
 
+    // Gives the edit another creation style (what Create was given) while it
+    // keeps its window, text, place and visibility.
+    void Restyle(DWORD dwStyle);
+
+    // Adds what every in-place edit needs: a child that scrolls sideways,
+    // takes Enter itself and keeps its selection shown.
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // Catches Enter and Escape (whatever modifiers) before dispatch.
     BOOL PreTranslateMessage(MSG* pMsg) override;

@@ -3,15 +3,17 @@
 
 namespace inplace {
 
+bool IsShown(const CWnd& control) { return (control.GetStyle() & WS_VISIBLE) != 0; }
+
 bool ShowAt(CWnd& control, const CRect& rc) {
-    if (control.IsWindowVisible() || rc.IsRectEmpty()) return false;
+    if (IsShown(control) || rc.IsRectEmpty()) return false;
     ::SetWindowPos(control.GetSafeHwnd(), HWND_TOP, rc.left, rc.top, rc.Width(), rc.Height(),
                    SWP_SHOWWINDOW | SWP_NOREDRAW);
     return true;
 }
 
 void Hide(CWnd& control, HWND hwndNotify) {
-    if (!control.IsWindowVisible()) return;
+    if (!IsShown(control)) return;
     // Hidden first, so the focus change below finds the control invisible
     // and sends no kill-focus report.
     ::SetWindowPos(control.GetSafeHwnd(), HWND(), 0, 0, 0, 0,

@@ -13,6 +13,7 @@
 
 class CInPlaceEdit;
 class CInPlaceButton;
+struct IPC_NOTIFY;
 
 // In the edit-style word: show the "..." browse button beside the edit.
 inline constexpr DWORD SLS_BROWSEBUTTON = 0x4000;
@@ -21,13 +22,18 @@ inline constexpr DWORD SL_LASTITEM_DATA = 0x45424558;
 
 class CSlatline : public CDragListBox {
 public:
+    // The control has no window yet: give it one with Create, or attach it to
+    // an existing list box (data exchange, SubclassWindow); its in-place
+    // children come with the window.
     CSlatline();
+    // Deletes the in-place children.
     ~CSlatline() override;
 
     // Row operations ---------------------------------------------------------
 
     // Rewrites row nIndex with the text and item data, without drawing the
-    // list while the row is briefly missing. Indices must be valid.
+    // list while the row is briefly missing. The row operations change
+    // nothing for an index outside the rows.
     void ReplaceItem(int nIndex, LPCTSTR lpszItem, DWORD dwItemData);
     // Rewrites the row's text; the row keeps its item data.
     void SetItemText(int nIndex, LPCTSTR lpszItem);
@@ -44,14 +50,18 @@ public:
     // Replaces the edit-style word (edit style bits | SLS_BROWSEBUTTON) and
     // re-creates the in-place children with it. Before the control has a
     // window only the word is stored; during an edit, the edit first ends as
-    // a loss of focus ends it.
+    // a loss of focus ends it. Called from a hook, while an in-place control
+    // is still inside its handler, the children are kept and the edit is
+    // restyled instead.
     void SetEditStyle(DWORD dwStyle);
 
     // Editing ----------------------------------------------------------------
 
     // Starts editing row nItem (-1: the current row; past the last row: a new
     // empty row appended at the end). Nothing happens while editing is off,
-    // during an edit, or for -1 with no current row.
+    // during an edit, for -1 with no current row, for an index below -1, or
+    // when the list is too narrow to show the edit. A drag under way is
+    // cancelled first.
     void BeginEditing(int nItem);
     // Appends an empty row and edits it.
     void AddNewItem();
@@ -74,6 +84,7 @@ protected:
 
     void PreSubclassWindow() override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
     void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
@@ -103,19 +114,28 @@ protected:
     RECT m_rcEdit;
     CInPlaceButton* m_pBrowseButton;  // Owned.
     RECT m_rcButton;
-    int m_nCurrent;  // The row last clicked or put into editing; -1 none.
+    int m_nCurrent;   // The row last clicked or put into editing; -1 none.
     int m_nEditItem;  // The row being edited; -1 when no edit is under way.
 
 public:
+    // Rows may be edited in place (F2, double-click, BeginEditing, AddNewItem).
     BOOL m_bAllowEditing;
+    // Rows may be moved with Alt+arrows and dragged; the Move calls move either way.
     BOOL m_bAllowMoving;
 
 private:
     int RowUnder(CPoint clientPoint);
+    bool IsRow(int nIndex);
+    LRESULT AnswerCtrlMsg(const IPC_NOTIFY& notify);
+    BOOL AskEndHook(BOOL bEscape);
     void EndEditingByHook();
     void AbandonEditing();
     void FollowEditedRow(int nNewIndex);
-    void PlaceInPlaceRects(int nItem);
+    void KeepInPlaceOverEditedRow();
+    bool PlaceInPlaceRects(int nItem);
+    void InPlaceRectsFor(const RECT& row, RECT& edit, RECT& button) const;
+    bool EditFitsTheList();
+    void CancelRunningDrag();
 
     // True while the control rewrites rows itself, which is not a change
     // under the edit.
@@ -124,6 +144,17 @@ private:
     // edit hands to the list leaves the still-shown button, and that loss of
     // focus ends nothing more.
     bool m_bEndingEdit = false;
+    // True while OnEndEditing runs: the edit is already ending, and a hook
+    // that changes the edit style must not end it a second time.
+    bool m_bAskingEndHook = false;
+    // How many in-place notifications are being handled: their senders are
+    // still inside their handlers and must outlive them.
+    int m_nNotifying = 0;
+    // True while the in-place controls are put over their row: the messages
+    // that sends are no reason to look again.
+    bool m_bPlacingInPlace = false;
+    // True from an answered DL_BEGINDRAG to its drop or cancel.
+    bool m_bDragging = false;
 
     friend class SlatlineTestApi;
 

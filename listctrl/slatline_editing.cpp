@@ -20,9 +20,13 @@ BOOL CSlatline::OnEndEditing(int, BOOL) { return TRUE; }
 void CSlatline::OnBrowseButton(int) {}
 
 void CSlatline::BeginEditing(int nItem) {
-    if (!m_bAllowEditing || m_nEditItem != -1 || !m_pEdit) return;
+    if (!m_bAllowEditing || m_nEditItem != -1 || !m_pEdit || nItem < -1) return;
     if (nItem == -1) nItem = m_nCurrent;
     if (nItem == -1) return;  // No current row: nothing to edit.
+    // An edit that cannot be shown would leave a row edited with nothing on
+    // the screen, and every later edit and drag refused.
+    if (!EditFitsTheList()) return;
+    CancelRunningDrag();
     const int count = static_cast<int>(SendMessage(LB_GETCOUNT, 0, 0));
     if (nItem > count - 1) {
         nItem = count;
@@ -42,18 +46,34 @@ void CSlatline::BeginEditing(int nItem) {
 // The edit covers the row 5 pixels in from each side (30 on the right when
 // the browse button stands there, 25 pixels wide); both overhang the row by
 // 2 pixels above and below.
-void CSlatline::PlaceInPlaceRects(int nItem) {
-    SendMessage(LB_GETITEMRECT, nItem, reinterpret_cast<LPARAM>(&m_rcEdit));
-    m_rcButton = m_rcEdit;
+void CSlatline::InPlaceRectsFor(const RECT& row, RECT& edit, RECT& button) const {
+    edit = button = row;
     const bool browse = (m_dwEditStyle & SLS_BROWSEBUTTON) != 0;
-    m_rcEdit.left += kEditInset;
-    m_rcEdit.right -= browse ? kEditInset + kBrowseButtonWidth : kEditInset;
-    InflateRect(&m_rcEdit, 0, kOverhang);
+    edit.left += kEditInset;
+    edit.right -= browse ? kEditInset + kBrowseButtonWidth : kEditInset;
+    InflateRect(&edit, 0, kOverhang);
     if (browse) {
-        m_rcButton.left = m_rcEdit.right;
-        m_rcButton.right -= kEditInset;
-        InflateRect(&m_rcButton, 0, kOverhang);
+        button.left = edit.right;
+        button.right -= kEditInset;
+        InflateRect(&button, 0, kOverhang);
     }
+}
+
+bool CSlatline::PlaceInPlaceRects(int nItem) {
+    RECT row{};
+    if (SendMessage(LB_GETITEMRECT, nItem, reinterpret_cast<LPARAM>(&row)) == LB_ERR) return false;
+    InPlaceRectsFor(row, m_rcEdit, m_rcButton);
+    return true;
+}
+
+// Rows are as wide as the client area, so the client area tells whether any
+// row leaves the edit a width.
+bool CSlatline::EditFitsTheList() {
+    CRect client;
+    GetClientRect(&client);
+    RECT edit, button;
+    InPlaceRectsFor(client, edit, button);
+    return !IsRectEmpty(&edit);
 }
 
 void CSlatline::AddNewItem() { BeginEditing(static_cast<int>(SendMessage(LB_GETCOUNT, 0, 0))); }
@@ -63,11 +83,17 @@ LRESULT CSlatline::OnCtrlMsg(WPARAM, LPARAM lParam) {
     // Reports caused by an edit's own ending (the focus it hands back to the
     // list leaving the focused button) end nothing more.
     if (m_bEndingEdit) return 0;
-    const auto& notify = *reinterpret_cast<const IPC_NOTIFY*>(lParam);
+    ++m_nNotifying;
+    const LRESULT answer = AnswerCtrlMsg(*reinterpret_cast<const IPC_NOTIFY*>(lParam));
+    --m_nNotifying;
+    return answer;
+}
+
+LRESULT CSlatline::AnswerCtrlMsg(const IPC_NOTIFY& notify) {
     switch (notify.nCode) {
         case IPCN_KEYDOWN:
             if (notify.dwData == VK_ESCAPE) {
-                OnEndEditing(m_nEditItem, TRUE);
+                AskEndHook(TRUE);
                 EndEditing(TRUE);
             } else {
                 EndEditingByHook();
@@ -89,7 +115,12 @@ LRESULT CSlatline::OnCtrlMsg(WPARAM, LPARAM lParam) {
     }
 }
 
-void CSlatline::EndEditingByHook() { EndEditing(OnEndEditing(m_nEditItem, FALSE) ? FALSE : TRUE); }
+BOOL CSlatline::AskEndHook(BOOL bEscape) {
+    const ScopedFlag asking(m_bAskingEndHook);
+    return OnEndEditing(m_nEditItem, bEscape);
+}
+
+void CSlatline::EndEditingByHook() { EndEditing(AskEndHook(FALSE) ? FALSE : TRUE); }
 
 void CSlatline::EndEditing(BOOL bCancel) {
     if (m_nEditItem == -1) return;  // Already ended (the rows changed under the edit).
@@ -125,15 +156,32 @@ void CSlatline::SetEditText(const CString& strText) {
 
 void CSlatline::FollowEditedRow(int nNewIndex) {
     m_nEditItem = nNewIndex;
-    PlaceInPlaceRects(nNewIndex);
+    KeepInPlaceOverEditedRow();
+}
+
+// Whatever moved the edited row (a scroll, a resize, a rewrite that pulled
+// the top row back, the row's own move), the in-place controls go with it.
+void CSlatline::KeepInPlaceOverEditedRow() {
+    const ScopedFlag placing(m_bPlacingInPlace);
+    const CRect edit(m_rcEdit), button(m_rcButton);
+    if (!PlaceInPlaceRects(m_nEditItem)) return;
+    if (edit == CRect(m_rcEdit) && button == CRect(m_rcButton)) return;
     const auto moveShown = [](CWnd& control, const RECT& rect) {
-        if (!control.IsWindowVisible()) return;
+        if (!(control.GetStyle() & WS_VISIBLE)) return;
         ::SetWindowPos(control.GetSafeHwnd(), HWND(), rect.left, rect.top, rect.right - rect.left,
                        rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
     };
     moveShown(*m_pEdit, m_rcEdit);
     moveShown(*m_pBrowseButton, m_rcButton);
     Invalidate(TRUE);
+}
+
+LRESULT CSlatline::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = CDragListBox::WindowProc(message, wParam, lParam);
+    if (m_nEditItem != -1 && m_pEdit && !m_bPlacingInPlace && message != WM_NCDESTROY && GetSafeHwnd()) {
+        KeepInPlaceOverEditedRow();
+    }
+    return result;
 }
 
 void CSlatline::AbandonEditing() {

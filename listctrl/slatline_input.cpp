@@ -20,8 +20,17 @@ void CSlatline::OnKeyDown(UINT nChar, UINT, UINT) {
     if (nChar == VK_F2) {
         if (m_nCurrent != -1 && m_bAllowEditing && OnBeginEditing(m_nCurrent)) BeginEditing(m_nCurrent);
     } else if (nChar == VK_DELETE) {
-        if (m_nCurrent != -1) SendMessage(LB_DELETESTRING, m_nCurrent, 0);
+        if (m_nCurrent == -1) return;
+        CancelRunningDrag();  // Its mark stands on rows that are about to move.
+        SendMessage(LB_DELETESTRING, m_nCurrent, 0);
     }
+}
+
+// Taking the capture away is how a drag is cancelled; the drag list then
+// reports DL_CANCELDRAG, which erases the mark.
+void CSlatline::CancelRunningDrag() {
+    if (m_bDragging && ::GetCapture() == GetSafeHwnd()) ::ReleaseCapture();
+    m_bDragging = false;
 }
 
 void CSlatline::OnSysKeyDown(UINT nChar, UINT, UINT) {
@@ -54,18 +63,29 @@ void CSlatline::OnLButtonUp(UINT, CPoint) { Default(); }
 
 BOOL CSlatline::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     if (message != kDragListMessage) return CListBox::OnChildNotify(message, wParam, lParam, pResult);
-    if (m_nEditItem != -1 || !m_bAllowMoving) {
+    const auto* info = reinterpret_cast<const DRAGLISTINFO*>(lParam);
+    if (info && (info->uNotification == DL_DROPPED || info->uNotification == DL_CANCELDRAG)) m_bDragging = false;
+    if (!info || m_nEditItem != -1 || !m_bAllowMoving) {
         *pResult = 0;  // No drag while editing or when moving is off.
         return TRUE;
     }
-    const auto* info = reinterpret_cast<const DRAGLISTINFO*>(lParam);
     const CPoint cursor(info->ptCursor);
     switch (info->uNotification) {
-        case DL_BEGINDRAG: *pResult = TRUE; break;
-        case DL_DRAGGING: *pResult = Dragging(cursor); break;
-        case DL_DROPPED: Dropped(static_cast<int>(SendMessage(LB_GETCURSEL, 0, 0)), cursor); break;
-        case DL_CANCELDRAG: CancelDrag(cursor); break;
-        default: break;
+        case DL_BEGINDRAG:
+            *pResult = TRUE;
+            m_bDragging = true;
+            break;
+        case DL_DRAGGING:
+            *pResult = Dragging(cursor);
+            break;
+        case DL_DROPPED:
+            Dropped(static_cast<int>(SendMessage(LB_GETCURSEL, 0, 0)), cursor);
+            break;
+        case DL_CANCELDRAG:
+            CancelDrag(cursor);
+            break;
+        default:
+            break;
     }
     return TRUE;
 }

@@ -6,7 +6,10 @@
 
 #include "listctrl/scoped_flag.h"
 
+bool CSlatline::IsRow(int nIndex) { return nIndex >= 0 && nIndex < GetCount(); }
+
 void CSlatline::ReplaceItem(int nIndex, LPCTSTR lpszItem, DWORD dwItemData) {
+    if (!IsRow(nIndex)) return;
     const ScopedFlag changingRows(m_bChangingRows);
     SendMessage(WM_SETREDRAW, FALSE, 0);
     SendMessage(LB_DELETESTRING, nIndex, 0);
@@ -21,7 +24,7 @@ void CSlatline::SetItemText(int nIndex, LPCTSTR lpszItem) {
 }
 
 void CSlatline::SwapItems(int nFirst, int nSecond) {
-    if (nFirst == nSecond) return;
+    if (nFirst == nSecond || !IsRow(nFirst) || !IsRow(nSecond)) return;
     CString firstText, secondText;
     GetText(nFirst, firstText);
     const DWORD firstData = static_cast<DWORD>(SendMessage(LB_GETITEMDATA, nFirst, 0));
@@ -41,7 +44,7 @@ void CSlatline::SwapItems(int nFirst, int nSecond) {
 }
 
 int CSlatline::MoveItemUp(int nItem) {
-    if (nItem > 0 && nItem < GetCount()) {
+    if (nItem > 0 && IsRow(nItem)) {
         SwapItems(nItem, nItem - 1);
         SendMessage(LB_SETCURSEL, nItem - 1, 0);
     }

@@ -12,11 +12,13 @@ namespace {
 // LBS_WANTKEYBOARDINPUT | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS |
 // LBS_OWNERDRAWFIXED | LBS_NOTIFY.
 constexpr DWORD kListStyles = 0x50201D51;
-static_assert(kListStyles == (WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_DISABLENOSCROLL | LBS_EXTENDEDSEL |
-                              LBS_WANTKEYBOARDINPUT | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS | LBS_OWNERDRAWFIXED |
-                              LBS_NOTIFY));
+static_assert(kListStyles ==
+              (WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_DISABLENOSCROLL | LBS_EXTENDEDSEL | LBS_WANTKEYBOARDINPUT |
+               LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS | LBS_OWNERDRAWFIXED | LBS_NOTIFY));
 
 constexpr UINT kEditId = 1;
+// The in-place edit's window style for an edit-style word.
+constexpr DWORD EditWindowStyle(DWORD editStyle) { return editStyle | WS_CHILD | WS_BORDER; }
 constexpr UINT kBrowseButtonId = 2;
 
 }  // namespace
@@ -60,7 +62,7 @@ void CSlatline::CreateInPlaceControls() {
     if (m_pEdit) return;
     const CRect empty(0, 0, 0, 0);
     m_pEdit = new CInPlaceEdit;
-    m_pEdit->Create(m_dwEditStyle | WS_CHILD | WS_BORDER, empty, this, kEditId);
+    m_pEdit->Create(EditWindowStyle(m_dwEditStyle), empty, this, kEditId);
     const WPARAM font = static_cast<WPARAM>(SendMessage(WM_GETFONT, 0, 0));
     m_pEdit->SendMessage(WM_SETFONT, font, TRUE);
     m_pBrowseButton = new CInPlaceButton;
@@ -69,9 +71,16 @@ void CSlatline::CreateInPlaceControls() {
 
 void CSlatline::SetEditStyle(DWORD dwStyle) {
     if (dwStyle == m_dwEditStyle) return;
-    if (m_nEditItem != -1) EndEditingByHook();
+    // From the end hook the edit is ending already, and ends once.
+    if (m_nEditItem != -1 && !m_bAskingEndHook) EndEditingByHook();
     m_dwEditStyle = dwStyle;
-    if (!GetSafeHwnd()) return;  // The children come with the window, made with the new word.
+    if (!GetSafeHwnd() || !m_pEdit) return;  // The children come with the window, made with the new word.
+    if (m_nEditItem != -1 || m_nNotifying > 0) {
+        // An in-place control's handler (or the ending edit) still uses the
+        // pair: it is kept, and the edit takes the new word.
+        m_pEdit->Restyle(EditWindowStyle(m_dwEditStyle));
+        return;
+    }
     delete m_pEdit;
     m_pEdit = nullptr;
     delete m_pBrowseButton;

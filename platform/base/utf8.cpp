@@ -27,9 +27,21 @@ std::size_t FloorBoundary(std::string_view text, std::size_t offset) {
     return offset;
 }
 
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// A value that UTF-8 may carry: no surrogate, nothing above U+10FFFF.
+constexpr bool IsScalarValue(char32_t value) { return value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF); }
+
+}  // namespace
+
 char32_t Decode(std::string_view text, std::size_t& offset) {
-    constexpr char32_t kReplacement = 0xFFFD;
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (offset >= text.size()) {
+        ++offset;
+        return kReplacement;
+    }
     const unsigned char lead = byte(offset);
     int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
     if (length == 0 || offset + length > text.size()) {
@@ -44,11 +56,19 @@ char32_t Decode(std::string_view text, std::size_t& offset) {
         }
         value = (value << 6) | (byte(offset + i) & 0x3F);
     }
+    // The shortest form only: an overlong one would let a byte sequence
+    // stand for a character it does not spell.
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (value < kSmallest[length] || !IsScalarValue(value)) {
+        ++offset;
+        return kReplacement;
+    }
     offset += length;
     return value;
 }
 
 void Append(std::string& out, char32_t cp) {
+    if (!IsScalarValue(cp)) cp = kReplacement;
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {

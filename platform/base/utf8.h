@@ -18,8 +18,11 @@ std::size_t PreviousBoundary(std::string_view text, std::size_t offset);
 std::size_t FloorBoundary(std::string_view text, std::size_t offset);
 
 // Decodes the character at `offset` and moves `offset` past it. Malformed
-// input yields U+FFFD and advances one byte.
+// input (a stray or missing continuation byte, an overlong form, a surrogate,
+// a value above U+10FFFF) yields U+FFFD and advances one byte; so does an
+// offset at or past the end.
 char32_t Decode(std::string_view text, std::size_t& offset);
+// Appends the character's UTF-8 form; a value UTF-8 cannot carry appends U+FFFD.
 void Append(std::string& out, char32_t codePoint);
 
 // Copies text into a zero-terminated buffer of `capacity` bytes without

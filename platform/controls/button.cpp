@@ -1,9 +1,9 @@
-// The button's window class: registration, the object's life in the window's
-// extra bytes, the routing switch, and the input and state handlers that feed
+// The button's window class: registration (its object follows the
+// control-object pattern, control_object.h), the routing switch, and the input and state handlers that feed
 // the press rules (button_behavior.cpp) and report clicks.
 #include "platform/controls/button.h"
 
-#include "platform/controls/window_object.h"
+#include "platform/controls/control_object.h"
 
 namespace controls::button {
 
@@ -75,10 +75,8 @@ void Button::NotifyClicked() {
 }
 
 LRESULT Button::OnLButtonDown() {
-    const HWND self = m_hwnd;
-    if (GetFocus() != self) SetFocus(self);
-    if (!IsWindow(self)) return 0;  // The focus change destroyed the button, and this object.
-    if (!IsWindowEnabled(m_hwnd)) return 0;
+    if (GetFocus() != m_hwnd) SetFocus(m_hwnd);
+    if (!IsWindowEnabled(m_hwnd)) return 0;  // Also when the focus change destroyed the button.
     SetCapture(m_hwnd);
     const bool wasPushed = m_behavior.Pushed();
     m_behavior.MouseDown();
@@ -208,7 +206,7 @@ void controls::RegisterButtonClass() {
     WNDCLASSA windowClass;
     windowClass.style = 0;  // No CS_DBLCLKS: a quick second click is a second click.
     windowClass.lpfnWndProc = &ObjectProcedure<button::Button>;
-    windowClass.cbWndExtra = sizeof(LONG_PTR);
+    windowClass.cbWndExtra = kObjectBytes;
     windowClass.hCursor = LoadCursorA(HINSTANCE(), IDC_ARROW);
     windowClass.lpszClassName = WC_BUTTON;
     RegisterClassA(&windowClass);

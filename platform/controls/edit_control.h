@@ -25,6 +25,8 @@ public:
 
     // The state of an edit window; null for any other window.
     static EditControl* FromWindow(HWND hwnd);
+    // The routing switch the window procedure hands each message to.
+    LRESULT Route(UINT message, WPARAM wParam, LPARAM lParam);
 
     const EditModel& Model() const { return m_model; }
     const EditView& View() const { return m_view; }

@@ -169,9 +169,7 @@ std::string_view EditControl::Admissible(std::string_view text) const {
 //   double-click       the word under the pointer is selected; no drag
 
 LRESULT EditControl::OnLButtonDown(WPARAM keys, POINT point) {
-    const HWND self = m_hwnd;
-    if (!HasFocus()) SetFocus(self);
-    if (FromWindow(self) != this) return 0;  // The focus change took the edit away.
+    if (!HasFocus()) SetFocus(m_hwnd);
     Show(m_model.MoveTo(m_view.HitTest(point), keys & MK_SHIFT ? Extend::Yes : Extend::No), Scroll::ToCaret,
          Notify::No);
     SetCapture(m_hwnd);
@@ -221,9 +219,7 @@ void EditControl::EndDrag() {
 }
 
 LRESULT EditControl::OnLButtonDblClk(POINT point) {
-    const HWND self = m_hwnd;
-    if (!HasFocus()) SetFocus(self);
-    if (FromWindow(self) != this) return 0;
+    if (!HasFocus()) SetFocus(m_hwnd);
     Show(m_model.SelectWordAt(m_view.HitTest(point)), Scroll::ToCaret, Notify::No);
     return 0;
 }

@@ -1,6 +1,7 @@
 // The edit's text model: selection, editing operations and the undo record.
 #include "platform/controls/edit_model.h"
 
+#include "platform/base/utf8.h"
 #include "platform/controls/edit_text.h"
 
 namespace controls {
@@ -54,7 +55,8 @@ std::size_t EditModel::MovementTarget(Movement movement) const {
             return edit_text::NextWordStart(m_text, m_caret);
         case Movement::LineStart: {
             const std::size_t feed = m_caret == 0 ? std::string::npos : m_text.rfind('\n', m_caret - 1);
-            return feed == std::string::npos ? 0 : feed + 1;
+            // The first stop after the LF, past any stray continuation bytes.
+            return feed == std::string::npos ? 0 : utf8::NextBoundary(m_text, feed);
         }
         case Movement::LineEnd: {
             const std::size_t feed = m_text.find('\n', m_caret);
@@ -134,7 +136,9 @@ void EditModel::RecordUndo(UndoMode mode, Run run) {
 void EditModel::Splice(std::size_t start, std::size_t end, std::string_view insert, UndoMode mode, Run run) {
     RecordUndo(mode, run);
     m_text.replace(start, end - start, insert);
-    m_caret = m_anchor = start + insert.size();
+    // The splice may join a CR and an LF, or put stray continuation bytes
+    // after the caret: it lands on the stop at or before its place.
+    m_caret = m_anchor = edit_text::SnapToStop(m_text, start + insert.size());
     m_run = run;
     m_runCaret = m_caret;
     m_modified = true;

@@ -39,8 +39,9 @@ Kind KindBefore(std::string_view text, std::size_t offset) { return KindAt(text,
 
 std::size_t NextStop(std::string_view text, std::size_t offset) {
     offset = std::min(offset, text.size());
-    if (IsPairAt(text, offset)) return offset + 2;
-    return utf8::NextBoundary(text, offset);
+    // Past a pair's LF as past any byte: stray continuation bytes after it
+    // are no stop either.
+    return utf8::NextBoundary(text, IsPairAt(text, offset) ? offset + 1 : offset);
 }
 
 std::size_t PreviousStop(std::string_view text, std::size_t offset) {

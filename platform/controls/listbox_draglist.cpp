@@ -19,7 +19,8 @@
 #include "platform/controls/listbox_draglist.h"
 
 #include <cstdlib>
-#include <memory>
+
+#include "platform/controls/control_object.h"
 
 namespace controls::listbox {
 namespace {
@@ -32,15 +33,7 @@ POINT CursorPosition() {
 
 }  // namespace
 
-DragList* DragList::Of(HWND list) {
-    DWORD_PTR refData = 0;
-    if (!GetWindowSubclass(list, &DragList::Link, kDragListLinkId, &refData)) return nullptr;
-    return reinterpret_cast<DragList*>(refData);
-}
-
-LRESULT DragList::Link(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR refData) {
-    return reinterpret_cast<DragList*>(refData)->Route(message, wParam, lParam);
-}
+DragList* DragList::Of(HWND list) { return LinkedObjectOf<DragList>(list, kDragListLinkId); }
 
 LRESULT DragList::Route(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -61,8 +54,6 @@ LRESULT DragList::Route(UINT message, WPARAM wParam, LPARAM lParam) {
             return OnTimer(wParam, lParam);
         case WM_GETDLGCODE:
             return OnGetDlgCode(wParam, lParam);
-        case WM_NCDESTROY:
-            return OnNcDestroy(wParam, lParam);
         default:
             return PassOn(message, wParam, lParam);
     }
@@ -78,12 +69,8 @@ POINT DragList::ScreenPoint(LPARAM clientPoint) const {
     return point;
 }
 
-// A call that reaches the parent may destroy the list, and this object with
-// it: such callers keep the handle and ask about it, never about a member.
 LRESULT DragList::OnButtonDown(WPARAM wParam, LPARAM lParam) {
-    const HWND list = m_list;
     const LRESULT result = PassOn(WM_LBUTTONDOWN, wParam, lParam);
-    if (!IsWindow(list)) return result;
     const POINT press = ScreenPoint(lParam);
     if (LBItemFromPt(m_list, press, FALSE) >= 0) m_track = Track{State::Detecting, press};
     return result;
@@ -103,19 +90,15 @@ LRESULT DragList::OnMouseMove(WPARAM wParam, LPARAM lParam) {
     const bool beyond = std::abs(point.x - m_track.press.x) > GetSystemMetrics(SM_CXDRAG) ||
                         std::abs(point.y - m_track.press.y) > GetSystemMetrics(SM_CYDRAG);
     if (!beyond) return PassOn(WM_MOUSEMOVE, wParam, lParam);
-    const HWND list = m_list;
-    if (!BeginDrag()) return IsWindow(list) ? PassOn(WM_MOUSEMOVE, wParam, lParam) : 0;
+    if (!BeginDrag()) return PassOn(WM_MOUSEMOVE, wParam, lParam);
     Notify(DL_DRAGGING, point);
     return 0;
 }
 
-// True when the parent let the drag start; false also when it destroyed the list.
+// True when the parent let the drag start.
 bool DragList::BeginDrag() {
-    const HWND list = m_list;
     m_track.state = State::Starting;
-    const bool allowed = Notify(DL_BEGINDRAG, m_track.press) != FALSE;
-    if (!IsWindow(list)) return false;
-    if (!allowed) {
+    if (Notify(DL_BEGINDRAG, m_track.press) == FALSE) {
         m_track.state = State::Idle;
         return false;
     }
@@ -147,9 +130,8 @@ LRESULT DragList::OnInputWhileDragging(UINT message, WPARAM wParam, LPARAM lPara
 
 // The capture taken by another window cancels the drag.
 LRESULT DragList::OnCaptureChanged(WPARAM wParam, LPARAM lParam) {
-    const HWND list = m_list;
     if (m_track.state == State::Dragging) Finish(DL_CANCELDRAG, CursorPosition());
-    return IsWindow(list) ? PassOn(WM_CAPTURECHANGED, wParam, lParam) : 0;
+    return PassOn(WM_CAPTURECHANGED, wParam, lParam);
 }
 
 LRESULT DragList::OnTimer(WPARAM wParam, LPARAM lParam) {
@@ -176,13 +158,6 @@ LRESULT DragList::OnGetDlgCode(WPARAM wParam, LPARAM lParam) {
     return m_track.state == State::Dragging ? (code | DLGC_WANTALLKEYS) : code;
 }
 
-LRESULT DragList::OnNcDestroy(WPARAM wParam, LPARAM lParam) {
-    const HWND list = m_list;
-    std::unique_ptr<DragList> self(this);
-    RemoveWindowSubclass(list, &DragList::Link, kDragListLinkId);
-    return DefSubclassProc(list, WM_NCDESTROY, wParam, lParam);
-}
-
 // The drag is over before the parent hears of it, so that the parent may
 // start another or change the list.
 void DragList::Finish(UINT notification, POINT screen) {
@@ -207,11 +182,6 @@ LRESULT DragList::Notify(UINT notification, POINT screen) {
 using controls::listbox::DragList;
 
 BOOL MakeDragList(HWND listBox) {
-    if (!IsWindow(listBox)) return FALSE;
     if (DragList::Of(listBox)) return TRUE;
-    auto dragList = std::make_unique<DragList>(listBox);
-    const DWORD_PTR refData = reinterpret_cast<DWORD_PTR>(dragList.get());
-    if (!SetWindowSubclass(listBox, &DragList::Link, controls::listbox::kDragListLinkId, refData)) return FALSE;
-    dragList.release();
-    return TRUE;
+    return controls::AttachObjectLink<DragList>(listBox, controls::listbox::kDragListLinkId) ? TRUE : FALSE;
 }

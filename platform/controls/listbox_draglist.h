@@ -1,7 +1,7 @@
 // The drag list: a link in a list box's procedure chain that turns a press
 // and a move with the button held into a drag, reported to the list's
-// parent with the registered drag-list message. The link owns this state
-// and frees it with the window.
+// parent with the registered drag-list message. Its object follows the
+// control-object pattern (control_object.h) on that link.
 #pragma once
 
 #include <optional>
@@ -19,7 +19,6 @@ public:
     explicit DragList(HWND list) : m_list(list), m_message(RegisterWindowMessageA(DRAGLISTMSGSTRING)) {}
     // The drag list of a list box, or null when it is not one.
     static DragList* Of(HWND list);
-    static LRESULT Link(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR refData);
 
     // Routes one message of the list; no work of its own.
     LRESULT Route(UINT message, WPARAM wParam, LPARAM lParam);
@@ -48,7 +47,6 @@ private:
     LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
-    LRESULT OnNcDestroy(WPARAM wParam, LPARAM lParam);
 
     bool BeginDrag();
     void Finish(UINT notification, POINT screen);

@@ -53,9 +53,8 @@ bool ListBox::AskOwnerAboutKey(UINT key, bool shift, bool control) {
     const HWND owner = GetParent(m_hwnd);
     if (!owner) return false;
     const WPARAM wParam = MAKEWPARAM(static_cast<WORD>(key), static_cast<WORD>(m_selection.Caret()));
-    const HWND self = m_hwnd;
-    const LRESULT answer = SendMessageA(owner, WM_VKEYTOITEM, wParam, static_cast<LPARAM>(HandleToDword(self)));
-    if (answer == -2 || !IsWindow(self)) return true;
+    const LRESULT answer = SendMessageA(owner, WM_VKEYTOITEM, wParam, static_cast<LPARAM>(HandleToDword(m_hwnd)));
+    if (answer == -2) return true;
     if (answer < 0) return false;
     if (m_rows.IsRow(static_cast<int>(answer))) NavigateTo(static_cast<int>(answer), shift, control);
     return true;
@@ -139,9 +138,7 @@ LRESULT ListBox::OnChar(UINT character) {
 }
 
 LRESULT ListBox::OnButtonDown(POINT client, WPARAM keys) {
-    const HWND self = m_hwnd;
-    if (GetFocus() != self) SetFocus(self);
-    if (!IsWindow(self)) return 0;  // The focus change destroyed the list, and this object.
+    if (GetFocus() != m_hwnd) SetFocus(m_hwnd);
     const int row = RowAt(client.y);
     if (row < 0) return 0;
     m_track = MouseTrack{Tracking::Selecting, (keys & MK_CONTROL) != 0};
@@ -163,9 +160,8 @@ void ListBox::SelectByMouse(int row, WPARAM keys) {
 }
 
 LRESULT ListBox::OnButtonDoubleClick(POINT client, WPARAM keys) {
-    const HWND self = m_hwnd;
     OnButtonDown(client, keys);
-    if (IsWindow(self) && RowAt(client.y) >= 0) Notify(LBN_DBLCLK);
+    if (RowAt(client.y) >= 0) Notify(LBN_DBLCLK);
     return 0;
 }
 

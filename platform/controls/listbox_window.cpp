@@ -1,10 +1,10 @@
-// The list box's window class: registration (its object lives in the
-// window's extra bytes, window_object.h), the routing switch, and the window-state handlers
+// The list box's window class: registration (its object follows the
+// control-object pattern, control_object.h), the routing switch, and the window-state handlers
 // (font, redraw, focus, enable) and notifications.
 #include <utility>
 
+#include "platform/controls/control_object.h"
 #include "platform/controls/listbox.h"
-#include "platform/controls/window_object.h"
 
 namespace controls::listbox {
 namespace {
@@ -19,7 +19,7 @@ void RegisterListBoxClass() {
     WNDCLASSA windowClass;
     windowClass.style = CS_DBLCLKS;
     windowClass.lpfnWndProc = &ObjectProcedure<ListBox>;
-    windowClass.cbWndExtra = sizeof(LONG_PTR);
+    windowClass.cbWndExtra = kObjectBytes;
     windowClass.hbrBackground = SysColorBrushValue(COLOR_WINDOW);
     windowClass.hCursor = LoadCursorA(HINSTANCE(), IDC_ARROW);
     windowClass.lpszClassName = WC_LISTBOX;

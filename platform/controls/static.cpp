@@ -1,9 +1,11 @@
 // The static control: a label drawn left, centred or right with word breaks
 // and mnemonic prefixes (SS_NOPREFIX shows ampersands as they are), or an
-// icon (SS_ICON, the window text naming the icon resource).
+// icon (SS_ICON, the window text naming the icon resource). Its object follows
+// the control-object pattern (control_object.h).
 #include <string>
 
 #include "platform/controls/control_messages.h"
+#include "platform/controls/control_object.h"
 #include "platform/controls/control_text.h"
 #include "platform/controls/paint_scopes.h"
 
@@ -11,14 +13,6 @@ namespace controls {
 namespace {
 
 inline constexpr DWORD kTypeMask = 0x001F;
-// The window's extra bytes: the font it was given, the icon it loaded.
-inline constexpr int kFontSlot = 0;
-inline constexpr int kIconSlot = static_cast<int>(sizeof(LONG_PTR));
-
-DWORD Style(HWND hwnd) { return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)); }
-bool IsIcon(HWND hwnd) { return (Style(hwnd) & kTypeMask) == SS_ICON; }
-HFONT FontOf(HWND hwnd) { return HandleFromDword<HFONT>(static_cast<DWORD>(GetWindowLongPtrA(hwnd, kFontSlot))); }
-HICON IconOf(HWND hwnd) { return HandleFromDword<HICON>(static_cast<DWORD>(GetWindowLongPtrA(hwnd, kIconSlot))); }
 
 UINT TextFormat(DWORD style) {
     UINT format = DT_WORDBREAK | DT_EXPANDTABS;
@@ -28,107 +22,119 @@ UINT TextFormat(DWORD style) {
     return format;
 }
 
-// The icon a label names ("#128" or a resource name); each load is the
-// control's own handle, freed when the control goes.
-void LoadNamedIcon(HWND hwnd) {
-    if (HICON old = IconOf(hwnd)) DestroyIcon(old);
-    const std::string name = WindowText(hwnd);
-    HICON icon = name.empty() ? HICON() : LoadIconA(HINSTANCE(), name.c_str());
-    SetWindowLongPtrA(hwnd, kIconSlot, HandleToDword(icon));
-}
+// A label or icon: the font it was given and the icon it loaded, which is
+// its own handle and goes with it.
+class StaticControl {
+public:
+    explicit StaticControl(HWND hwnd) : m_hwnd(hwnd) {}
+    ~StaticControl() { ForgetIcon(); }
+    StaticControl(const StaticControl&) = delete;
+    StaticControl& operator=(const StaticControl&) = delete;
 
-void DrawLabel(HWND hwnd, HDC dc, RECT client) {
-    gdi::ScopedSaveDC saved(dc);
-    HFONT font = FontOf(hwnd);
-    SelectObject(dc, font ? HGDIOBJ(font) : GetStockObject(SYSTEM_FONT));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(IsWindowEnabled(hwnd) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
-    const std::string text = WindowText(hwnd);
-    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &client, TextFormat(Style(hwnd)));
-}
-
-LRESULT OnPaint(HWND hwnd) {
-    PaintScope paint(hwnd);
-    if (!paint.Dc()) return 0;
-    RECT client;
-    GetClientRect(hwnd, &client);
-    FillRect(paint.Dc(), &client, GetSysColorBrush(COLOR_BTNFACE));
-    if (!IsIcon(hwnd)) {
-        DrawLabel(hwnd, paint.Dc(), client);
-    } else if (HICON icon = IconOf(hwnd)) {
-        DrawIcon(paint.Dc(), 0, 0, icon);
+    LRESULT Route(UINT message, WPARAM wParam, LPARAM lParam) {
+        switch (message) {
+            case WM_CREATE:
+                return OnCreate(lParam);
+            case WM_PAINT:
+                return OnPaint();
+            case WM_ERASEBKGND:
+                return TRUE;  // The paint fills the whole client area.
+            case WM_SETTEXT:
+                return OnSetText(wParam, lParam);
+            case WM_SETFONT:
+                return OnSetFont(wParam, lParam);
+            case WM_GETFONT:
+                return HandleToDword(m_font);
+            case WM_ENABLE:
+                return OnEnable();
+            case WM_NCHITTEST:
+                return OnHitTest(wParam, lParam);
+            case WM_GETDLGCODE:
+                return DLGC_STATIC;
+            default:
+                return DefWindowProcA(m_hwnd, message, wParam, lParam);
+        }
     }
-    return 0;
-}
 
-LRESULT OnCreate(HWND hwnd, LPARAM lParam) {
-    if (IsIcon(hwnd)) LoadNamedIcon(hwnd);
-    return DefWindowProcA(hwnd, WM_CREATE, 0, lParam);
-}
+private:
+    DWORD Style() const { return static_cast<DWORD>(GetWindowLongA(m_hwnd, GWL_STYLE)); }
+    bool IsIcon() const { return (Style() & kTypeMask) == SS_ICON; }
 
-LRESULT OnSetText(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-    const LRESULT result = DefWindowProcA(hwnd, WM_SETTEXT, wParam, lParam);
-    if (IsIcon(hwnd)) LoadNamedIcon(hwnd);
-    InvalidateRect(hwnd, nullptr, TRUE);
-    return result;
-}
-
-LRESULT OnSetFont(HWND hwnd, WPARAM font, LPARAM redraw) {
-    SetWindowLongPtrA(hwnd, kFontSlot, static_cast<LONG_PTR>(font));
-    if (LOWORD(static_cast<DWORD_PTR>(redraw))) InvalidateRect(hwnd, nullptr, TRUE);
-    return 0;
-}
-
-LRESULT OnNcDestroy(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-    if (HICON icon = IconOf(hwnd)) DestroyIcon(icon);
-    SetWindowLongPtrA(hwnd, kIconSlot, 0);
-    return DefWindowProcA(hwnd, WM_NCDESTROY, wParam, lParam);
-}
-
-// A label lets the mouse through to the window below unless it notifies.
-LRESULT OnHitTest(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-    if (!(Style(hwnd) & SS_NOTIFY)) return HTTRANSPARENT;
-    return DefWindowProcA(hwnd, WM_NCHITTEST, wParam, lParam);
-}
-
-LRESULT OnEnable(HWND hwnd) {
-    InvalidateRect(hwnd, nullptr, TRUE);
-    return 0;
-}
-
-LRESULT StaticProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_CREATE:
-            return OnCreate(hwnd, lParam);
-        case WM_PAINT:
-            return OnPaint(hwnd);
-        case WM_ERASEBKGND:
-            return TRUE;  // The paint fills the whole client area.
-        case WM_SETTEXT:
-            return OnSetText(hwnd, wParam, lParam);
-        case WM_SETFONT:
-            return OnSetFont(hwnd, wParam, lParam);
-        case WM_GETFONT:
-            return HandleToDword(FontOf(hwnd));
-        case WM_ENABLE:
-            return OnEnable(hwnd);
-        case WM_NCHITTEST:
-            return OnHitTest(hwnd, wParam, lParam);
-        case WM_GETDLGCODE:
-            return DLGC_STATIC;
-        case WM_NCDESTROY:
-            return OnNcDestroy(hwnd, wParam, lParam);
-        default:
-            return DefWindowProcA(hwnd, message, wParam, lParam);
+    void ForgetIcon() {
+        if (m_icon) DestroyIcon(m_icon);
+        m_icon = HICON();
     }
-}
+
+    // The icon a label names ("#128" or a resource name).
+    void LoadNamedIcon() {
+        ForgetIcon();
+        const std::string name = WindowText(m_hwnd);
+        if (!name.empty()) m_icon = LoadIconA(HINSTANCE(), name.c_str());
+    }
+
+    void DrawLabel(HDC dc, RECT client) const {
+        gdi::ScopedSaveDC saved(dc);
+        SelectObject(dc, m_font ? HGDIOBJ(m_font) : GetStockObject(SYSTEM_FONT));
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, GetSysColor(IsWindowEnabled(m_hwnd) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+        const std::string text = WindowText(m_hwnd);
+        DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &client, TextFormat(Style()));
+    }
+
+    LRESULT OnPaint() const {
+        PaintScope paint(m_hwnd);
+        if (!paint.Dc()) return 0;
+        RECT client;
+        GetClientRect(m_hwnd, &client);
+        FillRect(paint.Dc(), &client, GetSysColorBrush(COLOR_BTNFACE));
+        if (!IsIcon()) {
+            DrawLabel(paint.Dc(), client);
+        } else if (m_icon) {
+            DrawIcon(paint.Dc(), 0, 0, m_icon);
+        }
+        return 0;
+    }
+
+    LRESULT OnCreate(LPARAM lParam) {
+        if (IsIcon()) LoadNamedIcon();
+        return DefWindowProcA(m_hwnd, WM_CREATE, 0, lParam);
+    }
+
+    LRESULT OnSetText(WPARAM wParam, LPARAM lParam) {
+        const LRESULT result = DefWindowProcA(m_hwnd, WM_SETTEXT, wParam, lParam);
+        if (IsIcon()) LoadNamedIcon();
+        InvalidateRect(m_hwnd, nullptr, TRUE);
+        return result;
+    }
+
+    LRESULT OnSetFont(WPARAM font, LPARAM redraw) {
+        m_font = HandleFromDword<HFONT>(static_cast<DWORD>(font));
+        if (LOWORD(static_cast<DWORD_PTR>(redraw))) InvalidateRect(m_hwnd, nullptr, TRUE);
+        return 0;
+    }
+
+    // A label lets the mouse through to the window below unless it notifies.
+    LRESULT OnHitTest(WPARAM wParam, LPARAM lParam) const {
+        if (!(Style() & SS_NOTIFY)) return HTTRANSPARENT;
+        return DefWindowProcA(m_hwnd, WM_NCHITTEST, wParam, lParam);
+    }
+
+    LRESULT OnEnable() const {
+        InvalidateRect(m_hwnd, nullptr, TRUE);
+        return 0;
+    }
+
+    HWND m_hwnd;
+    HFONT m_font;
+    HICON m_icon;
+};
 
 }  // namespace
 
 void RegisterStaticClass() {
     WNDCLASSA windowClass;
-    windowClass.lpfnWndProc = &StaticProcedure;
-    windowClass.cbWndExtra = static_cast<int>(2 * sizeof(LONG_PTR));
+    windowClass.lpfnWndProc = &ObjectProcedure<StaticControl>;
+    windowClass.cbWndExtra = kObjectBytes;
     windowClass.hCursor = LoadCursorA(HINSTANCE(), IDC_ARROW);
     windowClass.lpszClassName = WC_STATIC;
     RegisterClassA(&windowClass);

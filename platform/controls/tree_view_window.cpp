@@ -1,13 +1,13 @@
-// The tree view's window class: registration (its object lives in the
-// window's extra bytes, window_object.h), the routing switch, the TVM_
+// The tree view's window class: registration (its object follows the
+// control-object pattern, control_object.h), the routing switch, the TVM_
 // requests and the notifications to the parent.
 #include <algorithm>
 #include <cstring>
 
 #include "platform/base/utf8.h"
+#include "platform/controls/control_object.h"
 #include "platform/controls/paint_scopes.h"
 #include "platform/controls/tree_view_window.h"
-#include "platform/controls/window_object.h"
 
 namespace controls::tree {
 namespace {
@@ -48,7 +48,7 @@ void RegisterTreeViewClass() {
     WNDCLASSA windowClass;
     windowClass.style = CS_DBLCLKS;
     windowClass.lpfnWndProc = &ObjectProcedure<TreeView>;
-    windowClass.cbWndExtra = sizeof(LONG_PTR);
+    windowClass.cbWndExtra = kObjectBytes;
     windowClass.hbrBackground = SysColorBrushValue(COLOR_WINDOW);
     windowClass.hCursor = LoadCursorA(HINSTANCE(), IDC_ARROW);
     windowClass.lpszClassName = WC_TREEVIEW;

@@ -1,6 +1,13 @@
 // Block transfers between DCs: BitBlt and StretchBlt with any raster
 // operation. The source is sampled (nearest pixel) into a block over the
-// destination first, so a DC may copy onto itself.
+// destination first, so a DC may copy onto itself. A plain copy at the same
+// scale between surfaces of one kind (painting from an off-screen bitmap,
+// scrolling a window's pixels) copies rows instead.
+#include <pixman.h>
+
+#include <algorithm>
+#include <cstring>
+
 #include "platform/gdi/colour.h"
 #include "platform/gdi/rop.h"
 
@@ -70,6 +77,53 @@ gdi::SourceBlock Sample(const gdi::Canvas& source, const gdi::Canvas& destinatio
     return block;
 }
 
+// Rows within one surface move up or down with memmove, in the order that
+// reads each row before it is written: top down when the content moves up,
+// bottom up when it moves down. The rectangles of one band never read each
+// other's columns, since the content does not move sideways.
+void MoveRowsWithin(gdi::Surface& surface, const gdi::Region& area, int dy) {
+    std::vector<RECT> rects = area.Rects();
+    if (dy > 0) std::reverse(rects.begin(), rects.end());
+    for (const RECT& rect : rects) {
+        const std::size_t bytes = static_cast<std::size_t>(rect.right - rect.left) * sizeof(std::uint32_t);
+        for (int i = 0; i < rect.bottom - rect.top; ++i) {
+            const int y = dy > 0 ? rect.bottom - 1 - i : rect.top + i;
+            std::uint32_t* to = surface.Pixels() + static_cast<std::ptrdiff_t>(y) * surface.Stride() + rect.left;
+            std::memmove(to, to - static_cast<std::ptrdiff_t>(dy) * surface.Stride(), bytes);
+        }
+    }
+}
+
+// SRCCOPY at one-to-one scale from a surface of the same kind, the source
+// wholly on its surface; false when the general path must do it.
+bool CopyPixels(const gdi::Canvas& source, const gdi::Canvas& destination, const gdi::Region& area,
+                const Transfer& transfer) {
+    if (source.Monochrome() != destination.Monochrome()) return false;
+    const RECT to = destination.ToTarget(transfer.destination);
+    const RECT from = source.ToTarget(transfer.source);
+    if (to.right - to.left != from.right - from.left || to.bottom - to.top != from.bottom - from.top) return false;
+    const int dx = to.left - from.left;  // Where a source pixel lands, relative to where it is.
+    const int dy = to.top - from.top;
+    const RECT bounds = area.Bounds();
+    gdi::Surface& in = source.Target();
+    gdi::Surface& out = destination.Target();
+    if (bounds.left - dx < 0 || bounds.top - dy < 0 || bounds.right - dx > in.Width() ||
+        bounds.bottom - dy > in.Height()) {
+        return false;
+    }
+    if (&in == &out) {
+        if (dx != 0) return false;
+        MoveRowsWithin(out, area, dy);
+    } else {
+        pixman_image_set_clip_region32(out.Image(), area.Raw());
+        pixman_image_composite32(PIXMAN_OP_SRC, in.Image(), nullptr, out.Image(), bounds.left - dx, bounds.top - dy, 0,
+                                 0, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top);
+        pixman_image_set_clip_region32(out.Image(), nullptr);
+    }
+    destination.Touch(area);
+    return true;
+}
+
 BOOL Blit(HDC destinationDc, HDC sourceDc, const Transfer& transfer, DWORD rop) {
     auto destination = gdi::Canvas::For(destinationDc);
     if (!destination) return FALSE;
@@ -85,6 +139,7 @@ BOOL Blit(HDC destinationDc, HDC sourceDc, const Transfer& transfer, DWORD rop) 
     const RECT& s = transfer.source;
     if (s.right <= s.left || s.bottom <= s.top) return FALSE;
     if (area.IsEmpty()) return TRUE;
+    if (rop == SRCCOPY && CopyPixels(*source, *destination, area, transfer)) return TRUE;
     const gdi::SourceBlock block = Sample(*source, *destination, area.Bounds(), transfer);
     gdi::ApplyRop(*destination, area, index, brush ? &*brush : nullptr, &block);
     return TRUE;

@@ -45,6 +45,8 @@ std::size_t Engine::LiveObjectCount() const {
     return m_state->Objects().Count() - m_state->StockCount() + m_state->Dcs().Count() + m_state->Icons().Count();
 }
 
+std::size_t Engine::GlyphsRendered() const { return m_state->Fonts().RenderedCount(); }
+
 EngineState& State() { return Engine::Current().State(); }
 
 // EngineState ----------------------------------------------------------------------

@@ -28,6 +28,8 @@ public:
     // Live objects the application created (brushes, pens, fonts, bitmaps,
     // regions, DCs, icons), not counting stock objects: tests see leaks here.
     std::size_t LiveObjectCount() const;
+    // Glyphs rasterised so far: drawing text that was drawn before adds none.
+    std::size_t GlyphsRendered() const;
 
 private:
     std::unique_ptr<EngineState> m_state;

@@ -88,10 +88,11 @@ void FontFace::ComputeMetrics(LONG height) {
         (sampleWidth + static_cast<int>(kAverageSample.size()) / 2) / static_cast<int>(kAverageSample.size());
 }
 
-const Glyph& FontFace::GlyphFor(char32_t character) {
+const Glyph& FontFace::Find(char32_t character) {
     auto found = m_glyphs.find(character);
-    if (found != m_glyphs.end()) return found->second;
-    return m_glyphs.emplace(character, Render(character)).first->second;
+    if (found == m_glyphs.end()) found = m_glyphs.emplace(character, Render(character)).first;
+    if (character < m_ascii.size()) m_ascii[character] = &found->second;
+    return found->second;
 }
 
 Glyph FontFace::Render(char32_t character) const {

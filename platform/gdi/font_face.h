@@ -3,6 +3,7 @@
 // keeps them for the engine's lifetime.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -17,6 +18,8 @@ typedef struct FT_FaceRec_* FT_Face;
 struct LOGFONTA;
 
 namespace gdi {
+
+class GlyphCache;
 
 // A rendered glyph: 8-bit coverage, placed relative to the pen on the baseline.
 struct Glyph {
@@ -52,17 +55,25 @@ public:
     FontFace& operator=(const FontFace&) = delete;
 
     const FaceMetrics& Metrics() const { return m_metrics; }
-    // The glyph of a character, rendered once and kept.
-    const Glyph& GlyphFor(char32_t character);
+    // The glyph of a character, rendered once and kept at the same address
+    // for the face's life; ASCII is found without hashing.
+    const Glyph& GlyphFor(char32_t character) {
+        if (character < m_ascii.size() && m_ascii[character]) return *m_ascii[character];
+        return Find(character);
+    }
+    // Glyphs rendered so far: drawing text already drawn renders none.
+    std::size_t RenderedCount() const { return m_glyphs.size(); }
 
 private:
     explicit FontFace(FT_Face face) : m_face(face) {}
     void ComputeMetrics(LONG height);
+    const Glyph& Find(char32_t character);
     Glyph Render(char32_t character) const;
 
     FT_Face m_face;
     FaceMetrics m_metrics;
-    std::unordered_map<char32_t, Glyph> m_glyphs;
+    std::unordered_map<char32_t, Glyph> m_glyphs;  // Its nodes never move.
+    std::array<const Glyph*, 128> m_ascii{};
 };
 
 class FontLibrary {
@@ -75,13 +86,19 @@ public:
     // The face for a logical font, shared by every font of the same file and
     // height; null when no face can be loaded at all.
     FontFace* FaceFor(const LOGFONTA& font);
+    // The compositor's copy of every face's glyphs.
+    GlyphCache& Glyphs() { return *m_glyphCache; }
+    // Glyphs rendered by all faces so far.
+    std::size_t RenderedCount() const;
 
 private:
     std::string PathFor(const std::string& name, bool bold, bool italic);
 
     FT_Library m_library = nullptr;
     std::map<std::string, std::string> m_paths;
+    // Faces live as long as the library: the glyph cache keys on their addresses.
     std::map<std::pair<std::string, LONG>, std::unique_ptr<FontFace>> m_faces;
+    std::unique_ptr<GlyphCache> m_glyphCache;
 };
 
 }  // namespace gdi

@@ -11,6 +11,7 @@
 
 #include "platform/gdi/font_face.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/glyph_cache.h"
 
 namespace gdi {
 
@@ -52,7 +53,7 @@ std::pair<std::string, std::string> MatchFamily(const std::string& name, bool bo
 
 }  // namespace
 
-FontLibrary::FontLibrary() {
+FontLibrary::FontLibrary() : m_glyphCache(std::make_unique<GlyphCache>()) {
     if (FT_Init_FreeType(&m_library) != 0) m_library = nullptr;
 }
 
@@ -74,6 +75,12 @@ std::string FontLibrary::PathFor(const std::string& name, bool bold, bool italic
     if (!std::filesystem::exists(path, error)) path = MatchFamily(kFallbackFamily, bold, italic).first;
     m_paths.emplace(key, path);
     return path;
+}
+
+std::size_t FontLibrary::RenderedCount() const {
+    std::size_t count = 0;
+    for (const auto& [key, face] : m_faces) count += face->RenderedCount();
+    return count;
 }
 
 FontFace* FontLibrary::FaceFor(const LOGFONTA& font) {

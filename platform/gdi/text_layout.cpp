@@ -3,7 +3,6 @@
 // within the width, and last the end ellipsis on lines that do not fit.
 #include "platform/gdi/text_layout.h"
 
-#include "platform/base/utf8.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/text_run.h"
 
@@ -65,13 +64,11 @@ void WrapParagraph(FontFace& face, const TextLine& whole, std::size_t begin, std
     }
 }
 
+// Measured in two walks over the line, so a caption of any length costs time
+// in proportion to its length.
 void AddEllipsis(FontFace& face, TextLine& line, int width, RunLayout layout) {
     if (RunWidth(face, line.text, layout) <= width) return;
-    std::size_t keep = line.text.size();
-    while (keep > 0) {
-        keep = utf8::PreviousBoundary(line.text, keep);
-        if (RunWidth(face, line.text.substr(0, keep), layout) + RunWidth(face, kEllipsis) <= width) break;
-    }
+    const std::size_t keep = FittingPrefix(face, line.text, width - RunWidth(face, kEllipsis), layout);
     line.text = line.text.substr(0, keep) + std::string(kEllipsis);
     std::erase_if(line.marks, [keep](std::size_t mark) { return mark >= keep; });
 }

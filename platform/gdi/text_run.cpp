@@ -1,10 +1,14 @@
 // Measuring and drawing one run of text: UTF-8 decoding, tab stops, glyph
-// compositing through pixman, underline and strike-out.
+// compositing through the glyph cache, underline and strike-out.
 #include "platform/gdi/text_run.h"
 
 #include <pixman.h>
 
+#include <vector>
+
 #include "platform/base/utf8.h"
+#include "platform/gdi/engine_state.h"
+#include "platform/gdi/glyph_cache.h"
 
 namespace gdi {
 
@@ -31,20 +35,6 @@ int Walk(FontFace& face, std::string_view text, RunLayout layout, Visit&& visit)
     return pen;
 }
 
-pixman_color_t ColourOfPixel(std::uint32_t pixel) {
-    return {static_cast<std::uint16_t>(((pixel >> 16) & 0xFF) * 0x101),
-            static_cast<std::uint16_t>(((pixel >> 8) & 0xFF) * 0x101),
-            static_cast<std::uint16_t>((pixel & 0xFF) * 0x101), 0xFFFF};
-}
-
-void CompositeGlyph(pixman_image_t* solid, pixman_image_t* target, const Glyph& glyph, int x, int y) {
-    if (glyph.width == 0 || glyph.rows == 0) return;
-    auto* bits = reinterpret_cast<std::uint32_t*>(const_cast<std::uint8_t*>(glyph.coverage.data()));
-    pixman_image_t* mask = pixman_image_create_bits(PIXMAN_a8, glyph.width, glyph.rows, bits, glyph.stride);
-    pixman_image_composite32(PIXMAN_OP_OVER, solid, mask, target, 0, 0, 0, 0, x, y, glyph.width, glyph.rows);
-    pixman_image_unref(mask);
-}
-
 void FillBar(const Canvas& canvas, const Region& clip, RECT bar, std::uint32_t pixel) {
     Region area(bar);
     canvas.FillSolid(area.Intersect(clip), pixel);
@@ -56,27 +46,37 @@ int RunWidth(FontFace& face, std::string_view text, RunLayout layout) {
     return Walk(face, text, layout, [](char32_t, int, std::size_t) {});
 }
 
+std::size_t FittingPrefix(FontFace& face, std::string_view text, int width, RunLayout layout) {
+    // The pen at a character's start is the width of the text before it.
+    std::size_t fitting = 0;
+    const int whole = Walk(face, text, layout, [&](char32_t, int pen, std::size_t start) {
+        if (pen <= width) fitting = start;
+    });
+    return whole <= width ? text.size() : fitting;
+}
+
 void DrawRun(const Canvas& canvas, const Region& clip, FontObject& font, POINT origin, std::string_view text,
              std::uint32_t pixel, RunLayout layout) {
     FontFace* face = FaceOf(font);
     if (!face || clip.IsEmpty()) return;
     const FaceMetrics& metrics = face->Metrics();
     const int baseline = origin.y + metrics.ascent;
-    pixman_image_t* target = canvas.Target().Image();
-    const pixman_color_t colour = ColourOfPixel(pixel);
-    pixman_image_t* solid = pixman_image_create_solid_fill(&colour);
-    pixman_image_set_clip_region32(target, clip.Raw());
+    std::vector<GlyphCache::Placed> glyphs;
+    glyphs.reserve(text.size());
     RECT touched{};  // The glyphs' bounds: one rectangle costs less than a region grown per glyph.
     const int width = Walk(*face, text, layout, [&](char32_t character, int pen, std::size_t) {
         const Glyph& glyph = face->GlyphFor(character);
+        if (glyph.width == 0 || glyph.rows == 0) return;
+        glyphs.push_back({face, &glyph, origin.x + pen, baseline});
         const int x = origin.x + pen + glyph.left;
         const int y = baseline - glyph.top;
-        CompositeGlyph(solid, target, glyph, x, y);
         const RECT box{x, y, x + glyph.width, y + glyph.rows};
         UnionRect(&touched, &touched, &box);
     });
+    pixman_image_t* target = canvas.Target().Image();
+    pixman_image_set_clip_region32(target, clip.Raw());
+    State().Fonts().Glyphs().Composite(target, pixel, glyphs);
     pixman_image_set_clip_region32(target, nullptr);
-    pixman_image_unref(solid);
     Region composited(touched);
     canvas.TouchComposited(composited.Intersect(clip));
     const int thickness = metrics.underlineThickness;

@@ -22,6 +22,9 @@ struct RunLayout {
 };
 
 int RunWidth(FontFace& face, std::string_view text, RunLayout layout = {});
+// The length of the longest start of `text`, cut before a character, that is
+// at most `width` wide: the whole text when it fits. One walk over the run.
+std::size_t FittingPrefix(FontFace& face, std::string_view text, int width, RunLayout layout = {});
 
 // Draws `text` with its cell's top left at `origin` (target coordinates),
 // clipped to `clip`; the logical font's underline and strike-out included.

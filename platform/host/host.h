@@ -138,6 +138,9 @@ public:
     virtual std::string ClipboardText() const = 0;
     virtual void SetClipboardText(std::string_view text) = 0;
     virtual SIZE ScreenSize() const = 0;
+    // The part of the screen left to windows once the desktop's own bars
+    // (panels, docks) are off it, in screen coordinates.
+    virtual RECT WorkArea() const = 0;
 };
 
 }  // namespace host

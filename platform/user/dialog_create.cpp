@@ -36,26 +36,39 @@ POINT CentredOn(const RECT& area, SIZE size) {
     return POINT{area.left + (area.right - area.left - size.cx) / 2, area.top + (area.bottom - area.top - size.cy) / 2};
 }
 
+// A top-level dialog stays on the work area: one that would stick out on
+// the right or at the bottom moves back in, and one larger than the area
+// keeps its top-left corner on it, so its caption and close box are always
+// within reach.
+POINT KeptOn(const RECT& work, POINT place, SIZE size) {
+    place.x = std::max<LONG>(work.left, std::min<LONG>(place.x, work.right - size.cx));
+    place.y = std::max<LONG>(work.top, std::min<LONG>(place.y, work.bottom - size.cy));
+    return place;
+}
+
 // The whole window in screen (or, for a child dialog, parent client)
 // coordinates. x = y = 0 without an owner, or DS_CENTER, centres the dialog
-// on the screen or over the owner; otherwise the template's place is
-// relative to the owner's client area (or the screen).
+// on the work area or over the owner; otherwise the template's place is
+// relative to the owner's client area (or the screen). A top-level dialog
+// is then kept on the work area.
 RECT FrameRect(const DialogTemplate& t, SIZE units, HWND owner) {
     RECT frame{0, 0, MulDiv(t.cx, units.cx, 4), MulDiv(t.cy, units.cy, 8)};
     AdjustWindowRectEx(&frame, t.style, FALSE, t.exStyle);
     const SIZE size{frame.right - frame.left, frame.bottom - frame.top};
-    const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     POINT place{MulDiv(t.x, units.cx, 4), MulDiv(t.y, units.cy, 8)};
     const bool child = (t.style & WS_CHILD) != 0;
     if (t.style & DS_CENTER) {
-        RECT area = screen;
+        RECT area = work;
         if (owner && !child) GetWindowRect(owner, &area);
         place = CentredOn(area, size);
     } else if (!owner && t.x == 0 && t.y == 0) {
-        place = CentredOn(screen, size);
+        place = CentredOn(work, size);
     } else if (owner && !child) {
         ClientToScreen(owner, &place);
     }
+    if (!child) place = KeptOn(work, place, size);
     return RECT{place.x, place.y, place.x + size.cx, place.y + size.cy};
 }
 

@@ -1,9 +1,28 @@
 // Window geometry queries: window and client rectangles, conversions between
 // client and screen coordinates, and the frame a style set adds.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "platform/user/nonclient.h"
 #include "platform/user/tree.h"
 
 using namespace user;
+
+namespace {
+
+// Points near the int limits (a drag notification may carry any) move to
+// the limit instead of wrapping around.
+int SaturatingAdd(int value, std::int64_t offset) {
+    return static_cast<int>(std::clamp<std::int64_t>(value + offset, INT_MIN, INT_MAX));
+}
+
+void Offset(POINT& point, std::int64_t dx, std::int64_t dy) {
+    point.x = SaturatingAdd(point.x, dx);
+    point.y = SaturatingAdd(point.y, dy);
+}
+
+}  // namespace
 
 BOOL GetWindowRect(HWND hwnd, RECT* screenRect) {
     Window* window = LookUp(hwnd);
@@ -25,8 +44,7 @@ BOOL ClientToScreen(HWND hwnd, POINT* point) {
     Window* window = LookUp(hwnd);
     if (!window || !point) return FALSE;
     const POINT origin = ClientOriginOnScreen(*window);
-    point->x += origin.x;
-    point->y += origin.y;
+    Offset(*point, origin.x, origin.y);
     return TRUE;
 }
 
@@ -34,8 +52,7 @@ BOOL ScreenToClient(HWND hwnd, POINT* point) {
     Window* window = LookUp(hwnd);
     if (!window || !point) return FALSE;
     const POINT origin = ClientOriginOnScreen(*window);
-    point->x -= origin.x;
-    point->y -= origin.y;
+    Offset(*point, -std::int64_t{origin.x}, -std::int64_t{origin.y});
     return TRUE;
 }
 
@@ -53,12 +70,9 @@ int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count) {
         if (!window) return 0;
         toOrigin = ClientOriginOnScreen(*window);
     }
-    const int dx = fromOrigin.x - toOrigin.x;
-    const int dy = fromOrigin.y - toOrigin.y;
-    for (UINT i = 0; points && i < count; ++i) {
-        points[i].x += dx;
-        points[i].y += dy;
-    }
+    const std::int64_t dx = std::int64_t{fromOrigin.x} - toOrigin.x;
+    const std::int64_t dy = std::int64_t{fromOrigin.y} - toOrigin.y;
+    for (UINT i = 0; points && i < count; ++i) Offset(points[i], dx, dy);
     return static_cast<int>(MAKELONG(static_cast<WORD>(dx), static_cast<WORD>(dy)));
 }
 

@@ -1,4 +1,4 @@
-// System metrics: the screen size from the host and the fixed sizes of the
+// System metrics: the screen size and work area from the host and the fixed sizes of the
 // window manager's frames, bars, icons and mouse thresholds.
 #include "platform/user/window_manager.h"
 
@@ -12,10 +12,10 @@ struct Metric {
 };
 
 inline constexpr Metric kMetrics[] = {
-    {SM_CXVSCROLL, 16},  {SM_CYHSCROLL, 16},   {SM_CYVSCROLL, 16}, {SM_CYVTHUMB, 16},  {SM_CYCAPTION, 19},
-    {SM_CXBORDER, 1},    {SM_CYBORDER, 1},     {SM_CXDLGFRAME, 3}, {SM_CYDLGFRAME, 3}, {SM_CXEDGE, 2},
-    {SM_CYEDGE, 2},      {SM_CXICON, 32},      {SM_CYICON, 32},    {SM_CXSMICON, 16},  {SM_CYSMICON, 16},
-    {SM_CXCURSOR, 32},   {SM_CYCURSOR, 32},    {SM_CXDRAG, 4},     {SM_CYDRAG, 4},     {SM_CXDOUBLECLK, 4},
+    {SM_CXVSCROLL, 16},  {SM_CYHSCROLL, 16}, {SM_CYVSCROLL, 16}, {SM_CYVTHUMB, 16},  {SM_CYCAPTION, 19},
+    {SM_CXBORDER, 1},    {SM_CYBORDER, 1},   {SM_CXDLGFRAME, 3}, {SM_CYDLGFRAME, 3}, {SM_CXEDGE, 2},
+    {SM_CYEDGE, 2},      {SM_CXICON, 32},    {SM_CYICON, 32},    {SM_CXSMICON, 16},  {SM_CYSMICON, 16},
+    {SM_CXCURSOR, 32},   {SM_CYCURSOR, 32},  {SM_CXDRAG, 4},     {SM_CYDRAG, 4},     {SM_CXDOUBLECLK, 4},
     {SM_CYDOUBLECLK, 4},
 };
 
@@ -37,3 +37,10 @@ int GetSystemMetrics(int index) {
 }
 
 UINT GetDoubleClickTime() { return kDoubleClickMs; }
+
+BOOL SystemParametersInfoA(UINT action, UINT, void* parameter, UINT) {
+    WindowManager* manager = Manager();
+    if (!manager || action != SPI_GETWORKAREA || !parameter) return FALSE;
+    *static_cast<RECT*>(parameter) = manager->Host().WorkArea();
+    return TRUE;
+}

@@ -410,6 +410,11 @@ int GetSystemMetrics(int index);
 // class) within this time and inside the SM_CXDOUBLECLK x SM_CYDOUBLECLK
 // rectangle centred on the first press is a double-click.
 UINT GetDoubleClickTime();
+// SPI_GETWORKAREA fills the RECT that `parameter` points to with the part of
+// the screen left to windows (without the desktop's panels); other actions
+// answer FALSE.
+inline constexpr UINT SPI_GETWORKAREA = 0x0030;
+BOOL SystemParametersInfoA(UINT action, UINT uiParam, void* parameter, UINT winIni);
 
 // Icons and resources -------------------------------------------------------------
 

@@ -2,6 +2,9 @@
 // them, the three folder rows, OK and Cancel, and the icon while minimised.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "app/slatline_demo_dlg.h"
 #include "inplace/in_place_edit.h"
 #include "platform/framework/platform.h"
@@ -13,6 +16,8 @@ namespace {
 
 class DemoDialogTest : public ::testing::Test {
 protected:
+    explicit DemoDialogTest(SIZE screen = {1024, 768}) : m_host(screen) {}
+
     // Runs the dialog; each step runs when the dialog is idle, with `dialog`
     // being the dialog window.
     INT_PTR Run(std::vector<std::function<void(HWND dialog)>> steps) {
@@ -114,6 +119,51 @@ TEST_F(DemoDialogTest, OkCancelEscapeAndTheCloseBoxEachEndTheDialog) {
         EXPECT_EQ(Run({c.end}), c.result) << c.how;
         EXPECT_EQ(m_host.ZOrder().size(), 0u) << c.how << ": the dialog's window is gone";
     }
+}
+
+class DemoOnASmallScreenTest : public DemoDialogTest {
+protected:
+    DemoOnASmallScreenTest() : DemoDialogTest({400, 300}) {}
+};
+
+// The dialog is larger than the screen: it keeps its top-left corner on it,
+// so its caption is within reach; dragging the caption then brings the
+// close box onto the screen, and the close box closes.
+TEST_F(DemoOnASmallScreenTest, TheCaptionStaysOnTheScreenAndADragBringsTheCloseBoxIntoReach) {
+    const auto captionY = [](const RECT& window) {
+        return window.top + GetSystemMetrics(SM_CYDLGFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+    };
+    const auto closeBoxOnScreen = [&](HWND dialog) -> std::optional<POINT> {
+        RECT window;
+        GetWindowRect(dialog, &window);
+        for (int x = std::min<int>(window.right, 400) - 1; x >= 0; --x) {
+            if (SendMessageA(dialog, WM_NCHITTEST, 0, MAKELPARAM(x, captionY(window))) == HTCLOSE)
+                return POINT{x, captionY(window)};
+        }
+        return std::nullopt;
+    };
+    int width = 0;
+    const INT_PTR result =
+        Run({[&](HWND dialog) {
+                 RECT window;
+                 GetWindowRect(dialog, &window);
+                 EXPECT_EQ(window.left, 0);
+                 EXPECT_EQ(window.top, 0);
+                 width = window.right - window.left;
+                 ASSERT_GT(width, 400) << "the dialog fits: nothing to show here";
+                 EXPECT_EQ(SendMessageA(dialog, WM_NCHITTEST, 0, MAKELPARAM(100, captionY(window))), HTCAPTION);
+                 m_host.MouseMove({100, captionY(window)});
+                 m_host.MouseDown(host::MouseButton::Left, {100, captionY(window)});
+                 m_host.MouseMove({100 - (width - 400) - 40, captionY(window)});
+                 m_host.MouseUp(host::MouseButton::Left, {100 - (width - 400) - 40, captionY(window)});
+             },
+             [&](HWND dialog) {
+                 const std::optional<POINT> closeBox = closeBoxOnScreen(dialog);
+                 ASSERT_TRUE(closeBox) << "the drag brought no close box onto the screen";
+                 m_host.Click(*closeBox);
+             }});
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(m_host.ZOrder().size(), 0u);
 }
 
 TEST_F(DemoDialogTest, TheMinimisedDialogShowsItsIconCentredRoundingTowardZero) {

@@ -52,6 +52,7 @@ public:
     std::vector<EndCall> endCalls;
     std::vector<int> browseCalls;
     std::function<void(int)> onBrowse;
+    std::function<void(int, BOOL)> onEnd;
 
 protected:
     BOOL OnBeginEditing(int nItem) override {
@@ -60,6 +61,7 @@ protected:
     }
     BOOL OnEndEditing(int nItem, BOOL bEscape) override {
         endCalls.push_back({nItem, bEscape});
+        if (onEnd) onEnd(nItem, bEscape);
         return endAnswer;
     }
     void OnBrowseButton(int nItem) override {
@@ -99,9 +101,18 @@ protected:
     HWND ButtonWindow() { return m_api.BrowseButton()->GetSafeHwnd(); }
     static POINT CentreOf(HWND hwnd);
     void RunUntilIdle() { m_platform.RunUntilIdle(); }
-    void Click(POINT screen) { m_host.Click(screen); RunUntilIdle(); }
-    void Key(unsigned vk, unsigned modifiers = 0) { m_host.Key(vk, modifiers); RunUntilIdle(); }
-    void Type(const char* text) { m_host.Type(text); RunUntilIdle(); }
+    void Click(POINT screen) {
+        m_host.Click(screen);
+        RunUntilIdle();
+    }
+    void Key(unsigned vk, unsigned modifiers = 0) {
+        m_host.Key(vk, modifiers);
+        RunUntilIdle();
+    }
+    void Type(const char* text) {
+        m_host.Type(text);
+        RunUntilIdle();
+    }
 
     host::HeadlessHost m_host;
     framework::Platform m_platform{m_host};

@@ -39,6 +39,11 @@ public:
     std::string ClipboardText() const override { return m_clipboard; }
     void SetClipboardText(std::string_view text) override { m_clipboard = text; }
     SIZE ScreenSize() const override { return m_screen; }
+    RECT WorkArea() const override { return m_workArea.value_or(RECT{0, 0, m_screen.cx, m_screen.cy}); }
+
+    // The screen ----------------------------------------------------------------------
+    // Leaves `area` of the screen to windows, as a desktop with a panel does.
+    void SetWorkArea(const RECT& area) { m_workArea = area; }
 
     // Time ---------------------------------------------------------------------------
     // Moves the clock on. With events still waiting, the clock moves once the
@@ -102,6 +107,7 @@ private:
     SurfaceState* FindMutable(SurfaceId surface);
 
     SIZE m_screen;
+    std::optional<RECT> m_workArea;  // The whole screen when not set.
     std::uint64_t m_now = 0;
     std::deque<Pending> m_pending;
     std::deque<std::function<void()>> m_steps;

@@ -258,6 +258,15 @@ std::string SdlHost::ClipboardText() const {
 
 void SdlHost::SetClipboardText(std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); }
 
+RECT SdlHost::WorkArea() const {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        const SIZE screen = ScreenSize();
+        return {0, 0, screen.cx, screen.cy};
+    }
+    return {usable.x, usable.y, usable.x + usable.w, usable.y + usable.h};
+}
+
 SIZE SdlHost::ScreenSize() const {
     SDL_Rect bounds{};
     if (SDL_GetDisplayBounds(0, &bounds) != 0) return {};

@@ -70,6 +70,7 @@ public:
     std::string ClipboardText() const override;
     void SetClipboardText(std::string_view text) override;
     SIZE ScreenSize() const override;
+    RECT WorkArea() const override;
 
 private:
     SdlWindow* Find(SurfaceId surface) const;

@@ -49,6 +49,42 @@ TEST(Utf8, TruncationNeverSplitsACharacter) {
     EXPECT_EQ(offset, 4u);
 }
 
+TEST(Utf8, DecodeAcceptsOnlyShortestFormsOfScalarValues) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        char32_t value;
+        std::size_t advance;
+    };
+    const Case cases[] = {
+        {"ascii", "A", U'A', 1},
+        {"two bytes, smallest", "\xC2\x80", 0x80, 2},
+        {"three bytes, smallest", "\xE0\xA0\x80", 0x800, 3},
+        {"four bytes, smallest", "\xF0\x90\x80\x80", 0x10000, 4},
+        {"the last scalar value", "\xF4\x8F\xBF\xBF", 0x10FFFF, 4},
+        {"just below the surrogates", "\xED\x9F\xBF", 0xD7FF, 3},
+        {"overlong NUL", "\xC0\x80", 0xFFFD, 1},
+        {"overlong slash", "\xC1\xAF", 0xFFFD, 1},
+        {"overlong three bytes", "\xE0\x9F\xBF", 0xFFFD, 1},
+        {"overlong four bytes", "\xF0\x8F\xBF\xBF", 0xFFFD, 1},
+        {"high surrogate", "\xED\xA0\x80", 0xFFFD, 1},
+        {"low surrogate", "\xED\xBF\xBF", 0xFFFD, 1},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", 0xFFFD, 1},
+        {"five-byte lead", "\xF8\x88\x80\x80\x80", 0xFFFD, 1},
+        {"stray continuation", "\x80", 0xFFFD, 1},
+        {"cut short", "\xE2\x82", 0xFFFD, 1},
+    };
+    for (const Case& c : cases) {
+        std::size_t offset = 0;
+        EXPECT_EQ(utf8::Decode(c.bytes, offset), c.value) << c.name;
+        EXPECT_EQ(offset, c.advance) << c.name;
+    }
+    std::string out;
+    utf8::Append(out, 0xD800);
+    utf8::Append(out, 0x110000);
+    EXPECT_EQ(out, "\xEF\xBF\xBD\xEF\xBF\xBD") << "what UTF-8 cannot carry is appended as U+FFFD";
+}
+
 TEST(CString, BufferRoundTripAndSubstrings) {
     CString text;
     char* buffer = text.GetBuffer(16);

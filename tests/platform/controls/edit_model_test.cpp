@@ -88,6 +88,50 @@ TEST(EditModel, EveryMovementFromEveryOffsetStaysOnAStop) {
     }
 }
 
+// The model's own rule for a stop: what SnapToStop leaves where it is.
+bool IsModelStop(const EditModel& model, std::size_t offset) {
+    return edit_text::SnapToStop(model.Text(), offset) == offset;
+}
+
+// Stray continuation bytes, cut sequences and pairs that meet only after an
+// erase: every caret and anchor still stands on a stop the model accepts.
+TEST(EditModel, MalformedTextAndMeetingLineBreaksKeepTheCaretOnAStop) {
+    const std::string texts[] = {"\r\n\x80z", "\x80\x80a", "a\xC3\r\n\xA9\xA9", "\xE2\x82\r\n\r\n\x80", "\xF0\r\x80\n"};
+    const Movement movements[] = {Movement::CharacterLeft, Movement::CharacterRight, Movement::WordLeft,
+                                  Movement::WordRight,     Movement::LineStart,      Movement::LineEnd};
+    for (const std::string& text : texts) {
+        for (std::size_t offset = 0; offset <= text.size(); ++offset) {
+            for (Movement movement : movements) {
+                EditModel model = ModelWith(text, offset, offset);
+                for (int step = 0; step < 3; ++step) {
+                    model.Move(movement, Extend::Yes);
+                    EXPECT_TRUE(IsModelStop(model, model.Caret()))
+                        << testing::PrintToString(text) << " from " << offset << " move " << static_cast<int>(movement);
+                }
+            }
+        }
+    }
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t anchor, caret;
+        std::string expectText;
+    } erases[] = {
+        {"a selection between CR and LF", "a\rXY\nb", 2, 4, "a\r\nb"},
+        {"a character between CR and LF", "\rX\n", 2, 2, "\r\n"},
+    };
+    for (const auto& c : erases) {
+        EditModel model = ModelWith(c.text, c.anchor, c.caret);
+        model.Erase(Direction::Backward, UndoMode::Typing);
+        EXPECT_EQ(model.Text(), c.expectText) << c.name;
+        EXPECT_TRUE(IsModelStop(model, model.Caret())) << c.name << ": caret " << model.Caret();
+        EXPECT_EQ(model.Anchor(), model.Caret()) << c.name;
+    }
+    EditModel typed = ModelWith("\x80z", 0, 0);
+    typed.ReplaceSelection("\x80", UndoMode::Typing);
+    EXPECT_TRUE(IsModelStop(typed, typed.Caret())) << "typing before a stray continuation byte";
+}
+
 TEST(EditModel, SelectionOffsetsSnapToTheStopBefore) {
     EditModel model = ModelWith(kAccented, 2, 6);  // Inside "é" and inside "€".
     EXPECT_EQ(model.Anchor(), 1u);

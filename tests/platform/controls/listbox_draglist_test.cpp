@@ -124,8 +124,7 @@ TEST_F(DragListTest, LosingTheCaptureCancels) {
 }
 
 // A parent may destroy the list from any notification of a press or a drag;
-// the list box and the drag list then touch nothing of theirs (the object
-// went with the window) and the drag tells nothing more.
+// the drag then ends and tells nothing more.
 TEST_F(DragListTest, AParentThatDestroysTheListFromANotificationEndsTheDrag) {
     struct Case {
         const char* what;

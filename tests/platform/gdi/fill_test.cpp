@@ -198,6 +198,44 @@ TEST_F(FillTest, BitBltHonoursBothOriginsAndTheDestinationClip) {
     DeleteDC(memory);
 }
 
+// A DC copying onto itself, as scrolling does: every pixel of the clipped
+// destination takes the source pixel from before the copy, whichever way
+// the content moves, also with a clip of several rectangles and bands.
+TEST_F(FillTest, BitBltOntoItselfCopiesAsIfAtOnce) {
+    struct Case {
+        int dx, dy;
+    };
+    const Case cases[] = {{0, 3}, {0, -3}, {0, 12}, {2, 1}, {-3, 0}};
+    for (const Case& c : cases) {
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x)
+                m_surface.Pixels()[y * kWidth + x] = static_cast<std::uint32_t>(y * 256 + x);
+        }
+        gdi::ScopedSaveDC saved(m_dc);
+        HRGN clip = CreateRectRgn(4, 2, 20, 14);  // Two rectangles in one band, one in the band below.
+        HRGN second = CreateRectRgn(24, 2, 40, 14);
+        CombineRgn(clip, clip, second, RGN_OR);
+        SetRectRgn(second, 4, 14, 40, 30);
+        CombineRgn(clip, clip, second, RGN_OR);
+        SelectClipRgn(m_dc, clip);
+        const RECT from{5, 5, 45, 35};
+        ASSERT_TRUE(BitBlt(m_dc, from.left + c.dx, from.top + c.dy, 40, 30, m_dc, from.left, from.top, SRCCOPY));
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const POINT point{x, y};
+                RECT to = from;
+                OffsetRect(&to, c.dx, c.dy);
+                const bool copied = PtInRegion(clip, x, y) && PtInRect(&to, point);
+                const int sx = copied ? x - c.dx : x, sy = copied ? y - c.dy : y;
+                ASSERT_EQ(m_surface.PixelAt(x, y), static_cast<std::uint32_t>(sy * 256 + sx))
+                    << "moved by " << c.dx << "," << c.dy << " at " << x << "," << y;
+            }
+        }
+        DeleteObject(second);
+        DeleteObject(clip);
+    }
+}
+
 TEST_F(FillTest, MonochromeSourceTakesTextAndBackgroundColours) {
     const BYTE bits[] = {0x80, 0, 0x00, 0};  // 2x2: only the top-left pixel set (white).
     HBITMAP mono = CreateBitmap(2, 2, 1, 1, bits);

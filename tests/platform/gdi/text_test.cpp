@@ -1,6 +1,7 @@
 // Text: metrics of the stock fonts, placement and clipping of DrawTextA,
 // mnemonic prefixes, background modes.
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "tests/platform/gdi/gdi_fixture.h"
@@ -153,6 +154,15 @@ TEST_F(TextTest, EllipsisOnlyWhenAsked) {
     const auto ellipsis = Render("WWWWWWWW", DT_SINGLELINE | DT_END_ELLIPSIS, rect);
     EXPECT_NE(cut, ellipsis);
     EXPECT_EQ(ellipsis, Render("W...", DT_SINGLELINE, rect));
+}
+
+// A caption of a megabyte is measured once, not once per character dropped
+// (which took minutes): the suite would not finish otherwise.
+TEST_F(TextTest, EllipsisOfAMegabyteLineIsTheSameAsOfAShortOne) {
+    const RECT rect{0, 0, 60, 20};
+    const std::string huge = "\xC3\xA9" + std::string(1 << 20, 'W');
+    EXPECT_EQ(Render(huge.c_str(), DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX, rect),
+              Render("\xC3\xA9WWWWWWWWWWWW", DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX, rect));
 }
 
 TEST_F(TextTest, OpaqueModeFillsTheCellAndTransparentDoesNot) {

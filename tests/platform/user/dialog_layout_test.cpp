@@ -115,6 +115,39 @@ TEST_F(DialogLayoutTest, AnUnownedDialogAtZeroIsCentredOnTheScreen) {
     EXPECT_LE(std::abs((window.top + window.bottom) - screen.cy), 1);
 }
 
+TEST_F(DialogLayoutTest, ATopLevelDialogIsKeptOnTheWorkArea) {
+    // A panel takes the top 30 pixels of the 1024 x 768 screen.
+    const RECT work{0, 30, 1024, 768};
+    Host().SetWorkArea(work);
+    struct Case {
+        const char* what;
+        short x, y, cx, cy;  // Dialog units; x = y = 0 centres.
+        bool leftAtWork, topAtWork, rightAtWork, bottomAtWork;
+    } cases[] = {
+        {"centred", 0, 0, 150, 100, false, false, false, false},
+        {"sticking out right and below", 600, 600, 150, 100, false, false, true, true},
+        {"above and left of the area", -40, -40, 150, 100, true, true, false, false},
+        {"larger than the area", 0, 0, 900, 900, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        TemplateBuilder builder(c.cx, c.cy);
+        if (c.x || c.y) builder.At(c.x, c.y);
+        HWND dialog = CreateModeless(builder);
+        RECT window;
+        GetWindowRect(dialog, &window);
+        EXPECT_GE(window.left, work.left) << c.what;
+        EXPECT_GE(window.top, work.top) << c.what;  // The caption is never off the area.
+        EXPECT_EQ(window.left == work.left, c.leftAtWork) << c.what;
+        EXPECT_EQ(window.top == work.top, c.topAtWork) << c.what;
+        EXPECT_EQ(window.right == work.right, c.rightAtWork) << c.what;
+        EXPECT_EQ(window.bottom == work.bottom, c.bottomAtWork) << c.what;
+        if (!c.x && !c.y && window.right < work.right) {  // Centred on the area, not the screen.
+            EXPECT_LE(std::abs((window.top + window.bottom) - (work.top + work.bottom)), 1) << c.what;
+        }
+        DestroyWindow(dialog);
+    }
+}
+
 TEST_F(DialogLayoutTest, AnOwnedDialogSitsRelativeToItsOwnersClientArea) {
     HWND owner = CreateTopLevel({50, 40, 450, 340});
     TemplateBuilder builder(100, 50);

@@ -2,6 +2,8 @@
 // minimising to the icon and restoring, and the host's close, minimise and move.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "tests/support/message_log.h"
 #include "tests/support/platform_test.h"
 
@@ -104,6 +106,29 @@ TEST_F(WindowPosTest, MapWindowPointsConvertsBetweenClientAreas) {
     RECT rect = {0, 0, 4, 4};
     AdjustWindowRectEx(&rect, WS_CAPTION, FALSE, WS_EX_CLIENTEDGE);
     EXPECT_EQ(rect, (RECT{-5, -24, 9, 9}));
+}
+
+}  // namespace
+
+namespace {
+
+// A drag notification may carry any point; the conversions saturate at the
+// int limits instead of wrapping (or overflowing, which is undefined).
+TEST_F(WindowPosTest, CoordinateConversionsSaturateAtTheIntLimits) {
+    const HWND child = CreateChild(top, {10, 10, 60, 60});
+    POINT low{INT_MIN, INT_MIN + 1};
+    ScreenToClient(child, &low);
+    EXPECT_EQ(low.x, INT_MIN);
+    EXPECT_EQ(low.y, INT_MIN);
+    POINT high{INT_MAX, INT_MAX - 1};
+    ClientToScreen(child, &high);
+    EXPECT_EQ(high.x, INT_MAX);
+    EXPECT_EQ(high.y, INT_MAX);
+    POINT points[] = {{INT_MAX, INT_MIN}, {0, 0}};
+    MapWindowPoints(child, HWND(), points, 2);
+    EXPECT_EQ(points[0].x, INT_MAX);
+    EXPECT_EQ(points[0].y, INT_MIN + ScreenPoint(child, {0, 0}).y);
+    EXPECT_EQ(points[1].x, ScreenPoint(child, {0, 0}).x) << "ordinary points move as before";
 }
 
 }  // namespace

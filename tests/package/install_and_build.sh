@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, then builds the folder list
+# example against that prefix alone (a copy of examples/ outside the tree),
+# once through find_package and once through pkg-config, and runs each build
+# on the headless host: it must read, extend and save a file of folders.
+# Usage: install_and_build.sh BUILD_DIR SOURCE_DIR CXX_COMPILER
+set -euo pipefail
+
+build=$1 source=$2 cxx=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+cp -r "$source/examples" "$work/examples"
+sources=("$work"/examples/folder_list/{folder_list,folder_list_dlg,folder_list_template,row_file,headless_run}.cpp)
+
+fail() { echo "install_and_build: $*" >&2; exit 1; }
+
+# Runs one build of the headless run on a file of one folder and checks that
+# the file then holds that folder and the one added.
+check_run() {
+    local program=$1 rows=$work/rows.txt
+    mkdir -p "$work/added"
+    printf '%s\n' "$work/examples" > "$rows"
+    "$program" "$rows" "$work/added" || fail "$program did not save"
+    [ "$(cat "$rows")" = "$(printf '%s\n%s' "$work/examples" "$work/added")" ] ||
+        fail "$program saved: $(cat "$rows")"
+}
+
+cmake -S "$work/examples" -B "$work/cmake-build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER="$cxx" \
+      -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$work/cmake-build" --parallel 2 >/dev/null
+check_run "$work/cmake-build/folder_list/folder-list-headless"
+
+pc_dir=$(dirname "$(find "$prefix" -name slatline.pc)")
+export PKG_CONFIG_PATH=$pc_dir
+version=$(pkg-config --modversion slatline)
+grep -q "kVersionText = \"$version\"" "$prefix/include/slatline/slatline_version.h" ||
+    fail "pkg-config's version $version is not the headers' version"
+read -r -a flags <<<"$(pkg-config --cflags --libs slatline)"
+"$cxx" -std=c++20 "${sources[@]}" "${flags[@]}" -o "$work/pkg-config-run"
+check_run "$work/pkg-config-run"
