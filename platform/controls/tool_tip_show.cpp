@@ -124,7 +124,7 @@ std::optional<std::string> ToolTip::TextOf(const Tool& tool) {
     info.lpszText = info.szText;
     const HWND self = m_hwnd;
     SendMessageA(tool.hwnd, WM_NOTIFY, static_cast<WPARAM>(tool.id), reinterpret_cast<LPARAM>(&info));
-    if (!IsWindow(self)) return std::nullopt;  // The answer destroyed the tip, and this object with it.
+    if (!IsWindow(self)) return std::nullopt;  // The answer destroyed the tip.
     info.szText[sizeof info.szText - 1] = '\0';
     if (!info.lpszText || info.lpszText == LPSTR_TEXTCALLBACKA || IS_INTRESOURCE(info.lpszText)) return std::string();
     return std::string(info.lpszText);

@@ -1,10 +1,10 @@
-// The tool tip's window class: registration (its object lives in the
-// window's extra bytes, window_object.h), the routing switch, the TTM_
+// The tool tip's window class: registration (its object follows the
+// control-object pattern, control_object.h), the routing switch, the TTM_
 // requests, and the subclass by which it watches its tools' windows.
 #include <algorithm>
 
+#include "platform/controls/control_object.h"
 #include "platform/controls/tool_tip_window.h"
-#include "platform/controls/window_object.h"
 
 namespace controls::tooltip {
 
@@ -177,7 +177,7 @@ void RegisterToolTipClass() {
     WNDCLASSA windowClass;
     windowClass.style = CS_SAVEBITS;
     windowClass.lpfnWndProc = &ObjectProcedure<tooltip::ToolTip>;
-    windowClass.cbWndExtra = sizeof(LONG_PTR);
+    windowClass.cbWndExtra = kObjectBytes;
     windowClass.hCursor = LoadCursorA(HINSTANCE(), IDC_ARROW);
     windowClass.lpszClassName = TOOLTIPS_CLASS;
     RegisterClassA(&windowClass);
