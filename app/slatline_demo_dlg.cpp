@@ -48,8 +48,11 @@ void CSlatlineDemoDlg::OnPaint() {
 
 HCURSOR CSlatlineDemoDlg::OnQueryDragIcon() { return m_hIcon; }
 
+void CSlatlineDemoDlg::OnAddItem() { m_wndList.AddNewItem(); }
+
 const framework::MessageEntry CSlatlineDemoDlg::kMessageEntries[] = {
     OnMessage<WM_PAINT>(&CSlatlineDemoDlg::OnPaint),
     OnMessage<WM_QUERYDRAGICON>(&CSlatlineDemoDlg::OnQueryDragIcon),
+    OnCommandId<IDC_ADDITEM>(&CSlatlineDemoDlg::OnAddItem),
 };
 SLATLINE_IMPLEMENT_MESSAGE_TABLE(CSlatlineDemoDlg, CDialog)

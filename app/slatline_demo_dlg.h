@@ -1,8 +1,9 @@
 // The "Slatline Demo" dialog: the list control on the template's list box,
-// filled with three folders of the running system.
+// filled with three folders of the running system; command IDC_ADDITEM
+// appends a row to edit.
 #pragma once
 
-#include "listctrl/slatline.h"
+#include "app/folder_slatline.h"
 #include "platform/framework/framework.h"
 
 class CSlatlineDemoDlg : public CDialog {
@@ -14,8 +15,9 @@ protected:
     BOOL OnInitDialog() override;
     void OnPaint();
     HCURSOR OnQueryDragIcon();
+    void OnAddItem();
 
-    CSlatline m_wndList;
+    CFolderSlatline m_wndList;
     HICON m_hIcon;
 
     SLATLINE_DECLARE_MESSAGE_TABLE()

@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "platform/controls/control_messages.h"
+#include "platform/controls/api/builtin_classes.h"
+#include "platform/controls/controls.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/user/instance.h"
 #include "platform/user/user.h"

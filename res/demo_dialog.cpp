@@ -1,6 +1,6 @@
 // Dialog template 102: the "Slatline Demo" dialog with its OK and Cancel
 // buttons, the list box and the caption button above it.
-#include "platform/controls/control_messages.h"
+#include "platform/controls/controls.h"
 #include "platform/user/resources.h"
 #include "res/resource.h"
 
@@ -13,8 +13,8 @@ constexpr DialogItemTemplate kDemoControls[] = {
      WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
          LBS_NOINTEGRALHEIGHT,
      34, 32, 189, 157, IDC_DIRLIST, WC_LISTBOX, ""},
-    {0, WS_EX_STATICEDGE, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, 34, 15, 189, 17, IDC_DIRCAPTION,
-     WC_BUTTON, "Directories:"},
+    {0, WS_EX_STATICEDGE, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, 34, 15, 189, 17, IDC_DIRCAPTION, WC_BUTTON,
+     "Directories:"},
 };
 static_assert(kDemoControls[0].style == 0x50010001 && kDemoControls[1].style == 0x50010000);
 static_assert(kDemoControls[2].style == 0x50A10151 && kDemoControls[3].style == 0x5001000B);

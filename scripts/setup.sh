@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 shift || true
 
-packages=(build-essential cmake ninja-build pkg-config git
+packages=(build-essential clang-14 libclang-rt-14-dev clang-format-14 cmake ninja-build pkg-config git
           libpixman-1-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-dejavu-core
           libsdl2-dev libx11-dev libxfixes-dev libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xdotool imagemagick x11-utils time)

@@ -1,7 +1,7 @@
 // The folder list's dialog template. The list has no item here: the control
 // creates its own window when the dialog starts.
 #include "folder_list_resource.h"
-#include "platform/controls/control_messages.h"
+#include "platform/controls/controls.h"
 #include "platform/user/resources.h"
 
 namespace {

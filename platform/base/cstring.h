@@ -32,10 +32,22 @@ public:
     int Find(char ch, int start = 0) const;
     int Find(LPCTSTR sub, int start = 0) const;
 
-    CString& operator=(LPCTSTR text) { m_text = text ? text : ""; return *this; }
-    CString& operator+=(const CString& other) { m_text += other.m_text; return *this; }
-    CString& operator+=(LPCTSTR text) { m_text += text ? text : ""; return *this; }
-    CString& operator+=(char ch) { m_text += ch; return *this; }
+    CString& operator=(LPCTSTR text) {
+        m_text = text ? text : "";
+        return *this;
+    }
+    CString& operator+=(const CString& other) {
+        m_text += other.m_text;
+        return *this;
+    }
+    CString& operator+=(LPCTSTR text) {
+        m_text += text ? text : "";
+        return *this;
+    }
+    CString& operator+=(char ch) {
+        m_text += ch;
+        return *this;
+    }
     friend CString operator+(CString a, const CString& b) { return a += b; }
     friend CString operator+(CString a, LPCTSTR b) { return a += b; }
     friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }

@@ -3,8 +3,8 @@
 // holds the press rules, button_paint.cpp draws.
 #pragma once
 
+#include "platform/controls/api/button.h"
 #include "platform/controls/button_behavior.h"
-#include "platform/controls/control_messages.h"
 
 namespace controls {
 

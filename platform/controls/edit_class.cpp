@@ -1,7 +1,7 @@
 // The edit's window class: its registration and the routing switch that hands
 // each message it handles to one handler of its state. The state follows the
 // control-object pattern (control_object.h).
-#include "platform/controls/control_messages.h"
+#include "platform/controls/api/edit.h"
 #include "platform/controls/control_object.h"
 #include "platform/controls/edit_control.h"
 

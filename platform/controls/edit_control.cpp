@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/base/utf8.h"
-#include "platform/controls/control_messages.h"
+#include "platform/controls/api/edit.h"
 #include "platform/controls/paint_scopes.h"
 
 namespace controls {

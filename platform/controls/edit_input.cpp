@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/base/utf8.h"
-#include "platform/controls/control_messages.h"
+#include "platform/controls/api/edit.h"
 #include "platform/controls/edit_control.h"
 #include "platform/controls/edit_text.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/controls/control_messages.h"
+#include "platform/controls/api/edit.h"
 #include "platform/controls/edit_measure.h"
 #include "platform/controls/paint_scopes.h"
 #include "platform/gdi/gdi.h"

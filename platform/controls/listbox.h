@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/control_messages.h"
+#include "platform/controls/api/list_box.h"
 #include "platform/controls/listbox_rows.h"
 #include "platform/controls/listbox_selection.h"
 #include "platform/controls/row_scroll.h"
@@ -31,7 +31,7 @@ void RegisterListBoxClass();
 enum class Action { Entire, Select, Focus };
 enum class Notification { Send, Quiet };
 
-class ListBox : private ScrolledRows {
+class ListBox final : private ScrolledRows {
 public:
     explicit ListBox(HWND hwnd) : m_hwnd(hwnd), m_scroll(hwnd, *this) {}
 

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "platform/controls/control_messages.h"
+#include "platform/controls/api/drag_list.h"
 
 namespace controls::listbox {
 

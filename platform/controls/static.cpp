@@ -4,7 +4,7 @@
 // the control-object pattern (control_object.h).
 #include <string>
 
-#include "platform/controls/control_messages.h"
+#include "platform/controls/api/static.h"
 #include "platform/controls/control_object.h"
 #include "platform/controls/control_text.h"
 #include "platform/controls/paint_scopes.h"

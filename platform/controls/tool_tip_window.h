@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/tool_tip.h"
+#include "platform/controls/api/tool_tip.h"
+
+namespace controls {
+void RegisterToolTipClass();
+}  // namespace controls
 
 namespace controls::tooltip {
 

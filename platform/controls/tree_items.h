@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/controls/tree_view.h"
+#include "platform/controls/api/tree_view.h"
 
 namespace controls::tree {
 

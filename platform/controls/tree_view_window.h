@@ -13,6 +13,9 @@
 
 namespace controls::tree {
 
+// Registers WC_TREEVIEW with the current window manager.
+void RegisterTreeViewClass();
+
 // Pixels of the layout: one indent per level, the button and the picture.
 inline constexpr int kIndent = 19;
 inline constexpr int kPictureSize = 16;

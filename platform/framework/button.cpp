@@ -1,7 +1,7 @@
 // CButton: creation and the button messages.
 #include "platform/framework/button.h"
 
-#include "platform/controls/control_messages.h"
+#include "platform/controls/api/button.h"
 
 SLATLINE_IMPLEMENT_RUNTIME_CLASS(CButton, CWnd)
 

@@ -1,7 +1,7 @@
 // CDragListBox: answering the drag-list notifications and moving rows.
 #include "platform/framework/drag_list_box.h"
 
-#include "platform/controls/control_messages.h"
+#include "platform/controls/api/drag_list.h"
 #include "platform/framework/drag_list_message.h"
 
 SLATLINE_IMPLEMENT_RUNTIME_CLASS(CDragListBox, CListBox)

@@ -1,7 +1,7 @@
 // The drag list's registered message number.
 #include "platform/framework/drag_list_message.h"
 
-#include "platform/controls/control_messages.h"
+#include "platform/controls/api/drag_list.h"
 
 namespace framework {
 namespace {

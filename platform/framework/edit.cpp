@@ -1,7 +1,7 @@
 // CEdit: creation and the edit messages.
 #include "platform/framework/edit.h"
 
-#include "platform/controls/control_messages.h"
+#include "platform/controls/api/edit.h"
 
 SLATLINE_IMPLEMENT_RUNTIME_CLASS(CEdit, CWnd)
 

@@ -5,7 +5,7 @@
 
 #include "platform/base/cstring.h"
 #include "platform/base/geometry.h"
-#include "platform/controls/control_messages.h"
+#include "platform/controls/controls.h"
 #include "platform/framework/bitmap.h"
 #include "platform/framework/brush.h"
 #include "platform/framework/button.h"

@@ -1,7 +1,7 @@
 // CListBox: creation, the list-box messages, owner-drawn rows.
 #include "platform/framework/list_box.h"
 
-#include "platform/controls/control_messages.h"
+#include "platform/controls/api/list_box.h"
 
 SLATLINE_IMPLEMENT_RUNTIME_CLASS(CListBox, CWnd)
 

@@ -3,7 +3,7 @@
 
 #include <cassert>
 
-#include "platform/controls/control_messages.h"
+#include "platform/controls/api/builtin_classes.h"
 #include "platform/framework/wnd.h"
 
 namespace framework {

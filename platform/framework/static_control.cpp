@@ -1,7 +1,7 @@
 // CStatic: creation.
 #include "platform/framework/static_control.h"
 
-#include "platform/controls/control_messages.h"
+#include "platform/controls/api/static.h"
 
 SLATLINE_IMPLEMENT_RUNTIME_CLASS(CStatic, CWnd)
 

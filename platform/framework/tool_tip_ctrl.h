@@ -1,7 +1,7 @@
 // CToolTipCtrl: a tool-tip popup owned by a window.
 #pragma once
 
-#include "platform/controls/tool_tip.h"
+#include "platform/controls/api/tool_tip.h"
 #include "platform/framework/wnd.h"
 
 class CToolTipCtrl : public CWnd {

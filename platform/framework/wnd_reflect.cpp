@@ -1,6 +1,6 @@
 // CWnd: commands, notifications, and the reflection of children's messages
 // to the children's own objects.
-#include "platform/controls/control_messages.h"
+#include "platform/controls/api/drag_list.h"
 #include "platform/framework/drag_list_message.h"
 #include "platform/framework/message_crackers.h"
 #include "platform/framework/wnd.h"

@@ -95,8 +95,3 @@ FontFace* FontLibrary::FaceFor(const LOGFONTA& font) {
 }
 
 }  // namespace gdi
-
-// The font configuration's own XML parser keeps a few blocks it never frees;
-// the leak checker of sanitizer builds is told so, and nothing else is hidden.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

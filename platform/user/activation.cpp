@@ -1,6 +1,7 @@
 // Activation of top-level windows: WM_NCACTIVATE and WM_ACTIVATE to the old
 // and the new active window, the focused control saved on deactivation and
-// given back on activation, and the Z order that follows.
+// given back on activation, and the Z order that follows, which only the
+// program in the foreground changes.
 #include <algorithm>
 
 #include "platform/user/focus.h"
@@ -52,7 +53,7 @@ HWND Activate(HWND topLevel, RestoreFocus restore) {
     Window* window = manager ? manager->Find(topLevel) : nullptr;
     if (!window || window->IsChild() || NeverActivates(*window)) return nullptr;
     const HWND old = manager->Find(manager->m_active) ? manager->m_active : HWND();
-    Raise(*manager, *window);
+    if (manager->m_inForeground) Raise(*manager, *window);
     if (old == topLevel) return old;
     Deactivate(*manager, old, topLevel);
     manager->m_active = topLevel;

@@ -27,12 +27,18 @@ bool WriteExtra(Window& window, int index, T value) {
 
 LONG_PTR ReadLong(const Window& window, int index) {
     switch (index) {
-        case GWL_STYLE: return static_cast<LONG>(window.style);
-        case GWL_EXSTYLE: return static_cast<LONG>(window.exStyle);
-        case GWL_ID: return window.id;
-        case GWLP_USERDATA: return window.userData;
-        case GWLP_HWNDPARENT: return (window.IsChild() ? window.parent : window.owner).Value();
-        default: return 0;
+        case GWL_STYLE:
+            return static_cast<LONG>(window.style);
+        case GWL_EXSTYLE:
+            return static_cast<LONG>(window.exStyle);
+        case GWL_ID:
+            return window.id;
+        case GWLP_USERDATA:
+            return window.userData;
+        case GWLP_HWNDPARENT:
+            return (window.IsChild() ? window.parent : window.owner).Value();
+        default:
+            return 0;
     }
 }
 
@@ -40,11 +46,20 @@ LONG_PTR ReadLong(const Window& window, int index) {
 LONG_PTR WriteLong(Window& window, int index, LONG_PTR value) {
     const LONG_PTR previous = ReadLong(window, index);
     switch (index) {
-        case GWL_STYLE: window.style = static_cast<DWORD>(value); break;
-        case GWL_EXSTYLE: window.exStyle = static_cast<DWORD>(value); break;
-        case GWL_ID: window.id = value; break;
-        case GWLP_USERDATA: window.userData = value; break;
-        default: break;
+        case GWL_STYLE:
+            window.style = static_cast<DWORD>(value);
+            break;
+        case GWL_EXSTYLE:
+            window.exStyle = static_cast<DWORD>(value);
+            break;
+        case GWL_ID:
+            window.id = value;
+            break;
+        case GWLP_USERDATA:
+            window.userData = value;
+            break;
+        default:
+            break;
     }
     return previous;
 }
@@ -84,7 +99,8 @@ LONG SetWindowLongA(HWND hwnd, int index, LONG value) {
     if (!window) return 0;
     if (IsNamedIndex(index)) {
         // Styles are 32-bit patterns; keep the bits, not the sign.
-        const LONG_PTR wide = (index == GWL_STYLE || index == GWL_EXSTYLE) ? static_cast<LONG_PTR>(static_cast<DWORD>(value)) : value;
+        const LONG_PTR wide =
+            (index == GWL_STYLE || index == GWL_EXSTYLE) ? static_cast<LONG_PTR>(static_cast<DWORD>(value)) : value;
         return static_cast<LONG>(WriteLong(*window, index, wide));
     }
     LONG previous = 0;
@@ -137,7 +153,8 @@ int GetWindowTextA(HWND hwnd, LPSTR buffer, int capacity) {
     if (!buffer || capacity <= 0) return 0;
     buffer[0] = '\0';
     if (!IsWindow(hwnd)) return 0;
-    return static_cast<int>(SendMessageA(hwnd, WM_GETTEXT, static_cast<WPARAM>(capacity), reinterpret_cast<LPARAM>(buffer)));
+    return static_cast<int>(
+        SendMessageA(hwnd, WM_GETTEXT, static_cast<WPARAM>(capacity), reinterpret_cast<LPARAM>(buffer)));
 }
 
 int GetWindowTextLengthA(HWND hwnd) { return static_cast<int>(SendMessageA(hwnd, WM_GETTEXTLENGTH, 0, 0)); }

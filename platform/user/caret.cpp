@@ -11,12 +11,12 @@ namespace user {
 
 namespace {
 
-
 void Invert(WindowManager& manager) {
     CaretState& caret = manager.m_caret;
     HDC dc = GetDC(caret.hwnd);
     if (!dc) return;
-    const RECT rect = {caret.position.x, caret.position.y, caret.position.x + caret.width, caret.position.y + caret.height};
+    const RECT rect = {caret.position.x, caret.position.y, caret.position.x + caret.width,
+                       caret.position.y + caret.height};
     InvertRect(dc, &rect);
     ReleaseDC(caret.hwnd, dc);
     caret.drawn = !caret.drawn;

@@ -73,7 +73,8 @@ LRESULT WindowPosChanged(HWND hwnd, const WINDOWPOS* pos) {
     if (!(pos->flags & SWP_NOSIZE)) {
         const RECT client = ClientArea(*window);
         const WPARAM kind = window->iconic ? SIZE_MINIMIZED : SIZE_RESTORED;
-        SendMessageA(hwnd, WM_SIZE, kind, MAKELPARAM(static_cast<WORD>(client.right), static_cast<WORD>(client.bottom)));
+        SendMessageA(hwnd, WM_SIZE, kind,
+                     MAKELPARAM(static_cast<WORD>(client.right), static_cast<WORD>(client.bottom)));
     }
     if (!(pos->flags & SWP_NOMOVE) && (window = LookUp(hwnd))) {
         const POINT origin = {window->rect.left + window->client.left, window->rect.top + window->client.top};
@@ -84,10 +85,16 @@ LRESULT WindowPosChanged(HWND hwnd, const WINDOWPOS* pos) {
 
 LRESULT SysCommand(HWND hwnd, WPARAM command) {
     switch (command) {
-        case SC_CLOSE: return SendMessageA(hwnd, WM_CLOSE, 0, 0);
-        case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); return 0;
-        case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); return 0;
-        default: return 0;
+        case SC_CLOSE:
+            return SendMessageA(hwnd, WM_CLOSE, 0, 0);
+        case SC_MINIMIZE:
+            ShowWindow(hwnd, SW_MINIMIZE);
+            return 0;
+        case SC_RESTORE:
+            ShowWindow(hwnd, SW_RESTORE);
+            return 0;
+        default:
+            return 0;
     }
 }
 

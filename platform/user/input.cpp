@@ -24,8 +24,13 @@ void OnActivate(WindowManager& manager, const host::ActivateEvent& event) {
     Window* window = TopLevelOfSurface(manager, event.surface);
     if (!window) return;
     if (event.active) {
+        manager.m_inForeground = true;
         if (IsWindowEnabled(window->handle)) Activate(window->handle, RestoreFocus::Yes);
     } else {
+        // The keyboard left the active window for a window the program did
+        // not give it to: another program's, or one of its own the user
+        // picked, whose activation follows.
+        if (window->handle == manager.m_active) manager.m_inForeground = false;
         DropActivation(window->handle);
     }
 }

@@ -39,8 +39,10 @@ void OnKey(WindowManager& manager, const host::KeyEvent& event) {
     const bool system = alt || vk == VK_F10 || vk == VK_MENU;
     LPARAM lParam = 1;  // Repeat count.
     if (alt) lParam |= kAltContext;
-    if (!event.down) lParam |= kPreviouslyDown | kReleased;
-    else if (wasDown) lParam |= kPreviouslyDown;
+    if (!event.down)
+        lParam |= kPreviouslyDown | kReleased;
+    else if (wasDown)
+        lParam |= kPreviouslyDown;
     const UINT message = event.down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
     const std::uint64_t serial = QueueInput(manager, StampedMessage(manager, target, message, vk, lParam));
     if (event.down) manager.m_lastKeyDownSerial = serial;

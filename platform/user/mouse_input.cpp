@@ -169,6 +169,9 @@ void OnMouseButton(WindowManager& manager, const host::MouseButtonEvent& event) 
     manager.m_input.keys[messages.virtualKey] = event.down;
     TrackModifiers(manager, event.modifiers);
     if (event.down) {
+        // A press on one of the program's windows is the user turning to
+        // the program, even where the desktop moves no keyboard for it.
+        manager.m_inForeground = true;
         Press(manager, messages, event.screen);
     } else {
         Release(manager, messages, event.screen);

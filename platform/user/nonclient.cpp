@@ -83,7 +83,8 @@ inline constexpr DWORD kFrameExStyles = WS_EX_CLIENTEDGE | WS_EX_STATICEDGE | WS
 }  // namespace
 
 bool FrameStylesChanged(const Window& window) {
-    return (window.style & kFrameStyles) != window.frameStyle || (window.exStyle & kFrameExStyles) != window.frameExStyle;
+    return (window.style & kFrameStyles) != window.frameStyle ||
+           (window.exStyle & kFrameExStyles) != window.frameExStyle;
 }
 
 void RecomputeClientRect(HWND hwnd) {
@@ -265,13 +266,18 @@ LRESULT NcLeftButtonDown(HWND hwnd, LRESULT hitTest, POINT screen) {
     Window* window = LookUp(hwnd);
     if (!window) return 0;
     switch (hitTest) {
-        case HTCLOSE: TrackCloseBox(hwnd); break;
+        case HTCLOSE:
+            TrackCloseBox(hwnd);
+            break;
         case HTCAPTION:
             if (!window->IsChild()) TrackCaptionDrag(hwnd, screen);
             break;
         case HTVSCROLL:
-        case HTHSCROLL: scroll_bars::TrackPress(hwnd, hitTest, screen); break;
-        default: break;
+        case HTHSCROLL:
+            scroll_bars::TrackPress(hwnd, hitTest, screen);
+            break;
+        default:
+            break;
     }
     return 0;
 }

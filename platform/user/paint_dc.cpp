@@ -87,7 +87,8 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
     paint->hdc = dc;
     paint->rcPaint = update.Bounds();
     paint->fErase = FALSE;
-    if (erase && dc) paint->fErase = SendMessageA(hwnd, WM_ERASEBKGND, static_cast<WPARAM>(dc.Value()), 0) ? FALSE : TRUE;
+    if (erase && dc)
+        paint->fErase = SendMessageA(hwnd, WM_ERASEBKGND, static_cast<WPARAM>(dc.Value()), 0) ? FALSE : TRUE;
     return dc;
 }
 

@@ -32,9 +32,7 @@ struct Filter {
     bool AcceptsMessage(UINT message) const { return (min == 0 && max == 0) || (message >= min && message <= max); }
 };
 
-void Read(WindowManager& manager, const MSG& msg) {
-    manager.m_lastRead = msg;
-}
+void Read(WindowManager& manager, const MSG& msg) { manager.m_lastRead = msg; }
 
 std::optional<MSG> FromQueue(WindowManager& manager, const Filter& filter, Removal removal) {
     auto& queue = manager.m_queue;
@@ -189,7 +187,8 @@ using namespace user;
 BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowManager* manager = Manager();
     if (!manager || (hwnd && !manager->Find(hwnd))) return FALSE;
-    manager->m_queue.push_back({StampedMessage(*manager, hwnd, message, wParam, lParam), {}, manager->m_nextSerial++, {}});
+    manager->m_queue.push_back(
+        {StampedMessage(*manager, hwnd, message, wParam, lParam), {}, manager->m_nextSerial++, {}});
     return TRUE;
 }
 

@@ -84,7 +84,8 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
     auto& timers = manager->m_timers;
     if (!hwnd) {
         UINT_PTR fresh = kFirstThreadTimerId;
-        while (std::any_of(timers.begin(), timers.end(), [&](const Timer& t) { return !t.hwnd && !t.internal && t.id == fresh; }))
+        while (std::any_of(timers.begin(), timers.end(),
+                           [&](const Timer& t) { return !t.hwnd && !t.internal && t.id == fresh; }))
             ++fresh;
         id = fresh;
     }
@@ -96,7 +97,8 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
 BOOL KillTimer(HWND hwnd, UINT_PTR id) {
     WindowManager* manager = Manager();
     if (!manager) return FALSE;
-    const auto removed = std::erase_if(manager->m_timers, [&](const Timer& t) { return !t.internal && t.hwnd == hwnd && t.id == id; });
+    const auto removed =
+        std::erase_if(manager->m_timers, [&](const Timer& t) { return !t.internal && t.hwnd == hwnd && t.id == id; });
     return removed ? TRUE : FALSE;
 }
 

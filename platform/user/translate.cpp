@@ -12,12 +12,18 @@ namespace {
 
 std::optional<char32_t> ControlCharacter(WPARAM vk, bool control) {
     switch (vk) {
-        case VK_SPACE: return U' ';
-        case VK_RETURN: return U'\r';
-        case VK_TAB: return U'\t';
-        case VK_ESCAPE: return U'\x1b';
-        case VK_BACK: return U'\b';
-        default: break;
+        case VK_SPACE:
+            return U' ';
+        case VK_RETURN:
+            return U'\r';
+        case VK_TAB:
+            return U'\t';
+        case VK_ESCAPE:
+            return U'\x1b';
+        case VK_BACK:
+            return U'\b';
+        default:
+            break;
     }
     if (control && vk >= 'A' && vk <= 'Z') return static_cast<char32_t>(vk - 'A' + 1);
     return std::nullopt;
@@ -56,7 +62,8 @@ BOOL TranslateMessage(const MSG* msg) {
     if (msg->message == WM_SYSKEYDOWN) {
         const WPARAM vk = msg->wParam;
         const bool letterOrDigit = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
-        if (letterOrDigit) characters.push_back(CharacterMessage(*msg, WM_SYSCHAR, vk >= 'A' && vk <= 'Z' ? vk + 32 : vk));
+        if (letterOrDigit)
+            characters.push_back(CharacterMessage(*msg, WM_SYSCHAR, vk >= 'A' && vk <= 'Z' ? vk + 32 : vk));
     } else if (!text.empty()) {
         for (std::size_t offset = 0; offset < text.size();) {
             characters.push_back(CharacterMessage(*msg, WM_CHAR, utf8::Decode(text, offset)));

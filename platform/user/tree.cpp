@@ -136,11 +136,16 @@ HWND GetWindow(HWND hwnd, UINT relation) {
     if (!siblings || siblings->empty()) return nullptr;
     auto at = std::find(siblings->begin(), siblings->end(), hwnd);
     switch (relation) {
-        case GW_HWNDFIRST: return siblings->front();
-        case GW_HWNDLAST: return siblings->back();
-        case GW_HWNDNEXT: return (at == siblings->end() || at + 1 == siblings->end()) ? HWND() : *(at + 1);
-        case GW_HWNDPREV: return (at == siblings->begin() || at == siblings->end()) ? HWND() : *(at - 1);
-        default: return nullptr;
+        case GW_HWNDFIRST:
+            return siblings->front();
+        case GW_HWNDLAST:
+            return siblings->back();
+        case GW_HWNDNEXT:
+            return (at == siblings->end() || at + 1 == siblings->end()) ? HWND() : *(at + 1);
+        case GW_HWNDPREV:
+            return (at == siblings->begin() || at == siblings->end()) ? HWND() : *(at - 1);
+        default:
+            return nullptr;
     }
 }
 

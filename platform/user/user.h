@@ -150,8 +150,8 @@ struct DialogTemplate {
 using LPCDLGTEMPLATE = const DialogTemplate*;
 
 // Integer resource names, as the classic interface spells them.
-constexpr LPCSTR MAKEINTRESOURCE(UINT id) { return reinterpret_cast<LPCSTR>(static_cast<UINT_PTR>(id)); }
-constexpr bool IS_INTRESOURCE(LPCSTR name) { return (reinterpret_cast<UINT_PTR>(name) >> 16) == 0; }
+inline LPCSTR MAKEINTRESOURCE(UINT id) { return reinterpret_cast<LPCSTR>(static_cast<UINT_PTR>(id)); }
+inline bool IS_INTRESOURCE(LPCSTR name) { return (reinterpret_cast<UINT_PTR>(name) >> 16) == 0; }
 inline const LPCSTR RT_ICON = MAKEINTRESOURCE(3);
 inline const LPCSTR RT_DIALOG = MAKEINTRESOURCE(5);
 inline const LPCSTR RT_GROUP_ICON = MAKEINTRESOURCE(14);

@@ -25,7 +25,8 @@ void DestroyOwnedWindows(WindowManager& manager, HWND owner) {
 
 void LetGoOf(WindowManager& manager, HWND hwnd) {
     if (IsShown(*manager.Find(hwnd)))
-        SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+                     SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     MoveFocusOutOf(hwnd);
     if (IsSelfOrDescendant(hwnd, manager.m_capture)) ReleaseCapture();
     if (manager.m_active == hwnd) PassActivationOn(hwnd);
@@ -43,8 +44,8 @@ void SendDestroy(HWND hwnd) {
 }
 
 void Unlink(WindowManager& manager, Window& window) {
-    std::vector<HWND>& list = window.IsChild() && manager.Find(window.parent) ? manager.Find(window.parent)->children
-                                                                               : manager.m_topLevels;
+    std::vector<HWND>& list =
+        window.IsChild() && manager.Find(window.parent) ? manager.Find(window.parent)->children : manager.m_topLevels;
     list.erase(std::remove(list.begin(), list.end(), window.handle), list.end());
 }
 

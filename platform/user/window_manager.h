@@ -184,6 +184,11 @@ public:
 
     HWND m_focus;
     HWND m_active;
+    // False from the moment the user takes the keyboard from the program's
+    // active window to another program's, until one of the program's windows
+    // gets it back: the foreground is the user's, so meanwhile activation
+    // stays within the program and never raises a window.
+    bool m_inForeground = true;
     HWND m_capture;
     std::uint64_t m_focusGeneration = 0;
     HWND m_focusLeaving;  // The window told WM_KILLFOCUS right now.

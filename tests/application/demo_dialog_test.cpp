@@ -30,6 +30,17 @@ protected:
 
     HWND DialogWindow() const { return FindWindowExA(HWND(), HWND(), WC_DIALOG, "Slatline Demo"); }
 
+    // Clicks a row and presses F2, as a person starts an edit.
+    void EditRow(HWND dialog, int row) {
+        const HWND list = GetDlgItem(dialog, IDC_DIRLIST);
+        RECT rect;
+        SendMessageA(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&rect));
+        POINT point{rect.left + 20, (rect.top + rect.bottom) / 2};
+        ClientToScreen(list, &point);
+        m_host.Click(point);
+        m_host.Key(VK_F2);
+    }
+
     POINT CentreOf(HWND control) const {
         RECT rect;
         GetWindowRect(control, &rect);
@@ -201,15 +212,7 @@ TEST_F(DemoDialogTest, TheMinimisedDialogShowsItsIconCentredRoundingTowardZero) 
 // Tab moves the focus out of the edit as anywhere in a dialog; the edit's
 // loss of focus ends the edit, whose end hands the focus back to the list.
 TEST_F(DemoDialogTest, TabInTheInPlaceEditEndsTheEditKeepingTheText) {
-    Run({[&](HWND dialog) {
-             const HWND list = GetDlgItem(dialog, IDC_DIRLIST);
-             RECT row;
-             SendMessageA(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
-             POINT point{row.left + 20, (row.top + row.bottom) / 2};
-             ClientToScreen(list, &point);
-             m_host.Click(point);
-             m_host.Key(VK_F2);
-         },
+    Run({[&](HWND dialog) { EditRow(dialog, 1); },
          [&](HWND dialog) {
              const HWND edit = FindWindowExA(GetDlgItem(dialog, IDC_DIRLIST), HWND(), WC_EDIT, nullptr);
              ASSERT_EQ(GetFocus(), edit) << "F2 put the row into editing";
@@ -223,6 +226,28 @@ TEST_F(DemoDialogTest, TabInTheInPlaceEditEndsTheEditKeepingTheText) {
              EXPECT_STREQ(text, "/srv");
              EXPECT_FALSE(IsWindowVisible(FindWindowExA(list, HWND(), WC_EDIT, nullptr)));
              EXPECT_EQ(GetFocus(), list);
+             EndDialog(dialog, IDOK);
+         }});
+}
+
+// The user switches to another program during an edit: the edit ends with
+// its text kept and the focus back on the list, and the dialog neither comes
+// to the front again nor takes the keyboard back.
+TEST_F(DemoDialogTest, SwitchingToAnotherProgramEndsTheEditWithoutTakingTheKeyboardBack) {
+    Run({[&](HWND dialog) { EditRow(dialog, 1); },
+         [&](HWND dialog) {
+             ASSERT_EQ(GetFocus(), FindWindowExA(GetDlgItem(dialog, IDC_DIRLIST), HWND(), WC_EDIT, nullptr));
+             m_host.Type("/srv");
+             m_host.SwitchToOtherProgram();
+         },
+         [&](HWND dialog) {
+             const HWND list = GetDlgItem(dialog, IDC_DIRLIST);
+             char text[MAX_PATH] = {};
+             SendMessageA(list, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(text));
+             EXPECT_STREQ(text, "/srv");
+             EXPECT_FALSE(IsWindowVisible(FindWindowExA(list, HWND(), WC_EDIT, nullptr)));
+             EXPECT_EQ(GetFocus(), list);
+             EXPECT_EQ(m_host.KeyboardSurface(), 0u) << "the other program keeps the keyboard";
              EndDialog(dialog, IDOK);
          }});
 }

@@ -23,8 +23,10 @@ protected:
                 if (pixel == background) continue;
                 ink.colours.push_back(pixel);
                 if (!ink.box) ink.box = CRect(x, y, x + 1, y + 1);
-                ink.box->left = std::min<LONG>(ink.box->left, x), ink.box->right = std::max<LONG>(ink.box->right, x + 1);
-                ink.box->top = std::min<LONG>(ink.box->top, y), ink.box->bottom = std::max<LONG>(ink.box->bottom, y + 1);
+                ink.box->left = std::min<LONG>(ink.box->left, x),
+                ink.box->right = std::max<LONG>(ink.box->right, x + 1);
+                ink.box->top = std::min<LONG>(ink.box->top, y),
+                ink.box->bottom = std::max<LONG>(ink.box->bottom, y + 1);
             }
         }
         return ink;

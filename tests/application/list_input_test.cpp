@@ -151,9 +151,7 @@ TEST_F(ListInputTest, NoDragStartsWhileARowIsBeingEdited) {
     info.uNotification = DL_BEGINDRAG;
     info.hWnd = m_list.GetSafeHwnd();
     info.ptCursor = RowScreenPoint(0);
-    const auto ask = [&] {
-        return m_parent.SendMessage(dragListMessage, 1000, reinterpret_cast<LPARAM>(&info));
-    };
+    const auto ask = [&] { return m_parent.SendMessage(dragListMessage, 1000, reinterpret_cast<LPARAM>(&info)); };
     EXPECT_EQ(ask(), TRUE);
     m_list.BeginEditing(4);
     EXPECT_EQ(ask(), 0);
@@ -180,7 +178,11 @@ protected:
                 changed += ListPixel(x, y) != before[static_cast<std::size_t>((y + 2) * ClientWidth() + x)];
         return changed;
     }
-    int ClientHeight() { CRect c; m_list.GetClientRect(&c); return c.Height(); }
+    int ClientHeight() {
+        CRect c;
+        m_list.GetClientRect(&c);
+        return c.Height();
+    }
 };
 
 TEST_F(InsertMarkTest, TheMarkIsABarWithTicksInvertedAcrossTheRowsTopEdge) {

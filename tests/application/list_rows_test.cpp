@@ -20,12 +20,23 @@ protected:
         std::vector<std::string> writes;
         for (const auto& entry : log.Entries()) {
             switch (entry.message) {
-                case WM_SETREDRAW: writes.push_back(entry.wParam ? "redraw on" : "redraw off"); break;
-                case LB_DELETESTRING: writes.push_back("delete " + std::to_string(entry.wParam)); break;
-                case LB_INSERTSTRING: writes.push_back("insert " + std::to_string(entry.wParam)); break;
-                case LB_SETITEMDATA: writes.push_back("data " + std::to_string(entry.wParam)); break;
-                case LB_SETCURSEL: writes.push_back("select " + std::to_string(entry.wParam)); break;
-                default: break;
+                case WM_SETREDRAW:
+                    writes.push_back(entry.wParam ? "redraw on" : "redraw off");
+                    break;
+                case LB_DELETESTRING:
+                    writes.push_back("delete " + std::to_string(entry.wParam));
+                    break;
+                case LB_INSERTSTRING:
+                    writes.push_back("insert " + std::to_string(entry.wParam));
+                    break;
+                case LB_SETITEMDATA:
+                    writes.push_back("data " + std::to_string(entry.wParam));
+                    break;
+                case LB_SETCURSEL:
+                    writes.push_back("select " + std::to_string(entry.wParam));
+                    break;
+                default:
+                    break;
             }
         }
         return writes;

@@ -76,8 +76,7 @@ TEST_F(ListTest, TheEditTakesTheListsFontAndTheButtonKeepsItsOwn) {
     SendMessageA(listBox, WM_SETFONT, font.GetSafeHandle().Value(), FALSE);
     own.SubclassWindow(listBox);
     const Children children = ChildrenOf(listBox);
-    EXPECT_EQ(static_cast<std::uint32_t>(SendMessageA(children.edit, WM_GETFONT, 0, 0)),
-              font.GetSafeHandle().Value());
+    EXPECT_EQ(static_cast<std::uint32_t>(SendMessageA(children.edit, WM_GETFONT, 0, 0)), font.GetSafeHandle().Value());
     EXPECT_NE(static_cast<std::uint32_t>(SendMessageA(children.button, WM_GETFONT, 0, 0)),
               font.GetSafeHandle().Value());
 }

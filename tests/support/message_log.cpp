@@ -26,7 +26,8 @@ void MessageLog::WatchNextCreated(std::string label) {
 
 LRESULT MessageLog::Spy(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR refData) {
     auto* log = reinterpret_cast<MessageLog*>(refData);
-    auto it = std::find_if(log->m_watched.begin(), log->m_watched.end(), [&](const Watched& w) { return w.hwnd == hwnd; });
+    auto it =
+        std::find_if(log->m_watched.begin(), log->m_watched.end(), [&](const Watched& w) { return w.hwnd == hwnd; });
     if (it == log->m_watched.end()) {
         // The first message of a window watched from its creation.
         log->m_watched.push_back({hwnd, log->m_nextLabel});

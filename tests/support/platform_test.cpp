@@ -36,9 +36,10 @@ LRESULT PlatformTest::TestWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPA
 HWND PlatformTest::CreateTestWindow(const WindowSpec& windowSpec) {
     Handler* handler = &m_handlers.emplace_back(windowSpec.handler);
     const RECT& r = windowSpec.rect;
-    return CreateWindowExA(windowSpec.exStyle, windowSpec.className, windowSpec.text, windowSpec.style, r.left, r.top, r.right - r.left,
-                           r.bottom - r.top, windowSpec.parent, HMENU::FromValue(static_cast<std::uint32_t>(windowSpec.id)),
-                           GetModuleHandleA(nullptr), handler);
+    return CreateWindowExA(windowSpec.exStyle, windowSpec.className, windowSpec.text, windowSpec.style, r.left, r.top,
+                           r.right - r.left, r.bottom - r.top, windowSpec.parent,
+                           HMENU::FromValue(static_cast<std::uint32_t>(windowSpec.id)), GetModuleHandleA(nullptr),
+                           handler);
 }
 
 HWND PlatformTest::CreateTopLevel(RECT rect, Handler handler) {

@@ -51,7 +51,9 @@ protected:
     void Click(HWND hwnd, POINT client, host::MouseButton button = host::MouseButton::Left);
     void RunUntilIdle() { m_instance->RunUntilIdle(); }
     // The host's record of a top-level window's surface.
-    const host::HeadlessHost::SurfaceState* SurfaceOf(HWND topLevel) const { return m_host.Find(user::HostSurfaceOf(topLevel)); }
+    const host::HeadlessHost::SurfaceState* SurfaceOf(HWND topLevel) const {
+        return m_host.Find(user::HostSurfaceOf(topLevel));
+    }
     // The presented pixel at a client point of a window, as the screen shows it.
     std::uint32_t ScreenPixel(HWND hwnd, POINT client) const;
 

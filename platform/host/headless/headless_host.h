@@ -63,6 +63,9 @@ public:
     // Two clicks at one point, a short while apart.
     void DoubleClick(POINT screen, MouseButton button = MouseButton::Left);
     void Wheel(POINT screen, int delta, unsigned modifiers = 0);
+    // The user gives the keyboard to another program: the surface holding it
+    // loses it, and KeyboardSurface() is 0 until one is raised again.
+    void SwitchToOtherProgram();
     // The desktop moves a surface itself, as a window manager does.
     void MoveByDesktop(SurfaceId surface, POINT topLeft);
     void Post(Event event);

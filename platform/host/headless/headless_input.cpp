@@ -6,6 +6,12 @@ namespace host {
 
 void HeadlessHost::Post(Event event) { m_pending.push_back(std::move(event)); }
 
+void HeadlessHost::SwitchToOtherProgram() {
+    const SurfaceId had = m_keyboard;
+    m_keyboard = 0;
+    if (had != 0) Post(ActivateEvent{had, false});
+}
+
 void HeadlessHost::MoveByDesktop(SurfaceId surface, POINT topLeft) {
     SurfaceState* state = FindMutable(surface);
     if (!state) return;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/controls/api/builtin_classes.h"
+
 namespace control_test {
 
 ControlTest::ControlTest() {

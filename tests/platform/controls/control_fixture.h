@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/controls/control_messages.h"
+#include "platform/controls/controls.h"
 #include "tests/support/platform_test.h"
 
 namespace control_test {

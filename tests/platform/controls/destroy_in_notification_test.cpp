@@ -4,7 +4,8 @@
 // alive (the sanitizer run sees no freed memory read), and the parent hears
 // nothing more from it.
 
-#include "platform/controls/control_messages.h"
+#include "platform/controls/api/builtin_classes.h"
+#include "platform/controls/controls.h"
 #include "tests/support/platform_test.h"
 
 namespace {

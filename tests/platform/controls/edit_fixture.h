@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/controls/control_messages.h"
+#include "platform/controls/controls.h"
 #include "platform/controls/edit_control.h"
 #include "platform/controls/edit_test_api.h"
 #include "tests/support/platform_test.h"

@@ -96,7 +96,10 @@ bool IsModelStop(const EditModel& model, std::size_t offset) {
 // Stray continuation bytes, cut sequences and pairs that meet only after an
 // erase: every caret and anchor still stands on a stop the model accepts.
 TEST(EditModel, MalformedTextAndMeetingLineBreaksKeepTheCaretOnAStop) {
-    const std::string texts[] = {"\r\n\x80z", "\x80\x80a", "a\xC3\r\n\xA9\xA9", "\xE2\x82\r\n\r\n\x80", "\xF0\r\x80\n"};
+    const std::string texts[] = {"\r\n\x80z",
+                                 "\x80\x80"
+                                 "a",
+                                 "a\xC3\r\n\xA9\xA9", "\xE2\x82\r\n\r\n\x80", "\xF0\r\x80\n"};
     const Movement movements[] = {Movement::CharacterLeft, Movement::CharacterRight, Movement::WordLeft,
                                   Movement::WordRight,     Movement::LineStart,      Movement::LineEnd};
     for (const std::string& text : texts) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/controls/api/builtin_classes.h"
+
 namespace listbox_test {
 
 ListBoxTest::ListBoxTest() {

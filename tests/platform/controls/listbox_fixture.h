@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/control_messages.h"
+#include "platform/controls/controls.h"
 #include "tests/support/platform_test.h"
 
 namespace listbox_test {

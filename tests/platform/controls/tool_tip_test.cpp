@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/tool_tip.h"
+#include "platform/controls/api/tool_tip.h"
+#include "platform/controls/tool_tip_window.h"
 #include "tests/support/platform_test.h"
 
 namespace {

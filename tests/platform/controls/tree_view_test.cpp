@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/tree_view.h"
+#include "platform/controls/api/builtin_classes.h"
+#include "platform/controls/api/tree_view.h"
 #include "tests/support/platform_test.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // round trip, and the raw words land where the window manager puts them.
 #include <gtest/gtest.h>
 
-#include "platform/controls/control_messages.h"
+#include "platform/controls/controls.h"
 #include "platform/framework/message_crackers.h"
 
 namespace {

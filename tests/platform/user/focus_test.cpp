@@ -129,6 +129,55 @@ TEST_F(FocusTest, HostActivationEventsActivateAndDeactivate) {
     EXPECT_EQ(GetFocus(), a);
 }
 
+// The foreground is the user's: while another program is in front, the
+// program's own focus and activation calls change only its own state.
+TEST_F(FocusTest, WhileAnotherProgramIsInFrontFocusCallsNeitherRaiseNorTakeTheKeyboard) {
+    HWND other = CreateTopLevel({500, 100, 700, 300});
+    const host::SurfaceId otherSurface = Host().ZOrder().front();
+    ASSERT_EQ(Host().KeyboardSurface(), otherSurface);
+    Host().SwitchToOtherProgram();
+    RunUntilIdle();
+    ASSERT_FALSE(GetActiveWindow());
+    const std::vector<host::SurfaceId> order = Host().ZOrder();
+
+    SetFocus(b);
+    EXPECT_EQ(GetActiveWindow(), dialog);
+    EXPECT_EQ(GetFocus(), b);
+    SetActiveWindow(other);
+    EXPECT_EQ(GetActiveWindow(), other);
+    SetForegroundWindow(dialog);
+    EXPECT_EQ(GetActiveWindow(), dialog);
+    EXPECT_EQ(GetFocus(), b);
+    EXPECT_EQ(Host().KeyboardSurface(), 0u) << "the other program keeps the keyboard";
+    EXPECT_EQ(Host().ZOrder(), order) << "no window was raised";
+
+    // The user comes back to the dialog: it is raised and has its focus.
+    const host::SurfaceId dialogSurface = Host().ZOrder().back();
+    Host().Post(host::ActivateEvent{dialogSurface, true});
+    RunUntilIdle();
+    EXPECT_EQ(Host().ZOrder().front(), dialogSurface);
+    EXPECT_EQ(Host().KeyboardSurface(), dialogSurface);
+    EXPECT_EQ(GetFocus(), b);
+    // Within the program in front, activation raises as before.
+    SetActiveWindow(other);
+    EXPECT_EQ(Host().KeyboardSurface(), otherSurface);
+}
+
+// A bare X server moves no keyboard on a click: the click itself brings the
+// program back to the front.
+TEST_F(FocusTest, AClickOnTheProgramsWindowBringsItBackToTheFront) {
+    Host().SwitchToOtherProgram();
+    RunUntilIdle();
+    ASSERT_EQ(Host().KeyboardSurface(), 0u);
+    RECT rect;
+    GetWindowRect(dialog, &rect);
+    Host().Click({rect.left + 5, rect.top + 5});
+    RunUntilIdle();
+    EXPECT_EQ(GetActiveWindow(), dialog);
+    EXPECT_EQ(Host().KeyboardSurface(), Host().ZOrder().front());
+    EXPECT_EQ(GetFocus(), a);
+}
+
 TEST_F(FocusTest, ToolPopupsNeverActivateNorTakeTheFocus) {
     WindowSpec windowSpec;
     windowSpec.style = WS_POPUP | WS_VISIBLE;

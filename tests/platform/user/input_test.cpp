@@ -150,13 +150,13 @@ TEST_F(InputTest, KeysGoToTheFocusWindowAndBecomeSystemKeysWithAlt) {
     Host().Key(VK_DOWN, host::kAlt);
     Host().Key(VK_F10);
     RunUntilIdle();
-    const std::vector<std::string> expected = {"child:WM_KEYDOWN", "child:WM_KEYUP", "child:WM_SYSKEYDOWN",
+    const std::vector<std::string> expected = {"child:WM_KEYDOWN",  "child:WM_KEYUP",      "child:WM_SYSKEYDOWN",
                                                "child:WM_SYSKEYUP", "child:WM_SYSKEYDOWN", "child:WM_SYSKEYUP"};
     EXPECT_EQ(log.Sequence({WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN, WM_SYSKEYUP}), expected) << log.Dump();
     const LoggedMessage altDown = log.Only(WM_SYSKEYDOWN).at(0);
     EXPECT_EQ(altDown.wParam, VK_DOWN);
-    EXPECT_EQ(altDown.lParam & 0xFFFF, 1);            // Repeat count.
-    EXPECT_NE(altDown.lParam & (LPARAM{1} << 29), 0);  // Alt held.
+    EXPECT_EQ(altDown.lParam & 0xFFFF, 1);                                   // Repeat count.
+    EXPECT_NE(altDown.lParam & (LPARAM{1} << 29), 0);                        // Alt held.
     EXPECT_EQ(log.Only(WM_SYSKEYDOWN).at(1).lParam & (LPARAM{1} << 29), 0);  // F10 alone.
 }
 
@@ -188,10 +188,9 @@ TEST_F(InputTest, TranslationTurnsKeysAndTheirTextIntoCharacters) {
     Host().Key(VK_BACK);
     Host().Type("\xC3\xBC");  // Text with no key before it, as an input method gives it.
     RunUntilIdle();
-    const std::vector<std::string> expected = {"child:WM_KEYDOWN", "child:WM_CHAR", "child:WM_KEYUP",
-                                               "child:WM_KEYDOWN", "child:WM_CHAR", "child:WM_KEYUP",
-                                               "child:WM_KEYDOWN", "child:WM_CHAR", "child:WM_KEYUP",
-                                               "child:WM_CHAR"};
+    const std::vector<std::string> expected = {
+        "child:WM_KEYDOWN", "child:WM_CHAR",    "child:WM_KEYUP", "child:WM_KEYDOWN", "child:WM_CHAR",
+        "child:WM_KEYUP",   "child:WM_KEYDOWN", "child:WM_CHAR",  "child:WM_KEYUP",   "child:WM_CHAR"};
     EXPECT_EQ(log.Sequence({WM_KEYDOWN, WM_KEYUP, WM_CHAR}), expected) << log.Dump();
     auto chars = log.Only(WM_CHAR);
     ASSERT_EQ(chars.size(), 4u);
@@ -306,7 +305,8 @@ TEST_F(InputTest, DraggingTheCaptionMovesTheWindowAndEscapePutsItBack) {
         RunUntilIdle();
         RECT after;
         GetWindowRect(top, &after);
-        const RECT expected = escape ? before : RECT{before.left + 30, before.top + 20, before.right + 30, before.bottom + 20};
+        const RECT expected =
+            escape ? before : RECT{before.left + 30, before.top + 20, before.right + 30, before.bottom + 20};
         EXPECT_EQ(after, expected) << (escape ? "Escape" : "release");
         EXPECT_EQ(Host().Find(Host().ZOrder().front())->params.screenBounds, after);
     }

@@ -162,7 +162,9 @@ TEST_F(MessagesTest, RegisteredNumbersAreSharedAndTakenBeforeMainStillMatch) {
 
 TEST_F(MessagesTest, TextRoundTripsThroughTheDefaultsWithoutSplittingACharacter) {
     HWND hwnd = CreateTopLevel();
-    SetWindowTextA(hwnd, "Gr\xC3\xBC\xC3\x9F""e");  // "Grüße": ü and ß are two bytes each.
+    SetWindowTextA(hwnd,
+                   "Gr\xC3\xBC\xC3\x9F"
+                   "e");  // "Grüße": ü and ß are two bytes each.
     EXPECT_EQ(GetWindowTextLengthA(hwnd), 7);
     char buffer[5];
     EXPECT_EQ(GetWindowTextA(hwnd, buffer, sizeof buffer), 4);  // "Grü" fits in four bytes, the ß would not.

@@ -46,9 +46,8 @@ TEST_F(WindowLifecycleTest, DestroyTellsParentsFirstAndFreesChildrenFirst) {
     log.Watch(child, "child");
     log.Watch(grandchild, "grandchild");
     ASSERT_TRUE(DestroyWindow(parent));
-    const std::vector<std::string> expected = {
-        "parent:WM_DESTROY",       "child:WM_DESTROY",   "grandchild:WM_DESTROY",
-        "grandchild:WM_NCDESTROY", "child:WM_NCDESTROY", "parent:WM_NCDESTROY"};
+    const std::vector<std::string> expected = {"parent:WM_DESTROY",       "child:WM_DESTROY",   "grandchild:WM_DESTROY",
+                                               "grandchild:WM_NCDESTROY", "child:WM_NCDESTROY", "parent:WM_NCDESTROY"};
     EXPECT_EQ(log.Sequence({WM_DESTROY, WM_NCDESTROY}), expected) << log.Dump();
     EXPECT_FALSE(IsWindow(child));
     EXPECT_FALSE(IsWindow(grandchild));

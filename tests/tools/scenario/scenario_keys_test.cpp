@@ -49,8 +49,8 @@ TEST(ScenarioKeys, KeysTypeWhatAUsKeyboardTypes) {
         const char* name;
         const char* text;
     } cases[] = {
-        {"a", "a"},       {"Shift+A", "A"}, {"5", "5"},        {"Shift+5", "%"},      {"Shift+0", ")"},
-        {"Space", " "},   {"Ctrl+A", ""},   {"Alt+A", ""},     {"Return", ""},        {"Tab", ""},
+        {"a", "a"},        {"Shift+A", "A"}, {"5", "5"},           {"Shift+5", "%"}, {"Shift+0", ")"},
+        {"Space", " "},    {"Ctrl+A", ""},   {"Alt+A", ""},        {"Return", ""},   {"Tab", ""},
         {"Backspace", ""}, {"F2", ""},       {"Shift+Space", " "},
     };
     for (const Case& c : cases) EXPECT_EQ(TextOfKey(*ParseKey(c.name)), c.text) << c.name;

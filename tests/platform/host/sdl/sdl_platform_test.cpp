@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/control_messages.h"
+#include "platform/controls/api/edit.h"
 #include "platform/controls/edit_control.h"
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/user/instance.h"

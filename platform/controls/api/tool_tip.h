@@ -77,7 +77,3 @@ struct NMTTDISPINFOA {
     UINT uFlags = 0;
     LPARAM lParam = 0;
 };
-
-namespace controls {
-void RegisterToolTipClass();
-}  // namespace controls

@@ -4,7 +4,9 @@
 // messages, records and notifications.
 #pragma once
 
-#include "platform/controls/control_messages.h"
+#include "platform/user/user.h"
+
+inline constexpr LPCSTR WC_TREEVIEW = "SysTreeView32";
 
 inline constexpr DWORD TVS_HASBUTTONS = 0x0001;
 inline constexpr DWORD TVS_HASLINES = 0x0002;
@@ -127,8 +129,3 @@ struct NMTVDISPINFOA {
     NMHDR hdr;
     TVITEMA item;
 };
-
-namespace controls::tree {
-// Registers WC_TREEVIEW with the current window manager.
-void RegisterTreeViewClass();
-}  // namespace controls::tree

@@ -1,0 +1,212 @@
+// The namespace over the real file system.
+#include "platform/shell/namespace.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+namespace shell {
+namespace {
+
+struct DirCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+using OpenDir = std::unique_ptr<DIR, DirCloser>;
+
+// The home folder's well-known folders, listed on the desktop where they exist.
+constexpr const char* kWellKnown[] = {"Desktop", "Documents", "Downloads", "Music", "Pictures", "Videos"};
+
+std::optional<std::string> HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home || !IsFolderPath(home)) return std::nullopt;
+    return std::string(home);
+}
+
+std::string Joined(const std::string& folder, const std::string& name) {
+    return folder.empty() || folder.back() == '/' ? folder + name : folder + '/' + name;
+}
+
+std::optional<std::string> RealPath(const std::string& path) {
+    char resolved[PATH_MAX];
+    if (!realpath(path.c_str(), resolved)) return std::nullopt;
+    return std::string(resolved);
+}
+
+// A folder `inner` lies inside `outer` (or is it).
+bool IsInside(const std::string& inner, const std::string& outer) {
+    if (outer == "/") return true;
+    return inner == outer ||
+           (inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0 && inner[outer.size()] == '/');
+}
+
+// Mount points decode spaces and the like from octal escapes (\040).
+std::string UnescapeMountPoint(const std::string& field) {
+    std::string out;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size() && std::isdigit(static_cast<unsigned char>(field[i + 1]))) {
+            out += static_cast<char>(std::strtol(field.substr(i + 1, 3).c_str(), nullptr, 8));
+            i += 3;
+        } else {
+            out += field[i];
+        }
+    }
+    return out;
+}
+
+// Volumes a person mounted: those under the usual mount folders.
+std::vector<std::string> MountedVolumes() {
+    std::vector<std::string> volumes;
+    std::ifstream mounts("/proc/self/mounts");
+    std::string device, point, rest;
+    while (mounts >> device >> point && std::getline(mounts, rest)) {
+        const std::string path = UnescapeMountPoint(point);
+        for (const char* under : {"/media/", "/mnt/", "/run/media/"}) {
+            if (path.rfind(under, 0) == 0 && IsFolderPath(path)) volumes.push_back(path);
+        }
+    }
+    std::sort(volumes.begin(), volumes.end());
+    volumes.erase(std::unique(volumes.begin(), volumes.end()), volumes.end());
+    return volumes;
+}
+
+Folder PlaceFolder(const IdBytes& parent, std::string name, std::string path) {
+    ItemId item{ItemKind::Place, std::move(name), std::move(path)};
+    const std::vector<ItemId> one{item};
+    return {Append(parent, item), DisplayNameOf(one)};
+}
+
+std::vector<Folder> DesktopFolders() {
+    std::vector<Folder> folders;
+    const IdBytes root = EmptyList();
+    if (const auto home = HomeFolder()) {
+        folders.push_back(PlaceFolder(root, "Home", *home));
+        for (const char* name : kWellKnown) {
+            if (IsFolderPath(Joined(*home, name))) folders.push_back(PlaceFolder(root, name, Joined(*home, name)));
+        }
+    }
+    folders.push_back({Append(root, ItemId{ItemKind::Computer, "", ""}), "Computer"});
+    return folders;
+}
+
+std::vector<Folder> ComputerFolders(const IdBytes& computer) {
+    std::vector<Folder> folders{PlaceFolder(computer, "File System", "/")};
+    for (const std::string& volume : MountedVolumes()) {
+        folders.push_back(PlaceFolder(computer, volume.substr(volume.rfind('/') + 1), volume));
+    }
+    return folders;
+}
+
+bool IsListedEntry(const std::string& folder, const dirent& entry) {
+    const std::string name = entry.d_name;
+    if (name.empty() || name[0] == '.') return false;
+    if (entry.d_type == DT_DIR) return true;
+    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return false;
+    return IsFolderPath(Joined(folder, name));  // Follows a link to where it leads.
+}
+
+std::vector<Folder> SubFolders(const IdBytes& parent, const std::string& folder) {
+    std::vector<Folder> folders;
+    const OpenDir dir(opendir(folder.c_str()));
+    if (!dir) return folders;
+    const std::optional<std::string> real = RealPath(folder);
+    while (const dirent* entry = readdir(dir.get())) {
+        if (!IsListedEntry(folder, *entry)) continue;
+        const ItemId item{ItemKind::Child, entry->d_name, ""};
+        const std::vector<ItemId> one{item};
+        Folder child{Append(parent, item), DisplayNameOf(one)};
+        if (entry->d_type != DT_DIR && real) {
+            const std::optional<std::string> target = RealPath(Joined(folder, entry->d_name));
+            child.mayHaveFolders = !target || !IsInside(*real, *target);
+        }
+        folders.push_back(std::move(child));
+    }
+    std::sort(folders.begin(), folders.end(),
+              [](const Folder& a, const Folder& b) { return NaturalLess(a.displayName, b.displayName); });
+    return folders;
+}
+
+}  // namespace
+
+bool IsFolderPath(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool NaturalLess(std::string_view a, std::string_view b) {
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const auto ca = static_cast<unsigned char>(a[i]);
+        const auto cb = static_cast<unsigned char>(b[j]);
+        if (std::isdigit(ca) && std::isdigit(cb)) {
+            std::size_t ei = i, ej = j;
+            while (ei < a.size() && std::isdigit(static_cast<unsigned char>(a[ei]))) ++ei;
+            while (ej < b.size() && std::isdigit(static_cast<unsigned char>(b[ej]))) ++ej;
+            std::string_view na = a.substr(i, ei - i), nb = b.substr(j, ej - j);
+            while (na.size() > 1 && na[0] == '0') na.remove_prefix(1);
+            while (nb.size() > 1 && nb[0] == '0') nb.remove_prefix(1);
+            if (na.size() != nb.size()) return na.size() < nb.size();
+            if (na != nb) return na < nb;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        const int la = std::tolower(ca), lb = std::tolower(cb);
+        if (la != lb) return la < lb;
+        ++i;
+        ++j;
+    }
+    if (a.size() - i != b.size() - j) return a.size() - i < b.size() - j;
+    return a < b;  // Equal but for case or leading zeros: a fixed order all the same.
+}
+
+std::vector<Folder> ListFolders(const IdBytes& parent) {
+    const std::vector<ItemId> items = Decode(AsList(parent));
+    if (items.empty()) return DesktopFolders();
+    if (items.back().kind == ItemKind::Computer) return ComputerFolders(parent);
+    const std::optional<std::string> path = PathOf(items);
+    return path ? SubFolders(parent, *path) : std::vector<Folder>();
+}
+
+bool HasFolders(const IdBytes& parent) {
+    const std::vector<ItemId> items = Decode(AsList(parent));
+    if (items.empty() || items.back().kind == ItemKind::Computer) return true;
+    const std::optional<std::string> path = PathOf(items);
+    if (!path) return false;
+    const OpenDir dir(opendir(path->c_str()));
+    if (!dir) return false;
+    while (const dirent* entry = readdir(dir.get())) {
+        if (IsListedEntry(*path, *entry)) return true;
+    }
+    return false;
+}
+
+std::optional<IdBytes> SpecialFolder(int csidl) {
+    const IdBytes root = EmptyList();
+    const std::optional<std::string> home = HomeFolder();
+    switch (csidl) {
+        case CSIDL_DESKTOP:
+            return root;
+        case CSIDL_DRIVES:
+            return Append(root, ItemId{ItemKind::Computer, "", ""});
+        case CSIDL_PROFILE:
+            if (home) return Append(root, ItemId{ItemKind::Place, "Home", *home});
+            return std::nullopt;
+        case CSIDL_PERSONAL:
+        case CSIDL_DESKTOPDIRECTORY: {
+            const char* name = csidl == CSIDL_PERSONAL ? "Documents" : "Desktop";
+            if (home && IsFolderPath(Joined(*home, name)))
+                return Append(root, ItemId{ItemKind::Place, name, Joined(*home, name)});
+            return std::nullopt;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,58 @@
+// The task allocator: one for the process, counting the blocks it handed out
+// and has not had back, so that leaked item id lists show.
+#include <cstdlib>
+#include <unordered_set>
+
+#include "platform/shell/shell.h"
+
+namespace {
+
+class TaskAllocator final : public IMalloc {
+public:
+    ULONG AddRef() override { return ++m_references; }
+    ULONG Release() override { return m_references > 1 ? --m_references : 1; }
+
+    void* Alloc(std::size_t size) override {
+        void* block = std::malloc(size == 0 ? 1 : size);
+        if (block) m_live.insert(block);
+        return block;
+    }
+
+    void* Realloc(void* block, std::size_t size) override {
+        if (!block) return Alloc(size);
+        if (!m_live.contains(block)) return nullptr;
+        void* moved = std::realloc(block, size == 0 ? 1 : size);
+        if (!moved) return nullptr;
+        m_live.erase(block);
+        m_live.insert(moved);
+        return moved;
+    }
+
+    void Free(void* block) override {
+        if (block && m_live.erase(block)) std::free(block);
+    }
+
+    std::size_t Live() const { return m_live.size(); }
+
+private:
+    ULONG m_references = 1;  // The shell's own.
+    std::unordered_set<void*> m_live;
+};
+
+TaskAllocator& Allocator() {
+    static TaskAllocator allocator;
+    return allocator;
+}
+
+}  // namespace
+
+HRESULT SHGetMalloc(LPMALLOC* out) {
+    if (!out) return E_INVALIDARG;
+    Allocator().AddRef();
+    *out = &Allocator();
+    return S_OK;
+}
+
+namespace shell {
+std::size_t LiveTaskBlocks() { return Allocator().Live(); }
+}  // namespace shell

@@ -1,0 +1,158 @@
+// The demo's browse button end to end: "..." beside the edited row opens the
+// folder picker over a folder tree the test makes, and what the user does in
+// it reaches the edit; command IDC_ADDITEM appends a row to edit.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/slatline_demo_dlg.h"
+#include "inplace/ipc_notify.h"
+#include "platform/framework/platform.h"
+#include "platform/host/headless/headless_host.h"
+#include "platform/shell/shell.h"
+#include "res/resource.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+class FolderSlatlineTest : public ::testing::Test {
+protected:
+    FolderSlatlineTest() { m_folder = m_temp.Make("picked"); }
+
+    // Runs the demo; each step runs when a loop is idle, the demo's or the
+    // browse dialog's.
+    void Run(std::vector<std::function<void()>> steps) {
+        for (auto& step : steps) m_host.AddStep(std::move(step));
+        CSlatlineDemoDlg dialog;
+        dialog.DoModal();
+    }
+
+    static HWND Demo() { return FindWindowExA(HWND(), HWND(), WC_DIALOG, "Slatline Demo"); }
+    static HWND Browser() { return FindWindowExA(HWND(), HWND(), WC_DIALOG, "Browse for Folder"); }
+    static HWND List() { return GetDlgItem(Demo(), IDC_DIRLIST); }
+    static HWND Edit() { return FindWindowExA(List(), HWND(), WC_EDIT, nullptr); }
+    static HWND BrowseButton() { return FindWindowExA(List(), HWND(), WC_BUTTON, nullptr); }
+    static std::string TextOf(HWND hwnd) {
+        char text[MAX_PATH] = "";
+        GetWindowTextA(hwnd, text, sizeof(text));
+        return text;
+    }
+    static std::string Row(int row) {
+        char text[MAX_PATH] = "";
+        SendMessageA(List(), LB_GETTEXT, row, reinterpret_cast<LPARAM>(text));
+        return text;
+    }
+    static POINT CentreOf(HWND hwnd) {
+        RECT rect;
+        GetWindowRect(hwnd, &rect);
+        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
+
+    // Starts editing the first row and clicks "...".
+    std::function<void()> EditFirstRow() {
+        return [this] {
+            RECT rect;
+            SendMessageA(List(), LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&rect));
+            POINT point{rect.left + 20, (rect.top + rect.bottom) / 2};
+            ClientToScreen(List(), &point);
+            m_host.Click(point);
+            m_host.Key(VK_F2);
+        };
+    }
+    std::function<void()> ClickBrowse() {
+        return [this] {
+            m_rowBefore = Row(0);
+            ASSERT_TRUE(IsWindowVisible(BrowseButton()));
+            m_host.Click(CentreOf(BrowseButton()));
+        };
+    }
+    std::function<void()> InBrowser(std::function<void()> act) {
+        return [act] {
+            ASSERT_TRUE(Browser()) << "the picker is open";
+            EXPECT_TRUE(IsWindowEnabled(Demo())) << "the main dialog stays usable";
+            act();
+        };
+    }
+    void Choose(const std::string& path) {
+        SendMessageA(Browser(), BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(path.c_str()));
+        m_host.Key(VK_RETURN);
+    }
+
+    host::HeadlessHost m_host;
+    framework::Platform m_platform{m_host};
+    testing_support::TempFolder m_temp;
+    std::string m_folder;
+    std::string m_rowBefore;
+};
+
+TEST_F(FolderSlatlineTest, AChosenFolderReplacesTheEditedTextAndTheRowStaysInEditingUntilEnter) {
+    const std::size_t before = shell::LiveTaskBlocks();
+    Run({EditFirstRow(), ClickBrowse(), InBrowser([&] { Choose(m_folder); }),
+         [&] {
+             EXPECT_FALSE(Browser());
+             EXPECT_TRUE(IsWindowVisible(Edit()));
+             EXPECT_EQ(GetFocus(), Edit());
+             EXPECT_EQ(TextOf(Edit()), m_folder);
+             EXPECT_EQ(Row(0), m_rowBefore) << "nothing committed yet";
+             m_host.Key(VK_RETURN);
+         },
+         [&] {
+             EXPECT_EQ(Row(0), m_folder);
+             EXPECT_FALSE(IsWindowVisible(Edit()));
+             EndDialog(Demo(), IDOK);
+         }});
+    EXPECT_EQ(shell::LiveTaskBlocks(), before);
+}
+
+TEST_F(FolderSlatlineTest, CancelLeavesTheEditedTextAsItWas) {
+    Run({EditFirstRow(), ClickBrowse(), InBrowser([&] { m_host.Key(VK_ESCAPE); }), [&] {
+             EXPECT_TRUE(IsWindowVisible(Edit()));
+             EXPECT_EQ(TextOf(Edit()), m_rowBefore);
+             EndDialog(Demo(), IDOK);
+         }});
+}
+
+TEST_F(FolderSlatlineTest, AnItemWithoutAPathEmptiesTheEdit) {
+    Run({EditFirstRow(), ClickBrowse(), InBrowser([&] { m_host.Key(VK_RETURN); }),  // The desktop.
+         [&] {
+             EXPECT_TRUE(IsWindowVisible(Edit()));
+             EXPECT_EQ(TextOf(Edit()), "");
+             EndDialog(Demo(), IDOK);
+         }});
+}
+
+TEST_F(FolderSlatlineTest, AnEditEndedWhileThePickerWasOpenDropsTheChosenPath) {
+    Run({EditFirstRow(), ClickBrowse(), InBrowser([&] {
+             // The edit hears that the focus went elsewhere, and the edit ends.
+             IPC_NOTIFY notify;
+             notify.hwndFrom = Edit();
+             notify.nCode = IPCN_KILLFOCUS;
+             SendMessageA(List(), WM_IPC_CTRLMSG, 0, reinterpret_cast<LPARAM>(&notify));
+             EXPECT_FALSE(IsWindowVisible(Edit()));
+             Choose(m_folder);
+         }),
+         [&] {
+             EXPECT_FALSE(IsWindowVisible(Edit()));
+             EXPECT_EQ(Row(0), m_rowBefore);
+             EndDialog(Demo(), IDOK);
+         }});
+}
+
+TEST_F(FolderSlatlineTest, CommandAddItemAppendsARowAndEditsIt) {
+    Run({[&] {
+        ASSERT_EQ(SendMessageA(List(), LB_GETCOUNT, 0, 0), 3);
+        SendMessageA(Demo(), WM_COMMAND, MAKEWPARAM(IDC_ADDITEM, 0), 0);
+        EXPECT_EQ(SendMessageA(List(), LB_GETCOUNT, 0, 0), 4);
+        EXPECT_EQ(Row(3), "");
+        EXPECT_TRUE(IsWindowVisible(Edit()));
+        EXPECT_TRUE(IsWindowVisible(BrowseButton()));
+        // Again while editing: nothing more, as AddNewItem does.
+        SendMessageA(Demo(), WM_COMMAND, MAKEWPARAM(IDC_ADDITEM, 0), 0);
+        EXPECT_EQ(SendMessageA(List(), LB_GETCOUNT, 0, 0), 4);
+        EndDialog(Demo(), IDOK);
+    }});
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+// The shell tests' fixture: the headless platform with its built-in
+// controls, a temporary folder tree, and HOME pointing into it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/shell/shell.h"
+#include "tests/support/platform_test.h"
+#include "tests/support/temp_folder.h"
+
+namespace shell_test {
+
+class ShellTest : public testing_support::PlatformTest {
+protected:
+    ShellTest();
+    ~ShellTest() override;
+
+    // The path an item id list names, "" when it has none.
+    static std::string PathOf(LPCITEMIDLIST list);
+    static void Free(void* block);
+    // The browse dialog running now, null when none is.
+    static HWND BrowseWindow();
+
+    testing_support::TempFolder m_temp;
+    std::string m_home;
+
+private:
+    std::string m_savedHome;
+    bool m_hadHome = false;
+};
+
+}  // namespace shell_test
