@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
     const std::string workload = argv[next++];
     int rows = workload == "W2" ? 0 : 100000;
     if (next < argc && (workload == "W2" || workload == "W3" || workload == "W4")) rows = std::atoi(argv[next++]);
-    if ((workload == "W3" || workload == "W4") && rows < 2000) return Usage();  // Room for 1,000 moves or deletes.
+    if ((workload == "W3" || workload == "W4") && rows <= 2000)
+        return Usage();  // Room for 1,000 moves past the middle.
     if (rows <= 0) return Usage();
     if (next != argc) return Usage();
 
