@@ -95,6 +95,8 @@ public:
     std::uint32_t ScreenPixel(POINT screen) const;
     bool ScreenPng(const char* path) const;
     bool WindowPng(SurfaceId surface, const char* path) const;
+    // The screen where the surface stands, with whatever lies on top of it.
+    bool ScreenAreaPng(SurfaceId surface, const char* path) const;
 
     static constexpr std::uint32_t kDesktopColour = 0x008080;
     static constexpr std::uint64_t kDoubleClickGapMs = 50;
