@@ -127,14 +127,18 @@ HWND NextWindowToPaint(const WindowManager& manager, HWND filter) {
     return nullptr;
 }
 
+void PresentSurface(WindowManager& manager, Window& topLevel) {
+    // A window never shown has no host surface yet; what it drew waits for its showing.
+    if (!topLevel.hostSurface || topLevel.surface->Dirty().IsEmpty()) return;
+    for (const RECT& rect : topLevel.surface->Dirty().Rects()) {
+        manager.Host().Present(topLevel.hostSurface, *topLevel.surface, rect);
+    }
+    topLevel.surface->ClearDirty();
+}
+
 void PresentSurfaces(WindowManager& manager) {
     for (HWND top : manager.m_topLevels) {
-        Window* window = manager.Find(top);
-        if (!window || !window->surface || window->surface->Dirty().IsEmpty()) continue;
-        for (const RECT& rect : window->surface->Dirty().Rects()) {
-            manager.Host().Present(window->hostSurface, *window->surface, rect);
-        }
-        window->surface->ClearDirty();
+        if (Window* window = manager.Find(top)) PresentSurface(manager, *window);
     }
 }
 
@@ -245,6 +249,9 @@ BOOL UpdateWindow(HWND hwnd) {
         Window* w = LookUp(each);
         if (w && NeedsPaint(*w)) PaintNow(each);
     }
+    // A synchronous repaint is on the screen when the call returns, not at
+    // the queue's next idle turn.
+    if ((window = LookUp(hwnd))) PresentSurface(*Manager(), *TopLevelOf(*window));
     return TRUE;
 }
 

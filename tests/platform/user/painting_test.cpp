@@ -150,6 +150,16 @@ TEST_F(PaintingTest, UpdateWindowPaintsAtOnce) {
     EXPECT_FALSE(GetUpdateRect(child, &update, FALSE));
 }
 
+// What a synchronous repaint drew is on the screen when it returns, before
+// the queue runs again.
+TEST_F(PaintingTest, UpdateWindowPresentsWhatItPainted) {
+    childPainter.colour = RGB(0, 255, 0);
+    InvalidateRect(child, nullptr, FALSE);
+    EXPECT_EQ(ScreenPixel(child, {5, 5}), 0x0000FFu);  // Invalidating alone shows nothing new.
+    UpdateWindow(child);
+    EXPECT_EQ(ScreenPixel(child, {5, 5}), 0x00FF00u);
+}
+
 TEST_F(PaintingTest, UpdateWindowOnAChildPaintsTheParentThatWouldCoverItFirst) {
     MessageLog log;
     log.Watch(top, "top");
