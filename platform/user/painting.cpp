@@ -128,7 +128,8 @@ HWND NextWindowToPaint(const WindowManager& manager, HWND filter) {
 }
 
 void PresentSurface(WindowManager& manager, Window& topLevel) {
-    if (!topLevel.surface || topLevel.surface->Dirty().IsEmpty()) return;
+    // A window never shown has no host surface yet; what it drew waits for its showing.
+    if (!topLevel.hostSurface || topLevel.surface->Dirty().IsEmpty()) return;
     for (const RECT& rect : topLevel.surface->Dirty().Rects()) {
         manager.Host().Present(topLevel.hostSurface, *topLevel.surface, rect);
     }

@@ -224,6 +224,9 @@ void SdlHost::OnWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED:
             m_pending.push_back(MinimizeEvent{surface, false});
             break;
+        case SDL_WINDOWEVENT_LEAVE:
+            m_pending.push_back(PointerLeaveEvent{surface});
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             OnFocus(surface, *window, true);
             break;

@@ -23,6 +23,9 @@
 // that without a window manager), the host hands it back at once and keeps
 // the detour from looking like activation (sdl_focus.h).
 //
+// The pointer leaving a window is reported as a PointerLeaveEvent; its shape
+// is one of the display's standard cursors (sdl_cursors.h).
+//
 // Lost pixels (X keeps no copy of covered areas) are put back from SDL's
 // framebuffer, which still holds what was presented; only when it holds
 // nothing (after a resize, before the next present) does the platform get an
@@ -35,6 +38,7 @@
 #include <string>
 
 #include "platform/host/host.h"
+#include "platform/host/sdl/sdl_cursors.h"
 #include "platform/host/sdl/sdl_focus.h"
 #include "platform/host/sdl/sdl_session.h"
 #include "platform/host/sdl/sdl_window.h"
@@ -58,6 +62,7 @@ public:
     void SetSurfaceTitle(SurfaceId surface, std::string_view title) override;
     void RaiseSurface(SurfaceId surface) override;
     void Present(SurfaceId surface, const gdi::Surface& pixels, const RECT& area) override;
+    void SetCursor(Cursor cursor) override { m_cursors.Show(cursor); }
 
     WaitResult Wait(std::optional<std::uint64_t> deadlineMs) override;
     std::uint64_t NowMs() const override;
@@ -84,7 +89,8 @@ private:
     void ShowPopup(SdlWindow& popup);
     void ReturnKeyboardFromPopup(const SdlWindow& popup);
 
-    SdlSession m_session;  // First member: SDL outlives every window.
+    SdlSession m_session;  // First member: SDL outlives every window and cursor.
+    SdlCursors m_cursors;
     std::map<SurfaceId, std::unique_ptr<SdlWindow>> m_surfaces;
     SurfaceId m_nextId = 1;
     FocusTracker m_focus;
