@@ -5,6 +5,7 @@
 #include "platform/controls/listbox.h"
 #include "platform/controls/static.h"
 #include "platform/controls/tree_view_window.h"
+#include "platform/controls/tool_tip_window.h"
 
 void RegisterBuiltInControls() {
     controls::RegisterButtonClass();
@@ -12,4 +13,5 @@ void RegisterBuiltInControls() {
     controls::RegisterEditControl();
     controls::listbox::RegisterListBoxClass();
     controls::tree::RegisterTreeViewClass();
+    controls::RegisterToolTipClass();
 }

@@ -109,6 +109,7 @@ void RegisterEditControl() {
     windowClass.style = CS_DBLCLKS;
     windowClass.lpfnWndProc = &ObjectProcedure<EditControl>;
     windowClass.cbWndExtra = kObjectBytes;
+    windowClass.hCursor = LoadCursorA(HINSTANCE(), IDC_IBEAM);
     windowClass.lpszClassName = WC_EDIT;
     RegisterClassA(&windowClass);
 }

@@ -109,11 +109,21 @@ void Canvas::FillSolid(const Region& area, std::uint32_t pixel) const {
 void Canvas::Fill(const Region& area, const PaintSource& source) const {
     if (source.hollow) return;
     if (!source.pattern) return FillSolid(area, source.solid);
+    // A pattern row is looked up once per target row and walked along it.
+    const Pattern& pattern = *source.pattern;
     Surface& target = Target();
     for (const RECT& rect : area.Rects()) {
         for (int y = rect.top; y < rect.bottom; ++y) {
             std::uint32_t* row = target.Pixels() + static_cast<std::ptrdiff_t>(y) * target.Stride();
-            for (int x = rect.left; x < rect.right; ++x) row[x] = source.At(x, y);
+            const std::uint32_t* tile =
+                pattern.pixels.data() +
+                static_cast<std::size_t>(Wrap(y - source.anchor.y, pattern.height)) * pattern.width;
+            int px = Wrap(rect.left - source.anchor.x, pattern.width);
+            for (int x = rect.left; x < rect.right; ++x) {
+                const std::uint32_t pixel = tile[px];
+                row[x] = pattern.monochrome ? ((pixel & kPixelMask) ? source.onePixel : source.zeroPixel) : pixel;
+                if (++px == pattern.width) px = 0;
+            }
         }
     }
     Touch(area);

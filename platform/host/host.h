@@ -80,9 +80,30 @@ struct MoveEvent {  // The desktop (a window manager) placed a surface itself.
 struct ExposeEvent {  // The host lost a surface's pixels and wants them presented again.
     SurfaceId surface = 0;
 };
+struct PointerLeaveEvent {  // The pointer left a surface: for another one, the desktop or another program.
+    SurfaceId surface = 0;
+};
 
 using Event = std::variant<KeyEvent, TextEvent, MouseButtonEvent, MouseMoveEvent, WheelEvent, ActivateEvent, CloseEvent,
-                           MinimizeEvent, MoveEvent, ExposeEvent>;
+                           MinimizeEvent, MoveEvent, ExposeEvent, PointerLeaveEvent>;
+
+// The pointer shapes a host shows over its surfaces; Hidden hides the pointer.
+enum class Cursor {
+    Arrow,
+    IBeam,
+    Wait,
+    Cross,
+    UpArrow,
+    SizeNWSE,
+    SizeNESW,
+    SizeWE,
+    SizeNS,
+    SizeAll,
+    No,
+    Hand,
+    AppStarting,
+    Hidden
+};
 
 // What waiting produced: an event, the deadline, or the news that nothing
 // will ever arrive (a headless host whose script has run out), which ends
@@ -105,6 +126,8 @@ public:
     // Shows the pixels of `area` (surface coordinates) of `pixels`, the
     // surface's backing store, which is as large as its bounds.
     virtual void Present(SurfaceId surface, const gdi::Surface& pixels, const RECT& area) = 0;
+    // The pointer's shape over every surface of this host from now on.
+    virtual void SetCursor(Cursor cursor) = 0;
 
     // Waits for the next raw event until `deadlineMs` on this host's clock
     // (no deadline: until an event comes).

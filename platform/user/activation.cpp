@@ -5,15 +5,13 @@
 #include <algorithm>
 
 #include "platform/user/focus.h"
+#include "platform/user/popup.h"
 #include "platform/user/procedure_chain.h"
 #include "platform/user/tree.h"
 
 namespace user {
 
-bool NeverActivates(const Window& window) {
-    return (window.style & WS_POPUP) && (window.style & WS_CAPTION) != WS_CAPTION &&
-           (window.exStyle & (WS_EX_TOOLWINDOW | WS_EX_TOPMOST));
-}
+bool NeverActivates(const Window& window) { return IsPopup(window); }
 
 namespace {
 

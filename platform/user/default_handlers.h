@@ -23,5 +23,6 @@ LRESULT ControlColour(UINT message, HDC dc);
 LRESULT SetIcon(HWND hwnd, WPARAM kind, HICON icon);
 LRESULT GetIcon(HWND hwnd, WPARAM kind);
 LRESULT CancelMode(HWND hwnd);
+LRESULT SetCursor(HWND hwnd, WPARAM cursorWindow, LPARAM hitAndMessage);
 
 }  // namespace user::defaults

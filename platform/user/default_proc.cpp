@@ -63,7 +63,7 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CANCELMODE:
             return defaults::CancelMode(hwnd);
         case WM_SETCURSOR:
-            return FALSE;
+            return defaults::SetCursor(hwnd, wParam, lParam);
         case WM_GETDLGCODE:
             return 0;
         case WM_VKEYTOITEM:

@@ -87,6 +87,8 @@ void HandleHostEvent(WindowManager& manager, const host::Event& event) {
                 OnMove(manager, e);
             else if constexpr (std::is_same_v<E, host::ExposeEvent>)
                 OnExpose(manager, e);
+            else if constexpr (std::is_same_v<E, host::PointerLeaveEvent>)
+                OnPointerLeave(manager, e);
         },
         event);
 }

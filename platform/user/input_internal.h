@@ -15,4 +15,20 @@ void OnText(WindowManager& manager, const host::TextEvent& event);
 void TrackModifiers(WindowManager& manager, unsigned modifiers);
 WPARAM MouseKeyFlags(const WindowManager& manager);
 
+// Where a pointer event finds the pointer: the window under it (none: null)
+// and its hit-test code.
+struct PointerPlace {
+    HWND hwnd;
+    LRESULT hit = HTNOWHERE;
+};
+// The window under a screen point, whoever holds the capture (steps 3 and 4 of mouse_input.cpp).
+PointerPlace WindowUnderPointer(WindowManager& manager, POINT screen);
+
+// Mouse-leave tracking (mouse_leave.cpp): the pointer is now at `place`;
+// a tracked window it left gets its leave message.
+void FollowPointer(WindowManager& manager, const PointerPlace& place);
+void OnPointerLeave(WindowManager& manager, const host::PointerLeaveEvent& event);
+// Cursors (cursors.cpp): asks the window under the pointer for its cursor.
+void AskForCursor(const PointerPlace& place, UINT mouseMessage);
+
 }  // namespace user

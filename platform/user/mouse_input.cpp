@@ -18,6 +18,11 @@
 //     longer than GetDoubleClickTime() ago, and the point lies in the
 //     SM_CXDOUBLECLK x SM_CYDOUBLECLK rectangle centred on the first press.
 //     The press after a double-click starts afresh.
+//  7. A window that asked to hear of the pointer leaving it (TrackMouseEvent)
+//     is told before the event's own message, once the pointer is over
+//     another window or the other part (client, non-client) of it.
+//  8. Without a capture, the window under the pointer is sent WM_SETCURSOR
+//     (the hit code, the mouse message) before the event's own message.
 // The wheel goes to the focus window (else the active one), with the screen point.
 #include <cstdlib>
 
@@ -62,24 +67,25 @@ LPARAM ClientPoint(HWND hwnd, POINT screen) {
     return Packed(screen);
 }
 
-struct Target {
-    HWND hwnd;
-    LRESULT hit = HTNOWHERE;
-};
+using Target = PointerPlace;
 
 // Steps 2 to 4 of the table above.
 std::optional<Target> Route(WindowManager& manager, POINT screen) {
     if (HWND capture = GetCapture()) return Target{capture, HTCLIENT};
-    std::vector<HWND> transparent;
-    for (;;) {
-        HWND hwnd = WindowAt(manager, screen, transparent);
-        Window* window = manager.Find(hwnd);
-        if (!window || !EnabledChain(*window)) return std::nullopt;
-        const LRESULT hit = SendMessageA(hwnd, WM_NCHITTEST, 0, Packed(screen));
-        if (!IsWindow(hwnd) || hit == HTNOWHERE || hit == HTERROR) return std::nullopt;
-        if (hit != HTTRANSPARENT) return Target{hwnd, hit};
-        transparent.push_back(hwnd);  // A tool tip, say: the point belongs to what lies beneath.
+    const PointerPlace place = WindowUnderPointer(manager, screen);
+    if (!place.hwnd) return std::nullopt;
+    return place;
+}
+
+// Steps 7 and 8: where the pointer is now, for mouse-leave tracking, and its
+// shape, which the window under it sets unless one holds the capture.
+void NotePointer(WindowManager& manager, POINT screen, const std::optional<Target>& target, UINT message) {
+    if (GetCapture()) {
+        if (manager.m_leaveTracking) FollowPointer(manager, WindowUnderPointer(manager, screen));
+        return;
     }
+    FollowPointer(manager, target.value_or(PointerPlace{}));
+    if (target) AskForCursor(*target, message);
 }
 
 // Step 5: answers false when the press is to be dropped.
@@ -114,7 +120,8 @@ bool IsDoubleClick(WindowManager& manager, HWND hwnd, UINT down, POINT screen) {
 
 void Press(WindowManager& manager, const ButtonMessages& messages, POINT screen) {
     auto target = Route(manager, screen);
-    if (!target) return;
+    NotePointer(manager, screen, target, messages.down);
+    if (!target || !IsWindow(target->hwnd)) return;
     if (!ActivateByClick(manager, target->hwnd, target->hit, messages.down)) return;
     const WPARAM keys = MouseKeyFlags(manager);
     if (target->hit != HTCLIENT) {
@@ -130,7 +137,8 @@ void Press(WindowManager& manager, const ButtonMessages& messages, POINT screen)
 
 void Release(WindowManager& manager, const ButtonMessages& messages, POINT screen) {
     auto target = Route(manager, screen);
-    if (!target) return;
+    NotePointer(manager, screen, target, messages.up);
+    if (!target || !IsWindow(target->hwnd)) return;
     const WPARAM keys = MouseKeyFlags(manager);
     if (target->hit != HTCLIENT) {
         if (messages.ncUp)
@@ -156,6 +164,7 @@ WPARAM MouseKeyFlags(const WindowManager& manager) {
 void OnMouseButton(WindowManager& manager, const host::MouseButtonEvent& event) {
     const ButtonMessages messages = MessagesFor(event.button);
     manager.m_input.cursor = event.screen;
+    manager.m_input.outside = false;
     manager.m_input.buttons[static_cast<int>(event.button)] = event.down;
     manager.m_input.keys[messages.virtualKey] = event.down;
     TrackModifiers(manager, event.modifiers);
@@ -169,11 +178,26 @@ void OnMouseButton(WindowManager& manager, const host::MouseButtonEvent& event) 
     }
 }
 
+PointerPlace WindowUnderPointer(WindowManager& manager, POINT screen) {
+    std::vector<HWND> transparent;
+    for (;;) {
+        HWND hwnd = WindowAt(manager, screen, transparent);
+        Window* window = manager.Find(hwnd);
+        if (!window || !EnabledChain(*window)) return {};
+        const LRESULT hit = SendMessageA(hwnd, WM_NCHITTEST, 0, Packed(screen));
+        if (!IsWindow(hwnd) || hit == HTNOWHERE || hit == HTERROR) return {};
+        if (hit != HTTRANSPARENT) return {hwnd, hit};
+        transparent.push_back(hwnd);  // A tool tip, say: the point belongs to what lies beneath.
+    }
+}
+
 void OnMouseMove(WindowManager& manager, const host::MouseMoveEvent& event) {
     manager.m_input.cursor = event.screen;
+    manager.m_input.outside = false;
     TrackModifiers(manager, event.modifiers);
     auto target = Route(manager, event.screen);
-    if (!target) return;
+    NotePointer(manager, event.screen, target, WM_MOUSEMOVE);
+    if (!target || !IsWindow(target->hwnd)) return;
     if (target->hit == HTCLIENT) {
         QueueInput(manager, StampedMessage(manager, target->hwnd, WM_MOUSEMOVE, MouseKeyFlags(manager),
                                            ClientPoint(target->hwnd, event.screen)));

@@ -37,5 +37,7 @@ HWND NextWindowToPaint(const WindowManager& manager, HWND filter);
 bool NeedsPaint(const Window& window);
 // Presents each surface's dirty pixels to the host.
 void PresentSurfaces(WindowManager& manager);
+// Presents the dirty pixels of the surface a top-level window owns.
+void PresentSurface(WindowManager& manager, Window& topLevel);
 
 }  // namespace user

@@ -1,5 +1,5 @@
 // Small services of the window manager: the clipboard through the host, the
-// beep, the module handle, cursors.
+// beep, the module handle.
 #include "platform/user/window_manager.h"
 
 using namespace user;
@@ -7,7 +7,6 @@ using namespace user;
 namespace {
 // The program's one module; any non-null value serves.
 inline constexpr std::uint32_t kModuleValue = 0x40;
-inline constexpr std::uint32_t kArrowCursorValue = 1;
 }  // namespace
 
 namespace user {
@@ -26,14 +25,3 @@ void SetClipboardText(std::string_view text) {
 BOOL MessageBeep(UINT) { return TRUE; }
 
 HINSTANCE GetModuleHandleA(LPCSTR) { return HINSTANCE::FromValue(kModuleValue); }
-
-// One cursor, the arrow, is all the window manager shows.
-HCURSOR LoadCursorA(HINSTANCE, LPCSTR) { return HCURSOR::FromValue(kArrowCursorValue); }
-
-HCURSOR SetCursor(HCURSOR cursor) {
-    WindowManager* manager = Manager();
-    if (!manager) return nullptr;
-    const HCURSOR previous = manager->m_cursor;
-    manager->m_cursor = cursor;
-    return previous;
-}

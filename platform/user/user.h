@@ -156,7 +156,20 @@ inline const LPCSTR RT_ICON = MAKEINTRESOURCE(3);
 inline const LPCSTR RT_DIALOG = MAKEINTRESOURCE(5);
 inline const LPCSTR RT_GROUP_ICON = MAKEINTRESOURCE(14);
 inline const LPCSTR RT_VERSION = MAKEINTRESOURCE(16);
+// The standard cursors, for LoadCursorA with no module.
 inline const LPCSTR IDC_ARROW = MAKEINTRESOURCE(32512);
+inline const LPCSTR IDC_IBEAM = MAKEINTRESOURCE(32513);
+inline const LPCSTR IDC_WAIT = MAKEINTRESOURCE(32514);
+inline const LPCSTR IDC_CROSS = MAKEINTRESOURCE(32515);
+inline const LPCSTR IDC_UPARROW = MAKEINTRESOURCE(32516);
+inline const LPCSTR IDC_SIZENWSE = MAKEINTRESOURCE(32642);
+inline const LPCSTR IDC_SIZENESW = MAKEINTRESOURCE(32643);
+inline const LPCSTR IDC_SIZEWE = MAKEINTRESOURCE(32644);
+inline const LPCSTR IDC_SIZENS = MAKEINTRESOURCE(32645);
+inline const LPCSTR IDC_SIZEALL = MAKEINTRESOURCE(32646);
+inline const LPCSTR IDC_NO = MAKEINTRESOURCE(32648);
+inline const LPCSTR IDC_HAND = MAKEINTRESOURCE(32649);
+inline const LPCSTR IDC_APPSTARTING = MAKEINTRESOURCE(32650);
 inline const LPCSTR IDI_APPLICATION = MAKEINTRESOURCE(32512);
 
 // Window classes, creation and destruction --------------------------------------
@@ -272,8 +285,33 @@ BOOL GetCursorPos(POINT* point);
 BOOL SetCursorPos(int x, int y);
 SHORT GetKeyState(int virtualKey);  // High bit set while the key is down.
 SHORT GetAsyncKeyState(int virtualKey);
+// Shows `cursor` (null hides the pointer) and answers the one shown before.
+// A window sets it when asked with WM_SETCURSOR, which DefWindowProcA answers
+// with the class cursor over the client area and the arrow elsewhere.
 HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
+// One of the standard cursors (IDC_ARROW ...) when `instance` is null; null
+// for any other name.
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name);
+
+inline constexpr DWORD TME_HOVER = 0x00000001;
+inline constexpr DWORD TME_LEAVE = 0x00000002;
+inline constexpr DWORD TME_NONCLIENT = 0x00000010;
+inline constexpr DWORD TME_QUERY = 0x40000000;
+inline constexpr DWORD TME_CANCEL = 0x80000000;
+struct TRACKMOUSEEVENT {
+    DWORD cbSize = sizeof(TRACKMOUSEEVENT);
+    DWORD dwFlags = 0;
+    HWND hwndTrack;
+    DWORD dwHoverTime = 0;
+};
+// TME_LEAVE: posts WM_MOUSELEAVE to hwndTrack once the pointer leaves its
+// client area (with TME_NONCLIENT: WM_NCMOUSELEAVE once it leaves its
+// non-client area), also when it leaves the program's windows altogether; at
+// once when it is not there now. One request at a time; a message ends it.
+// TME_CANCEL ends the request for hwndTrack; TME_QUERY fills in the one that
+// runs. TME_HOVER is not served (FALSE).
+BOOL TrackMouseEvent(TRACKMOUSEEVENT* track);
 // Follows the mouse with the capture held: TRUE once it leaves the
 // SM_CXDRAG x SM_CYDRAG rectangle centred on the point, FALSE when the button
 // is released (or Escape pressed) first.
@@ -437,10 +475,11 @@ void SetClipboardText(std::string_view text);
 // For the other layers -----------------------------------------------------------
 
 namespace user {
-// The message being delivered to a window procedure right now (the innermost
-// one when sends nest), with the time and cursor position of the message last
-// read from the queue; null outside any delivery. CWnd::GetCurrentMessage.
-const MSG* CurrentMessage();
+// The message being delivered right now to `hwnd`, or to any window when it
+// is null: the innermost one when sends nest, with the time and cursor
+// position of the message last read from the queue. Null when none is. The
+// pointer holds until the next delivery. CWnd::GetCurrentMessage and Default.
+const MSG* CurrentMessage(HWND hwnd = HWND());
 // The host surface of a top-level window (0 for a child or a stale handle):
 // for tests and tools that read a window's presented pixels from the host.
 std::uint32_t HostSurfaceOf(HWND topLevel);

@@ -1,6 +1,7 @@
 // Creating a window: the record, its place in the tree, its surface when it
 // is a top-level window, and the creation messages (WM_NCCREATE,
-// WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE) before it is shown.
+// WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE) before it is shown. The host
+// surface waits for the first showing (popup.h).
 #include <algorithm>
 
 #include "platform/user/classes.h"
@@ -31,21 +32,11 @@ std::optional<Placement> Place(DWORD style, HWND parentOrOwner) {
     return Placement{nullptr, TopLevelOf(*given)->handle};
 }
 
-host::SurfaceKind SurfaceKindFor(DWORD style, DWORD exStyle) {
-    const bool popup = (style & WS_POPUP) && (style & WS_CAPTION) != WS_CAPTION;
-    return popup && (exStyle & (WS_EX_TOOLWINDOW | WS_EX_TOPMOST)) ? host::SurfaceKind::Popup
-                                                                   : host::SurfaceKind::Window;
-}
-
-void AttachSurface(WindowManager& manager, Window& window) {
+// The backing store; the host surface follows when the window is first shown (popup.h).
+void AttachSurface(Window& window) {
     const RECT& r = window.rect;
     window.surface =
         std::make_unique<gdi::Surface>(std::max<LONG>(1, r.right - r.left), std::max<LONG>(1, r.bottom - r.top));
-    host::SurfaceParams params;
-    params.kind = SurfaceKindFor(window.style, window.exStyle);
-    params.screenBounds = r;
-    params.title = window.text;
-    window.hostSurface = manager.Host().CreateSurface(params);
 }
 
 HWND AddWindow(WindowManager& manager, std::unique_ptr<Window> record) {
@@ -69,7 +60,7 @@ HWND AddWindow(WindowManager& manager, std::unique_ptr<Window> record) {
             });
         }
         tops.insert(at, hwnd);
-        AttachSurface(manager, window);
+        AttachSurface(window);
     }
     if (manager.m_creationLink) {
         SubclassLink link = *manager.m_creationLink;
@@ -136,8 +127,6 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         DestroyWindow(hwnd);
         return nullptr;
     }
-    if (Window* window = manager->Find(hwnd); window && window->hostSurface)
-        manager->Host().SetSurfaceTitle(window->hostSurface, window->text);  // WM_NCCREATE set the text.
     RecomputeClientRect(hwnd);
     if (SendMessageA(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         DestroyWindow(hwnd);

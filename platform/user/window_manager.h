@@ -74,9 +74,11 @@ struct Window {
     Lifecycle lifecycle = Lifecycle::Alive;
     HWND savedFocus;
 
-    // Top-level windows only: the backing store and its host surface.
+    // Top-level windows only: the backing store, and the host surface with
+    // its kind, both made when the window is first shown (popup.h).
     std::unique_ptr<gdi::Surface> surface;
     host::SurfaceId hostSurface = 0;
+    host::SurfaceKind surfaceKind = host::SurfaceKind::Window;
 
     bool IsChild() const { return (style & WS_CHILD) != 0; }
     bool IsVisibleFlag() const { return (style & WS_VISIBLE) != 0; }
@@ -127,8 +129,15 @@ struct ClickRecord {
     bool valid = false;
 };
 
+// A TrackMouseEvent(TME_LEAVE) request that runs.
+struct LeaveTracking {
+    HWND hwnd;
+    bool nonClient = false;  // WM_NCMOUSELEAVE when the pointer leaves the non-client area.
+};
+
 struct InputState {
     POINT cursor;
+    bool outside = false;  // The host said the pointer left our windows; the next move says where it is.
     bool buttons[3] = {false, false, false};  // Left, right, middle.
     unsigned modifiers = 0;
     KeyStates keys;         // As the host reports them now.
@@ -196,6 +205,8 @@ public:
     CaretState m_caret;
     UINT m_caretBlinkMs = kDefaultCaretBlinkMs;
     HCURSOR m_cursor;
+    bool m_cursorShown = false;  // The host has been told a shape.
+    std::optional<LeaveTracking> m_leaveTracking;
 
 private:
     host::Host& m_host;

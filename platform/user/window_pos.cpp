@@ -6,6 +6,7 @@
 #include "platform/user/focus.h"
 #include "platform/user/nonclient.h"
 #include "platform/user/painting.h"
+#include "platform/user/popup.h"
 #include "platform/user/procedure_chain.h"
 #include "platform/user/tree.h"
 
@@ -56,6 +57,11 @@ void SyncHost(WindowManager& manager, Window& window, bool geometryChanged, bool
     if (window.IsChild() || !window.surface) return;
     const RECT& r = window.rect;
     if (sized) window.surface->Resize(std::max<LONG>(1, r.right - r.left), std::max<LONG>(1, r.bottom - r.top));
+    if (!window.hostSurface) {
+        if (!window.IsVisibleFlag()) return;  // The host learns of it when it is first shown.
+        AttachHostSurface(manager, window);
+        geometryChanged = false;
+    }
     if (geometryChanged) manager.Host().SetSurfaceBounds(window.hostSurface, r);
     if (visibilityChanged) manager.Host().ShowSurface(window.hostSurface, window.IsVisibleFlag());
     if (sized || visibilityChanged)

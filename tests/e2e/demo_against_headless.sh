@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays a scenario on the demo twice: on the headless host through the
 # screenshot tool, whose pictures become the references, and in a real
-# window under Xvfb, whose shots must be the same pixels.
+# window under Xvfb, whose shots must be the same pixels. Both runs get the
+# same home folder, made here and removed after, so that the folder picker
+# shows the same folders to each.
 #   demo_against_headless.sh BUILD SCENARIO
 set -euo pipefail
 
@@ -16,5 +18,9 @@ out=$build/e2e/$name
 refs=$out/headless
 rm -rf "$out"
 mkdir -p "$refs"
+home=$(mktemp -d "${TMPDIR:-/tmp}/slatline-e2e-home.XXXXXX")
+trap 'rm -rf "$home"' EXIT
+mkdir -p "$home/Documents" "$home/Projects/notes" "$home/Projects/slatline"
+export HOME=$home
 "$build/tools/slatline-screenshot" "$refs" "$scenario" >/dev/null
-exec "$here/run_e2e.sh" --build "$build" --refs "$refs" --out "$out" "$build/app/slatline-demo" "$scenario"
+"$here/run_e2e.sh" --build "$build" --refs "$refs" --out "$out" "$build/app/slatline-demo" "$scenario"

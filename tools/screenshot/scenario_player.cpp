@@ -39,7 +39,7 @@ void ScenarioPlayer::Play(const scenario::Action& action) {
     }
     if (const auto* shot = std::get_if<scenario::Shot>(&action)) {
         const std::string path = m_folder + "/" + shot->name + ".png";
-        if (m_host.WindowPng(FirstWindow(), path.c_str())) {
+        if (m_host.ScreenAreaPng(FirstWindow(), path.c_str())) {
             ++m_written;
             std::printf("%s\n", path.c_str());
         } else {

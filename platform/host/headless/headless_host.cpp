@@ -2,6 +2,7 @@
 #include "platform/host/headless/headless_host.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace host {
 
@@ -72,6 +73,7 @@ WaitResult HeadlessHost::Wait(std::optional<std::uint64_t> deadlineMs) {
         ApplyLeadingTimeSteps();
         if (!m_pending.empty()) {
             Event event = std::get<Event>(m_pending.front());
+            if (auto leave = LeaveBefore(event)) return *leave;
             m_pending.pop_front();
             return event;
         }
@@ -82,6 +84,23 @@ WaitResult HeadlessHost::Wait(std::optional<std::uint64_t> deadlineMs) {
         step();
         if (m_pending.empty()) return Timeout{};
     }
+}
+
+// A display reports the pointer leaving a surface before the event that
+// finds it elsewhere.
+std::optional<PointerLeaveEvent> HeadlessHost::LeaveBefore(const Event& event) {
+    POINT screen;
+    if (const auto* move = std::get_if<MouseMoveEvent>(&event)) {
+        screen = move->screen;
+    } else if (const auto* button = std::get_if<MouseButtonEvent>(&event)) {
+        screen = button->screen;
+    } else {
+        return std::nullopt;
+    }
+    const SurfaceId now = SurfaceAt(screen);
+    const SurfaceId before = std::exchange(m_pointerSurface, now);
+    if (before == 0 || before == now || !Find(before)) return std::nullopt;
+    return PointerLeaveEvent{before};
 }
 
 void HeadlessHost::AdvanceTime(std::uint64_t ms) {

@@ -29,7 +29,9 @@ public:
     void SetSurfaceTitle(SurfaceId surface, std::string_view title) override;
     void RaiseSurface(SurfaceId surface) override;
     void Present(SurfaceId surface, const gdi::Surface& pixels, const RECT& area) override;
-    // An event waiting comes first; then Timeout once `deadlineMs` has come;
+    void SetCursor(Cursor cursor) override { m_cursor = cursor; }
+    // An event waiting comes first (a pointer event that finds the pointer
+    // leaving the surface it was over comes after a PointerLeaveEvent for it); then Timeout once `deadlineMs` has come;
     // then the next script step runs (answering Timeout when it injected
     // nothing, so the window manager looks again); with no step left, Starved.
     WaitResult Wait(std::optional<std::uint64_t> deadlineMs) override;
@@ -84,11 +86,17 @@ public:
     std::vector<SurfaceId> ZOrder() const { return m_zOrder; }
     // The surface that last got the keyboard by being raised.
     SurfaceId KeyboardSurface() const { return m_keyboard; }
+    // The shown surface on top at a screen point, or 0.
+    SurfaceId SurfaceAt(POINT screen) const;
+    // The pointer's shape as the platform last set it.
+    Cursor CurrentCursor() const { return m_cursor; }
     // The desktop colour, then every shown surface bottom to top.
     std::unique_ptr<gdi::Surface> ComposeScreen() const;
     std::uint32_t ScreenPixel(POINT screen) const;
     bool ScreenPng(const char* path) const;
     bool WindowPng(SurfaceId surface, const char* path) const;
+    // The screen where the surface stands, with whatever lies on top of it.
+    bool ScreenAreaPng(SurfaceId surface, const char* path) const;
 
     static constexpr std::uint32_t kDesktopColour = 0x008080;
     static constexpr std::uint64_t kDoubleClickGapMs = 50;
@@ -100,6 +108,7 @@ private:
     using Pending = std::variant<Event, TimeStep>;
 
     void ApplyLeadingTimeSteps();
+    std::optional<PointerLeaveEvent> LeaveBefore(const Event& event);
     SurfaceState* FindMutable(SurfaceId surface);
 
     SIZE m_screen;
@@ -111,6 +120,8 @@ private:
     std::vector<SurfaceId> m_zOrder;
     SurfaceId m_nextSurface = 1;
     SurfaceId m_keyboard = 0;
+    SurfaceId m_pointerSurface = 0;  // The surface the pointer was last reported over.
+    Cursor m_cursor = Cursor::Arrow;
     std::string m_clipboard;
 };
 

@@ -1,5 +1,6 @@
 // Composing the headless screen: the desktop colour with every shown
-// surface drawn over it bottom to top, and PNG files of it or of one surface.
+// surface drawn over it bottom to top, and PNG files of it, of one surface,
+// or of the screen area one surface covers.
 #include <algorithm>
 
 #include "platform/gdi/engine.h"
@@ -34,6 +35,14 @@ std::unique_ptr<gdi::Surface> HeadlessHost::ComposeScreen() const {
     return screen;
 }
 
+SurfaceId HeadlessHost::SurfaceAt(POINT screen) const {
+    for (SurfaceId id : m_zOrder) {
+        const SurfaceState* state = Find(id);
+        if (state && state->visible && PtInRect(&state->params.screenBounds, screen)) return id;
+    }
+    return 0;
+}
+
 std::uint32_t HeadlessHost::ScreenPixel(POINT screen) const {
     for (SurfaceId id : m_zOrder) {
         const SurfaceState* state = Find(id);
@@ -48,6 +57,16 @@ std::uint32_t HeadlessHost::ScreenPixel(POINT screen) const {
 }
 
 bool HeadlessHost::ScreenPng(const char* path) const { return gdi::WritePng(*ComposeScreen(), path); }
+
+bool HeadlessHost::ScreenAreaPng(SurfaceId surface, const char* path) const {
+    const SurfaceState* state = Find(surface);
+    if (!state) return false;
+    const RECT& area = state->params.screenBounds;
+    const std::unique_ptr<gdi::Surface> screen = ComposeScreen();
+    gdi::Surface shot(area.right - area.left, area.bottom - area.top);
+    Blit(shot, *screen, RECT{-area.left, -area.top, screen->Width() - area.left, screen->Height() - area.top});
+    return gdi::WritePng(shot, path);
+}
 
 bool HeadlessHost::WindowPng(SurfaceId surface, const char* path) const {
     const SurfaceState* state = Find(surface);

@@ -11,6 +11,13 @@ namespace host::sdl {
 std::unique_ptr<Host> CreateSdlHost(std::string* whyNot) {
     std::optional<SdlSession> session = SdlSession::Open(whyNot);
     if (!session) return nullptr;
+    // A display whose pixels cannot be shown is refused now, with its reason,
+    // rather than leaving the program without windows later.
+    std::string error;
+    if (!SdlWindow::Create({SurfaceKind::Window, RECT{0, 0, 1, 1}, ""}, &error)) {
+        if (whyNot) *whyNot = error;
+        return nullptr;
+    }
     return std::make_unique<SdlHost>(std::move(*session));
 }
 
@@ -164,7 +171,12 @@ void SdlHost::Translate(const SDL_Event& event) {
         return;
     }
     if (event.type == SDL_SYSWMEVENT) {
-        if (event.syswm.msg != nullptr) m_pointer.Note(*event.syswm.msg);
+        if (event.syswm.msg == nullptr) return;
+        m_pointer.Note(*event.syswm.msg);
+        if (LostClipboard(*event.syswm.msg)) m_ownsClipboard = false;
+        for (const auto& [id, window] : m_surfaces) {
+            if (window->OnSystemEvent(*event.syswm.msg)) break;
+        }
         return;
     }
     const std::optional<POINT> origin = WindowOrigin(event);
@@ -224,6 +236,9 @@ void SdlHost::OnWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED:
             m_pending.push_back(MinimizeEvent{surface, false});
             break;
+        case SDL_WINDOWEVENT_LEAVE:
+            m_pending.push_back(PointerLeaveEvent{surface});
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             OnFocus(surface, *window, true);
             break;
@@ -247,13 +262,20 @@ void SdlHost::OnFocus(SurfaceId surface, const SdlWindow& window, bool gained) {
 std::uint64_t SdlHost::NowMs() const { return SDL_GetTicks64() - m_startTicks; }
 
 std::string SdlHost::ClipboardText() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!m_ownsClipboard && driver != nullptr && std::string_view(driver) == "x11") {
+        if (!m_selectionReader) m_selectionReader = X11SelectionReader::Open();
+        if (m_selectionReader) return m_selectionReader->ReadClipboard().value_or(std::string());
+    }
     char* text = SDL_GetClipboardText();
     std::string copy = text != nullptr ? text : "";
     SDL_free(text);
     return copy;
 }
 
-void SdlHost::SetClipboardText(std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); }
+void SdlHost::SetClipboardText(std::string_view text) {
+    m_ownsClipboard = SDL_SetClipboardText(std::string(text).c_str()) == 0;
+}
 
 RECT SdlHost::WorkArea() const {
     SDL_Rect usable{};

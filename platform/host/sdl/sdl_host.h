@@ -23,6 +23,9 @@
 // that without a window manager), the host hands it back at once and keeps
 // the detour from looking like activation (sdl_focus.h).
 //
+// The pointer leaving a window is reported as a PointerLeaveEvent; its shape
+// is one of the display's standard cursors (sdl_cursors.h).
+//
 // Lost pixels (X keeps no copy of covered areas) are put back from SDL's
 // framebuffer, which still holds what was presented; only when it holds
 // nothing (after a resize, before the next present) does the platform get an
@@ -35,10 +38,12 @@
 #include <string>
 
 #include "platform/host/host.h"
+#include "platform/host/sdl/sdl_cursors.h"
 #include "platform/host/sdl/sdl_focus.h"
 #include "platform/host/sdl/sdl_session.h"
 #include "platform/host/sdl/sdl_window.h"
 #include "platform/host/sdl/x11_pointer.h"
+#include "platform/host/sdl/x11_selection.h"
 
 namespace host::sdl {
 
@@ -58,6 +63,7 @@ public:
     void SetSurfaceTitle(SurfaceId surface, std::string_view title) override;
     void RaiseSurface(SurfaceId surface) override;
     void Present(SurfaceId surface, const gdi::Surface& pixels, const RECT& area) override;
+    void SetCursor(Cursor cursor) override { m_cursors.Show(cursor); }
 
     WaitResult Wait(std::optional<std::uint64_t> deadlineMs) override;
     std::uint64_t NowMs() const override;
@@ -84,11 +90,17 @@ private:
     void ShowPopup(SdlWindow& popup);
     void ReturnKeyboardFromPopup(const SdlWindow& popup);
 
-    SdlSession m_session;  // First member: SDL outlives every window.
+    SdlSession m_session;  // First member: SDL outlives every window and cursor.
+    SdlCursors m_cursors;
     std::map<SurfaceId, std::unique_ptr<SdlWindow>> m_surfaces;
     SurfaceId m_nextId = 1;
     FocusTracker m_focus;
     X11Pointer m_pointer;
+    // Under X, another program's clipboard is read by the host itself, which
+    // takes one in parts as well (x11_selection.h); opened when first needed.
+    // While the program owns the clipboard, SDL gives its own text back.
+    mutable std::unique_ptr<X11SelectionReader> m_selectionReader;
+    bool m_ownsClipboard = false;
     std::deque<Event> m_pending;
     std::uint64_t m_startTicks;
 };

@@ -189,3 +189,17 @@ TEST_F(EditTest, DoubleClickSelectsTheWordUnderThePointer) {
 
 }  // namespace
 }  // namespace edit_test
+
+namespace edit_test {
+
+TEST_F(EditTest, ThePointerIsAnIBeamOverTheEditAndAnArrowBesideIt) {
+    HWND edit = MakeEdit(ES_AUTOHSCROLL, "text");
+    Host().MouseMove(ScreenPoint(edit, {20, 5}));
+    RunUntilIdle();
+    EXPECT_EQ(Host().CurrentCursor(), host::Cursor::IBeam);
+    Host().MouseMove({300, 105});  // The parent's caption.
+    RunUntilIdle();
+    EXPECT_EQ(Host().CurrentCursor(), host::Cursor::Arrow);
+}
+
+}  // namespace edit_test

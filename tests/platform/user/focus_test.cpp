@@ -196,4 +196,43 @@ TEST_F(FocusTest, ToolPopupsNeverActivateNorTakeTheFocus) {
     EXPECT_EQ(Host().Find(Host().KeyboardSurface())->params.kind, host::SurfaceKind::Window);
 }
 
+// A tool tip or a menu sets its own styles while it is created; whether it is
+// a popup is decided when it is first shown, and kept from then on.
+TEST_F(FocusTest, ThePopupKindIsDecidedWhenTheWindowIsFirstShown) {
+    const auto makePopupStyles = [](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_CREATE) SetWindowLongA(hwnd, GWL_EXSTYLE, WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
+        return std::nullopt;
+    };
+    WindowSpec tipSpec;
+    tipSpec.style = WS_POPUP;
+    tipSpec.parent = dialog;
+    tipSpec.rect = {50, 50, 150, 70};
+    tipSpec.handler = makePopupStyles;
+    HWND tip = CreateTestWindow(tipSpec);
+    ASSERT_TRUE(tip);
+    EXPECT_FALSE(SurfaceOf(tip)) << "the host hears of a window when it is first shown";
+    ShowWindow(tip, SW_SHOW);
+    ASSERT_TRUE(SurfaceOf(tip));
+    EXPECT_EQ(SurfaceOf(tip)->params.kind, host::SurfaceKind::Popup);
+    EXPECT_EQ(GetActiveWindow(), dialog);
+    EXPECT_EQ(GetFocus(), a);
+    Host().Click({60, 60});
+    RunUntilIdle();
+    EXPECT_EQ(GetActiveWindow(), dialog);
+    EXPECT_EQ(Host().Find(Host().KeyboardSurface())->params.kind, host::SurfaceKind::Window);
+
+    // A window first shown as an ordinary window stays one whatever styles it gets later.
+    WindowSpec plainSpec = tipSpec;
+    plainSpec.style = WS_POPUP | WS_VISIBLE;
+    plainSpec.handler = {};
+    HWND plain = CreateTestWindow(plainSpec);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(SurfaceOf(plain)->params.kind, host::SurfaceKind::Window);
+    EXPECT_EQ(GetActiveWindow(), plain);
+    SetWindowLongA(plain, GWL_EXSTYLE, WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
+    SetActiveWindow(dialog);
+    EXPECT_EQ(SetActiveWindow(plain), dialog);
+    EXPECT_EQ(GetActiveWindow(), plain);
+}
+
 }  // namespace

@@ -1,0 +1,294 @@
+// The workloads themselves. Each fills the demo's list as it needs outside
+// the timed phases, so that a phase holds only the operation it names and
+// the painting and presenting that follow it.
+#include "bench/workload/workloads.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
+
+#include "bench/workload/paint_counter.h"
+#include "bench/workload/workload_dialog.h"
+#include "platform/framework/platform.h"
+
+namespace bench {
+namespace {
+
+inline constexpr int kRepeats = 1000;
+
+template <class Value>
+void Fact(Report& report, const char* name, const Value& value) {
+    report.facts.push_back(std::string(name) + "=" + std::to_string(value));
+}
+
+void Expect(Report& report, bool holds, const std::string& what) {
+    if (!holds) report.failures.push_back(what);
+}
+
+std::string TextOf(CSlatline& list, int row) {
+    if (row < 0 || row >= list.GetCount()) return "(none)";
+    CString text;
+    list.GetText(row, text);
+    return static_cast<LPCTSTR>(text);
+}
+
+void ExpectText(Report& report, CSlatline& list, int row, const std::string& expected) {
+    const std::string actual = TextOf(list, row);
+    Expect(report, actual == expected, "row " + std::to_string(row) + " is " + actual + ", not " + expected);
+}
+
+// Under callgrind started with --collect-atstart=no, collection is on for
+// the body of each phase only, and each phase is dumped on its own, named.
+// Outside callgrind the requests cost nothing.
+class CountedByCallgrind {
+public:
+    explicit CountedByCallgrind(const char* name) : m_name(name) { Toggle(); }
+    ~CountedByCallgrind() {
+        Toggle();
+#ifdef CALLGRIND_DUMP_STATS_AT
+        CALLGRIND_DUMP_STATS_AT(m_name);
+#endif
+    }
+    CountedByCallgrind(const CountedByCallgrind&) = delete;
+    CountedByCallgrind& operator=(const CountedByCallgrind&) = delete;
+
+private:
+    static void Toggle() {
+#ifdef CALLGRIND_TOGGLE_COLLECT
+        CALLGRIND_TOGGLE_COLLECT;
+#endif
+    }
+    const char* m_name;
+};
+
+void TimedPhase(Report& report, const char* name, int operations, const std::function<void()>& body) {
+    const auto start = std::chrono::steady_clock::now();
+    {
+        CountedByCallgrind counted(name);
+        body();
+    }
+    const auto end = std::chrono::steady_clock::now();
+    report.phases.push_back({name, operations, std::chrono::duration<double, std::milli>(end - start).count()});
+}
+
+// Drawing of the list and of the dialog is what the Parts' synchronous
+// repaint asks for: painted now and put on the screen now.
+void RepaintNow(HWND hwnd) { ::UpdateWindow(hwnd); }
+
+void FillList(CSlatline& list, int rows) {
+    list.SetRedraw(FALSE);
+    list.ResetContent();
+    for (int i = 0; i < rows; ++i) list.AddString(RowText(i).c_str());
+    list.SetRedraw(TRUE);
+    list.Invalidate();
+    RepaintNow(list.GetSafeHwnd());
+}
+
+void RunInDialog(const WorkloadDialog::Workload& workload) {
+    WorkloadDialog dialog(workload);
+    const INT_PTR result = dialog.DoModal();
+    if (result == -1) std::fprintf(stderr, "slatline-workload: the dialog did not open\n");
+}
+
+void Pump() { framework::Platform::Current().RunUntilIdle(); }
+
+void PostChars(HWND hwnd, const std::string& text) {
+    for (const char c : text) ::PostMessageA(hwnd, WM_CHAR, static_cast<unsigned char>(c), 1);
+}
+
+// The end state every list workload checks besides its own.
+void CountPaints(Report& report, const PaintCount& count) {
+    Fact(report, "paints", count.paints);
+    Fact(report, "rows_drawn", count.rowsDrawn);
+}
+
+}  // namespace
+
+std::string RowText(int index) {
+    char text[32];
+    std::snprintf(text, sizeof text, "/usr/share/row-%06d", index);
+    return text;
+}
+
+Report Start() {
+    Report report("W1");
+    RunInDialog([&](WorkloadDialog& dialog) {
+        TimedPhase(report, "first-frame", 1, [&] { RepaintNow(dialog.GetSafeHwnd()); });
+        Fact(report, "rows", dialog.List().GetCount());
+        Expect(report, dialog.List().GetCount() == 3, "the demo's three rows");
+    });
+    return report;
+}
+
+Report Append(int rows) {
+    Report report("W2");
+    RunInDialog([&](WorkloadDialog& dialog) {
+        CSlatline& list = dialog.List();
+        FillList(list, 10);  // Every character of the row texts shown once, so its glyph is rendered.
+        FillList(list, 0);
+        std::vector<std::string> texts;
+        for (int i = 0; i < rows; ++i) texts.push_back(RowText(i));
+        PaintCounter counter(list.GetSafeHwnd(), dialog.GetSafeHwnd());
+        TimedPhase(report, "append", rows, [&] {
+            for (const std::string& text : texts) list.AddString(text.c_str());
+        });
+        TimedPhase(report, "repaint", 1, [&] {
+            list.Invalidate();
+            RepaintNow(list.GetSafeHwnd());
+        });
+        Fact(report, "rows", list.GetCount());
+        Fact(report, "top", list.GetTopIndex());
+        CountPaints(report, counter.Count());
+        Expect(report, list.GetCount() == rows, "the appended rows");
+        ExpectText(report, list, rows - 1, RowText(rows - 1));
+        Expect(report, list.GetTopIndex() == 0, "the top row stays");
+        Expect(report, counter.Count().paints == 1, "one paint of the list");
+    });
+    return report;
+}
+
+Report MoveDown(int rows) {
+    Report report("W3");
+    RunInDialog([&](WorkloadDialog& dialog) {
+        CSlatline& list = dialog.List();
+        FillList(list, rows);
+        list.SetCurSel(rows / 2);
+        RepaintNow(list.GetSafeHwnd());
+        PaintCounter counter(list.GetSafeHwnd(), dialog.GetSafeHwnd());
+        TimedPhase(report, "move-repaint", kRepeats, [&] {
+            for (int i = 0; i < kRepeats; ++i) {
+                list.MoveItemDown(list.GetCurSel());
+                RepaintNow(list.GetSafeHwnd());
+            }
+        });
+        const int moved = rows / 2 + kRepeats;
+        Fact(report, "selected", list.GetCurSel());
+        Fact(report, "top", list.GetTopIndex());
+        CountPaints(report, counter.Count());
+        Expect(report, list.GetCurSel() == moved, "the moved row selected");
+        ExpectText(report, list, moved, RowText(rows / 2));
+        ExpectText(report, list, moved - 1, RowText(moved));
+        RECT row;
+        RECT client;
+        list.GetItemRect(moved, &row);
+        list.GetClientRect(&client);
+        Expect(report, row.top >= 0 && row.bottom <= client.bottom, "the moved row in view");
+        Expect(report, counter.Count().paints == kRepeats, "one paint per move");
+    });
+    return report;
+}
+
+Report DeleteFirst(int rows) {
+    Report report("W4");
+    RunInDialog([&](WorkloadDialog& dialog) {
+        CSlatline& list = dialog.List();
+        FillList(list, rows);
+        PaintCounter counter(list.GetSafeHwnd(), dialog.GetSafeHwnd());
+        TimedPhase(report, "delete-repaint", kRepeats, [&] {
+            for (int i = 0; i < kRepeats; ++i) {
+                list.DeleteString(0);
+                RepaintNow(list.GetSafeHwnd());
+            }
+        });
+        Fact(report, "rows", list.GetCount());
+        Fact(report, "top", list.GetTopIndex());
+        CountPaints(report, counter.Count());
+        Expect(report, list.GetCount() == rows - kRepeats, "the rows left");
+        ExpectText(report, list, 0, RowText(kRepeats));
+        Expect(report, list.GetTopIndex() == 0, "the top row stays");
+        Expect(report, counter.Count().paints == kRepeats, "one paint per delete");
+    });
+    return report;
+}
+
+Report EditCycles() {
+    Report report("W5");
+    RunInDialog([&](WorkloadDialog& dialog) {
+        CSlatline& list = dialog.List();
+        const HWND hwnd = list.GetSafeHwnd();
+        RECT first;
+        list.GetItemRect(0, &first);
+        const LPARAM inFirst = MAKELPARAM(first.left + 20, (first.top + first.bottom) / 2);
+        ::PostMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, inFirst);
+        ::PostMessageA(hwnd, WM_LBUTTONUP, 0, inFirst);
+        Pump();
+        char typed[16] = {};
+        TimedPhase(report, "edit-cycle", kRepeats, [&] {
+            for (int i = 0; i < kRepeats; ++i) {
+                ::PostMessageA(hwnd, WM_KEYDOWN, VK_F2, 1);
+                Pump();
+                std::snprintf(typed, sizeof typed, "edit%06d", i);
+                const HWND edit = ::GetFocus();
+                PostChars(edit, typed);
+                ::PostMessageA(edit, WM_KEYDOWN, VK_RETURN, 1);
+                Pump();
+            }
+        });
+        Fact(report, "rows", list.GetCount());
+        Expect(report, list.GetCount() == 3, "the demo's three rows");
+        ExpectText(report, list, 0, typed);
+        Expect(report, ::GetFocus() == hwnd, "the focus back on the list");
+
+        // One character typed at the end of a long text, with its painting.
+        const HWND edit = ::CreateWindowExA(0, WC_EDIT, "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE, 10, 10,
+                                            300, 200, dialog.GetSafeHwnd(), HMENU(), HINSTANCE(), nullptr);
+        ::SendMessageA(edit, EM_LIMITTEXT, 0, 0);
+        for (const int kib : {1, 1024}) {
+            std::string text;
+            while (text.size() < static_cast<std::size_t>(kib) * 1024)
+                text += RowText(static_cast<int>(text.size())) + "\r\n";
+            text.resize(static_cast<std::size_t>(kib) * 1024);
+            ::SetWindowTextA(edit, text.c_str());
+            ::SetFocus(edit);
+            ::SendMessageA(edit, EM_SETSEL, text.size(), text.size());
+            Pump();
+            const int characters = 10;
+            TimedPhase(report, kib == 1 ? "type-1KiB" : "type-1MiB", characters, [&] {
+                for (int i = 0; i < characters; ++i) {
+                    PostChars(edit, "x");
+                    Pump();
+                }
+            });
+            const int length = ::GetWindowTextLengthA(edit);
+            Expect(report, length == static_cast<int>(text.size()) + characters,
+                   "typed into " + std::to_string(kib) + " KiB: " + std::to_string(length));
+        }
+        ::DestroyWindow(edit);
+    });
+    return report;
+}
+
+Report Floor() {
+    Report report("W6");
+    RunInDialog([&](WorkloadDialog& dialog) {
+        RECT window;
+        ::GetWindowRect(dialog.GetSafeHwnd(), &window);
+        const std::size_t bytes =
+            static_cast<std::size_t>(window.right - window.left) * (window.bottom - window.top) * 4;
+        std::vector<unsigned char> from(bytes, 1);
+        std::vector<unsigned char> to(bytes);
+        TimedPhase(report, "memset", kRepeats, [&] {
+            for (int i = 0; i < kRepeats; ++i) {
+                std::memset(to.data(), i, bytes);
+                asm volatile("" : : "r"(to.data()) : "memory");
+            }
+        });
+        TimedPhase(report, "memcpy", kRepeats, [&] {
+            for (int i = 0; i < kRepeats; ++i) {
+                std::memcpy(to.data(), from.data(), bytes);
+                asm volatile("" : : "r"(to.data()) : "memory");
+            }
+        });
+        Fact(report, "bytes", bytes);
+        Expect(report, to[bytes - 1] == 1, "the copy arrived");
+    });
+    return report;
+}
+
+}  // namespace bench

@@ -1,0 +1,152 @@
+// The window manager on the SDL host, on a real display: a tool tip that
+// sets its styles while it is created becomes a popup that never takes the
+// keyboard; the pointer leaving a window and the program; the cursor the
+// window under the pointer chooses, as the display shows it. These run only
+// where DISPLAY names a reachable X server (the end-to-end script starts one).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/controls/api/edit.h"
+#include "platform/controls/edit_control.h"
+#include "platform/host/sdl/sdl_host.h"
+#include "platform/user/instance.h"
+#include "tests/platform/host/sdl/x_cursor_picture.h"
+
+namespace {
+
+inline constexpr LPCSTR kPlainClass = "SlatSdlPlain";
+inline constexpr LPCSTR kTipLikeClass = "SlatSdlTipLike";
+
+// A tool tip's own procedure makes it a top-most tool window while it is created.
+LRESULT TipLikeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) SetWindowLongA(hwnd, GWL_EXSTYLE, WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+// Counts the WM_MOUSELEAVE messages into the int at refData.
+LRESULT CountLeaves(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR refData) {
+    if (message == WM_MOUSELEAVE) ++*reinterpret_cast<int*>(refData);
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+using x_display::CursorPicture;
+
+class SdlPlatformOnDisplay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || *display == '\0') GTEST_SKIP() << "no DISPLAY";
+        std::string why;
+        m_host = host::sdl::CreateSdlHost(&why);
+        if (!m_host) GTEST_SKIP() << why;
+        m_instance = std::make_unique<user::Instance>(*m_host);
+        WNDCLASSA windowClass;
+        windowClass.lpfnWndProc = DefWindowProcA;
+        windowClass.hCursor = LoadCursorA(HINSTANCE(), IDC_ARROW);
+        windowClass.hbrBackground = SysColorBrushValue(COLOR_BTNFACE);
+        windowClass.lpszClassName = kPlainClass;
+        RegisterClassA(&windowClass);
+        windowClass.lpfnWndProc = TipLikeProc;
+        windowClass.lpszClassName = kTipLikeClass;
+        RegisterClassA(&windowClass);
+        controls::RegisterEditControl();
+    }
+
+    HWND MakeDialog() {
+        HWND dialog = CreateWindowExA(0, kPlainClass, "dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 100, 300, 200,
+                                      HWND(), HMENU(), HINSTANCE(), nullptr);
+        EXPECT_TRUE(RunUntil(
+            [&] { return GetActiveWindow() == dialog && SDL_GetKeyboardFocus() == SdlWindowTitled("dialog"); }));
+        return dialog;
+    }
+    // Runs the loop until `done` says so, for at most `ms`.
+    bool RunUntil(const std::function<bool()>& done, int ms = 2000) {
+        for (int turn = 0; turn < ms / 10; ++turn) {
+            m_instance->RunUntilIdle();
+            if (done()) return true;
+            SDL_Delay(10);
+        }
+        return false;
+    }
+    void MovePointer(int x, int y) {
+        SDL_WarpMouseGlobal(x, y);
+        RunUntil([&] {
+            POINT at;
+            GetCursorPos(&at);
+            return at.x == x && at.y == y;
+        });
+    }
+    static SDL_Window* SdlWindowTitled(const std::string& title) {
+        for (Uint32 id = 1; id < 64; ++id) {
+            SDL_Window* window = SDL_GetWindowFromID(id);
+            if (window != nullptr && title == SDL_GetWindowTitle(window)) return window;
+        }
+        return nullptr;
+    }
+    static CursorPicture ShownCursor() {
+        std::optional<CursorPicture> picture = x_display::ShownCursor();
+        EXPECT_TRUE(picture) << "the display shows no cursor picture";
+        return picture.value_or(CursorPicture{});
+    }
+
+    std::unique_ptr<host::Host> m_host;
+    std::unique_ptr<user::Instance> m_instance;
+};
+
+TEST_F(SdlPlatformOnDisplay, AToolTipThatSetsItsStylesWhileCreatedIsAPopupThatNeverTakesTheKeyboard) {
+    HWND dialog = MakeDialog();
+    HWND tip =
+        CreateWindowExA(0, kTipLikeClass, "tip", WS_POPUP, 150, 250, 80, 20, dialog, HMENU(), HINSTANCE(), nullptr);
+    ASSERT_TRUE(tip);
+    ShowWindow(tip, SW_SHOW);
+    SDL_Window* shown = nullptr;
+    ASSERT_TRUE(
+        RunUntil([&] { return (shown = SdlWindowTitled("tip")) && (SDL_GetWindowFlags(shown) & SDL_WINDOW_SHOWN); }));
+    EXPECT_TRUE(SDL_GetWindowFlags(shown) & SDL_WINDOW_TOOLTIP);
+    RunUntil([] { return false; }, 300);  // Whatever the display does with the keyboard happens now.
+    EXPECT_EQ(GetActiveWindow(), dialog);
+    EXPECT_EQ(SDL_GetKeyboardFocus(), SdlWindowTitled("dialog"));
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(shown, &x, &y);
+    EXPECT_EQ(x, 150);
+    EXPECT_EQ(y, 250);
+}
+
+TEST_F(SdlPlatformOnDisplay, TheDisplayShowsTheIBeamOverAnEditAndTellsWhenThePointerLeavesTheProgram) {
+    HWND dialog = MakeDialog();
+    POINT client = {0, 0};
+    ClientToScreen(dialog, &client);
+    HWND edit = CreateWindowExA(0, WC_EDIT, "text", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 150, 24, dialog, HMENU(),
+                                HINSTANCE(), nullptr);
+    ASSERT_TRUE(edit);
+    int leaves = 0;
+    SetWindowSubclass(edit, CountLeaves, 1, reinterpret_cast<DWORD_PTR>(&leaves));
+
+    MovePointer(client.x + 200, client.y + 100);  // The dialog's client area.
+    const CursorPicture arrow = ShownCursor();
+    EXPECT_FALSE(arrow.pixels.empty());
+    MovePointer(client.x + 40, client.y + 20);  // The edit.
+    CursorPicture overEdit;
+    EXPECT_TRUE(RunUntil([&] { return (overEdit = ShownCursor()) != arrow; }, 1000))
+        << "the display still shows the arrow over the edit";
+    MovePointer(client.x + 200, client.y + 100);
+    EXPECT_TRUE(RunUntil([&] { return ShownCursor() == arrow; }, 1000));
+
+    MovePointer(client.x + 40, client.y + 20);
+    TRACKMOUSEEVENT track;
+    track.dwFlags = TME_LEAVE;
+    track.hwndTrack = edit;
+    ASSERT_TRUE(TrackMouseEvent(&track));
+    SDL_WarpMouseGlobal(900, 700);  // Off every window of the program.
+    EXPECT_TRUE(RunUntil([&] { return leaves == 1; })) << "leaves: " << leaves;
+    RemoveWindowSubclass(edit, CountLeaves, 1);
+}
+
+}  // namespace

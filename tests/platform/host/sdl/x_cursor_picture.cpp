@@ -1,0 +1,26 @@
+// Reading the pointer's picture from the X server.
+#include "tests/platform/host/sdl/x_cursor_picture.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
+
+namespace x_display {
+
+std::optional<CursorPicture> ShownCursor() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return std::nullopt;
+    std::optional<CursorPicture> picture;
+    int event = 0, error = 0;
+    if (XFixesQueryExtension(display, &event, &error)) {
+        if (XFixesCursorImage* image = XFixesGetCursorImage(display)) {
+            picture =
+                CursorPicture{image->width, image->height, image->xhot, image->yhot,
+                              std::vector<unsigned long>(image->pixels, image->pixels + image->width * image->height)};
+            XFree(image);
+        }
+    }
+    XCloseDisplay(display);
+    return picture;
+}
+
+}  // namespace x_display
