@@ -5,7 +5,7 @@
 
 #include "inplace/in_place_button.h"
 #include "inplace/in_place_edit.h"
-#include "listctrl/scoped_flag.h"
+#include "platform/base/scoped_flag.h"
 
 namespace {
 

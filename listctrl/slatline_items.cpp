@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "listctrl/scoped_flag.h"
+#include "platform/base/scoped_flag.h"
 
 bool CSlatline::IsRow(int nIndex) { return nIndex >= 0 && nIndex < GetCount(); }
 

@@ -5,6 +5,7 @@
 
 #include "platform/controls/api/button.h"
 #include "platform/controls/button_behavior.h"
+#include "platform/controls/owner_draw.h"
 
 namespace controls {
 
@@ -14,9 +15,6 @@ void RegisterButtonClass();
 }  // namespace controls
 
 namespace controls::button {
-
-// How WM_DRAWITEM describes a redraw of an owner-drawn button.
-enum class DrawAction { Entire, Select, Focus };
 
 class Button {
 public:

@@ -9,17 +9,6 @@
 namespace controls::button {
 namespace {
 
-UINT OwnerDrawAction(DrawAction action) {
-    switch (action) {
-        case DrawAction::Select:
-            return ODA_SELECT;
-        case DrawAction::Focus:
-            return ODA_FOCUS;
-        default:
-            return ODA_DRAWENTIRE;
-    }
-}
-
 void DrawCaption(HDC dc, HWND hwnd, HFONT font, RECT area) {
     gdi::ScopedSaveDC saved(dc);
     SelectObject(dc, font ? HGDIOBJ(font) : GetStockObject(SYSTEM_FONT));
@@ -83,17 +72,12 @@ void Button::DrawPushButton(HDC dc) {
 }
 
 void Button::DrawOwnerDrawn(HDC dc, DrawAction action) {
-    DRAWITEMSTRUCT item;
-    item.CtlType = ODT_BUTTON;
-    item.CtlID = static_cast<UINT>(GetDlgCtrlID(m_hwnd));
-    item.itemAction = OwnerDrawAction(action);
-    item.itemState = (m_behavior.Pushed() ? ODS_SELECTED : 0) | (m_focused ? ODS_FOCUS : 0) |
-                     (IsWindowEnabled(m_hwnd) ? 0 : ODS_DISABLED);
-    item.hwndItem = m_hwnd;
-    item.hDC = dc;
-    GetClientRect(m_hwnd, &item.rcItem);
+    const UINT state = (m_behavior.Pushed() ? ODS_SELECTED : 0) | (m_focused ? ODS_FOCUS : 0) |
+                       (IsWindowEnabled(m_hwnd) ? 0 : ODS_DISABLED);
+    RECT client;
+    GetClientRect(m_hwnd, &client);
     gdi::ScopedSaveDC saved(dc);
-    SendMessageA(GetParent(m_hwnd), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+    SendDrawItem(m_hwnd, dc, {ODT_BUTTON, 0, action, state, client, 0});
 }
 
 }  // namespace controls::button

@@ -14,6 +14,7 @@
 #include "platform/controls/api/list_box.h"
 #include "platform/controls/listbox_rows.h"
 #include "platform/controls/listbox_selection.h"
+#include "platform/controls/owner_draw.h"
 #include "platform/controls/row_scroll.h"
 
 namespace controls::listbox {
@@ -28,7 +29,6 @@ inline constexpr DWORD kAutoScrollMs = 100;
 void RegisterListBoxClass();
 
 // How a row is drawn, as the owner-draw record's itemAction says it.
-enum class Action { Entire, Select, Focus };
 enum class Notification { Send, Quiet };
 
 class ListBox final : private ScrolledRows {
@@ -163,12 +163,11 @@ private:
     void EndTracking();
 
     // Drawing (listbox_paint.cpp).
-    void ShowRow(int row, Action action);
-    void DrawRow(HDC dc, int row, Action action);
-    void DrawOwnerRow(HDC dc, int row, Action action, const RECT& rect);
+    void ShowRow(int row, DrawAction action);
+    void DrawRow(HDC dc, int row, DrawAction action);
+    void DrawOwnerRow(HDC dc, int row, DrawAction action, const RECT& rect);
     void DrawPlainRow(HDC dc, int row, const RECT& rect);
     void DrawEmptyFocus(HDC dc);
-    void SendDrawItem(HDC dc, UINT itemID, UINT action, UINT state, const RECT& rect, DWORD data);
     void PaintRows(HDC dc, const RECT& area);
     UINT RowState(int row) const;
     bool CanDraw() const;

@@ -5,25 +5,13 @@
 #include <algorithm>
 
 #include "platform/controls/listbox.h"
-#include "platform/controls/listbox_dc.h"
 #include "platform/controls/paint_scopes.h"
+#include "platform/gdi/scopes.h"
 
 namespace controls::listbox {
 namespace {
 
 inline constexpr int kTextIndent = 2;
-
-UINT ActionCode(Action action) {
-    switch (action) {
-        case Action::Entire:
-            return ODA_DRAWENTIRE;
-        case Action::Select:
-            return ODA_SELECT;
-        case Action::Focus:
-            return ODA_FOCUS;
-    }
-    return ODA_DRAWENTIRE;
-}
 
 }  // namespace
 
@@ -48,7 +36,7 @@ void ListBox::PaintRows(HDC dc, const RECT& area) {
     const int first = m_scroll.Top() + std::max(0, static_cast<int>(area.top) / height);
     const int last =
         std::min(m_rows.Count() - 1, m_scroll.Top() + std::max(0, static_cast<int>(area.bottom) - 1) / height);
-    for (int row = first; row <= last; ++row) DrawRow(dc, row, Action::Entire);
+    for (int row = first; row <= last; ++row) DrawRow(dc, row, DrawAction::Entire);
     RECT below = area;
     below.top = std::max(area.top, static_cast<LONG>((last + 1 - m_scroll.Top()) * height));
     if (below.top < below.bottom) FillRect(dc, &below, GetSysColorBrush(COLOR_WINDOW));
@@ -56,7 +44,7 @@ void ListBox::PaintRows(HDC dc, const RECT& area) {
 
 // Owner-drawn rows are drawn at once, told what changed; text rows are
 // simply repainted.
-void ListBox::ShowRow(int row, Action action) {
+void ListBox::ShowRow(int row, DrawAction action) {
     if (!CanDraw()) return;
     if (!IsOwnerDrawn()) return InvalidateRows(std::max(row, 0), std::max(row, 0));
     const RECT rect = m_scroll.RowRect(std::max(row, 0));
@@ -68,7 +56,7 @@ void ListBox::ShowRow(int row, Action action) {
     DrawRow(dc.Dc(), row, action);
 }
 
-void ListBox::DrawRow(HDC dc, int row, Action action) {
+void ListBox::DrawRow(HDC dc, int row, DrawAction action) {
     const RECT rect = m_scroll.RowRect(row);
     if (IsOwnerDrawn()) return DrawOwnerRow(dc, row, action, rect);
     DrawPlainRow(dc, row, rect);
@@ -82,10 +70,10 @@ UINT ListBox::RowState(int row) const {
     return state;
 }
 
-void ListBox::DrawOwnerRow(HDC dc, int row, Action action, const RECT& rect) {
+void ListBox::DrawOwnerRow(HDC dc, int row, DrawAction action, const RECT& rect) {
     DcStateScope saved(dc);
-    SelectedObject font(dc, m_font);
-    SendDrawItem(dc, static_cast<UINT>(row), ActionCode(action), RowState(row), rect, m_rows.At(row)->data);
+    gdi::ScopedSelect font(dc, m_font);
+    SendDrawItem(m_hwnd, dc, {ODT_LISTBOX, static_cast<UINT>(row), action, RowState(row), rect, m_rows.At(row)->data});
 }
 
 // An empty list shows the focus with one request for row -1 (owner-drawn)
@@ -97,24 +85,8 @@ void ListBox::DrawEmptyFocus(HDC dc) {
         return;
     }
     DcStateScope saved(dc);
-    SendDrawItem(dc, static_cast<UINT>(-1), ODA_FOCUS, m_focused ? ODS_FOCUS : 0, rect, 0);
-}
-
-// The owner gets the record with the DC in the state the caller set up.
-void ListBox::SendDrawItem(HDC dc, UINT itemID, UINT action, UINT state, const RECT& rect, DWORD data) {
-    const HWND owner = GetParent(m_hwnd);
-    if (!owner) return;
-    DRAWITEMSTRUCT item;
-    item.CtlType = ODT_LISTBOX;
-    item.CtlID = static_cast<UINT>(GetDlgCtrlID(m_hwnd));
-    item.itemID = itemID;
-    item.itemAction = action;
-    item.itemState = state;
-    item.hwndItem = m_hwnd;
-    item.hDC = dc;
-    item.rcItem = rect;
-    item.itemData = data;
-    SendMessageA(owner, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+    SendDrawItem(m_hwnd, dc,
+                 {ODT_LISTBOX, static_cast<UINT>(-1), DrawAction::Focus, m_focused ? ODS_FOCUS : 0, rect, 0});
 }
 
 void ListBox::DrawPlainRow(HDC dc, int row, const RECT& rect) {
@@ -122,7 +94,7 @@ void ListBox::DrawPlainRow(HDC dc, int row, const RECT& rect) {
     const bool selected = data->selected;
     DcStateScope saved(dc);
     FillRect(dc, &rect, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    SelectedObject font(dc, m_font ? HGDIOBJ(m_font) : GetStockObject(SYSTEM_FONT));
+    gdi::ScopedSelect font(dc, m_font ? HGDIOBJ(m_font) : GetStockObject(SYSTEM_FONT));
     const int textColour =
         selected ? COLOR_HIGHLIGHTTEXT : (IsWindowEnabled(m_hwnd) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
     SetTextColor(dc, GetSysColor(textColour));
@@ -160,9 +132,9 @@ bool ListBox::ShowSelectionChanges(const SelectionSnapshot& before) {
         if (!m_rows.IsRow(row)) continue;
         const bool focusMoved = m_focused && (row == focusRow) != (row == before.focusRow);
         if (m_rows.IsSelected(row) != before.selected[i]) {
-            ShowRow(row, Action::Select);
+            ShowRow(row, DrawAction::Select);
         } else if (focusMoved) {
-            ShowRow(row, Action::Focus);
+            ShowRow(row, DrawAction::Focus);
         }
     }
     return changed;

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/base/scoped_flag.h"
 #include "platform/controls/listbox.h"
-#include "platform/controls/listbox_dc.h"
 #include "platform/controls/paint_scopes.h"
+#include "platform/gdi/scopes.h"
 
 namespace controls::listbox {
 namespace {
@@ -29,7 +30,7 @@ int ListBox::MeasureItemHeight() {
     TEXTMETRICA metrics;
     {
         WindowDC dc(m_hwnd);
-        SelectedObject font(dc.Dc(), m_font ? HGDIOBJ(m_font) : GetStockObject(SYSTEM_FONT));
+        gdi::ScopedSelect font(dc.Dc(), m_font ? HGDIOBJ(m_font) : GetStockObject(SYSTEM_FONT));
         GetTextMetricsA(dc.Dc(), &metrics);
     }
     const int fontHeight = std::clamp(static_cast<int>(metrics.tmHeight), 1, kMaxItemHeight);
@@ -124,10 +125,9 @@ void ListBox::KeepIntegralHeight() {
     if (excess == 0 || m_scroll.ClientHeight() <= ItemHeight()) return;
     RECT window;
     GetWindowRect(m_hwnd, &window);
-    m_resizing = true;
+    const ScopedFlag resizing(m_resizing);
     SetWindowPos(m_hwnd, HWND(), 0, 0, window.right - window.left, window.bottom - window.top - excess,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    m_resizing = false;
 }
 
 LRESULT ListBox::OnSize() {

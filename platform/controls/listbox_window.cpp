@@ -180,7 +180,7 @@ LRESULT ListBox::OnSetRedraw(WPARAM wParam, LPARAM lParam) {
 
 LRESULT ListBox::OnSetFocus(WPARAM, LPARAM) {
     m_focused = true;
-    ShowRow(m_selection.FocusRow(m_rows), Action::Focus);
+    ShowRow(m_selection.FocusRow(m_rows), DrawAction::Focus);
     Notify(LBN_SETFOCUS);
     return 0;
 }
@@ -188,7 +188,7 @@ LRESULT ListBox::OnSetFocus(WPARAM, LPARAM) {
 LRESULT ListBox::OnKillFocus(WPARAM, LPARAM) {
     m_focused = false;
     EndTracking();
-    ShowRow(m_selection.FocusRow(m_rows), Action::Focus);
+    ShowRow(m_selection.FocusRow(m_rows), DrawAction::Focus);
     Notify(LBN_KILLFOCUS);
     return 0;
 }

@@ -13,30 +13,10 @@
 SLATLINE_IMPLEMENT_RUNTIME_CLASS(CDC, CObject)
 
 CDC::~CDC() {
-    if (!m_bTemporary) DeleteDC();
+    if (OwnsHandle()) DeleteDC();
 }
 
-CDC* CDC::FromHandle(HDC hDC) {
-    if (!hDC) return nullptr;
-    return framework::State::Current().TemporaryFor<CDC>(framework::TempKind::DC, hDC.Value(), [hDC] {
-        auto wrapper = std::make_unique<CDC>();
-        wrapper->m_hDC = hDC;
-        wrapper->m_bTemporary = true;
-        return wrapper;
-    });
-}
-
-BOOL CDC::Attach(HDC hDC) {
-    if (!hDC || m_hDC) return FALSE;
-    m_hDC = hDC;
-    return TRUE;
-}
-
-HDC CDC::Detach() {
-    HDC handle = m_hDC;
-    m_hDC = nullptr;
-    return handle;
-}
+CDC* CDC::FromHandle(HDC hDC) { return TemporaryOf<CDC>(framework::TempKind::DC, hDC); }
 
 BOOL CDC::CreateCompatibleDC(CDC* pDC) {
     if (m_hDC) return FALSE;

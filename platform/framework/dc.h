@@ -5,7 +5,7 @@
 
 #include "platform/base/cstring.h"
 #include "platform/base/geometry.h"
-#include "platform/framework/object.h"
+#include "platform/framework/handle_wrapper.h"
 #include "platform/gdi/gdi.h"
 
 using LPTEXTMETRIC = TEXTMETRICA*;
@@ -17,7 +17,7 @@ class CFont;
 class CBitmap;
 class CRgn;
 
-class CDC : public CObject {
+class CDC : public framework::HandleWrapper<CDC, HDC> {
 public:
     CDC() = default;
     // Deletes the DC it holds; a temporary wrapper deletes nothing.
@@ -31,9 +31,6 @@ public:
     // A temporary wrapper for a DC, kept by the platform instance and freed
     // after the DC is gone; null for a null handle.
     static CDC* FromHandle(HDC hDC);
-    // Takes ownership of hDC; FALSE for null or when the object holds a DC.
-    BOOL Attach(HDC hDC);
-    HDC Detach();
 
     // A memory DC compatible with pDC (null: with the screen).
     BOOL CreateCompatibleDC(CDC* pDC);
@@ -105,7 +102,8 @@ public:
     static CBrush* GetHalftoneBrush();
 
 private:
-    bool m_bTemporary = false;
+    friend class framework::HandleWrapper<CDC, HDC>;
+    static HDC& Held(CDC& dc) { return dc.m_hDC; }
 
     SLATLINE_DECLARE_RUNTIME_CLASS(CDC)
 };

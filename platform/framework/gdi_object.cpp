@@ -4,23 +4,11 @@
 SLATLINE_IMPLEMENT_RUNTIME_CLASS(CGdiObject, CObject)
 
 CGdiObject::~CGdiObject() {
-    if (!m_bTemporary) DeleteObject();
+    if (OwnsHandle()) DeleteObject();
 }
 
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) {
     return TemporaryOf<CGdiObject>(framework::TempKind::GdiObject, hObject);
-}
-
-BOOL CGdiObject::Attach(HGDIOBJ hObject) {
-    if (!hObject || m_hObject) return FALSE;
-    m_hObject = hObject;
-    return TRUE;
-}
-
-HGDIOBJ CGdiObject::Detach() {
-    HGDIOBJ handle = m_hObject;
-    m_hObject = nullptr;
-    return handle;
 }
 
 BOOL CGdiObject::DeleteObject() {

@@ -2,7 +2,6 @@
 #include "platform/framework/state.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "platform/framework/bitmap.h"
 #include "platform/framework/brush.h"
@@ -54,16 +53,6 @@ void State::DropTemporary(TempKind kind, std::uint32_t value) { m_temporaries.er
 void State::SweepDeadTemporaries() {
     std::erase_if(m_temporaries, [](const auto& entry) { return !HandleLives(entry.first.first, entry.first.second); });
     m_sweepAt = std::max(kFirstSweep, 2 * m_temporaries.size());
-}
-
-void State::PushFrame(MessageFrame& frame) {
-    frame.previous = m_top;
-    m_top = &frame;
-}
-
-void State::PopFrame(MessageFrame& frame) {
-    assert(m_top == &frame && "message frames pop in the order they were pushed");
-    m_top = frame.previous;
 }
 
 CBrush* State::HalftoneBrush() {

@@ -20,12 +20,6 @@ namespace framework {
 // each kind.
 enum class TempKind { Window, DC, GdiObject, Brush, Pen, Font, Bitmap, Region };
 
-// A message being dispatched by the framework; frames nest with sends.
-struct MessageFrame {
-    MSG msg;
-    MessageFrame* previous = nullptr;
-};
-
 class State {
 public:
     State();
@@ -52,14 +46,8 @@ public:
     }
     std::size_t TemporaryCount() const { return m_temporaries.size(); }
 
-    // Messages being dispatched ----------------------------------------------------
-
-    void PushFrame(MessageFrame& frame);
-    void PopFrame(MessageFrame& frame);
-    // The innermost frame, null outside any dispatch.
-    MessageFrame* CurrentFrame() const { return m_top; }
-    // The record GetCurrentMessage answers outside any dispatch.
-    MSG& IdleMessage() { return m_idle; }
+    // The record CWnd::GetCurrentMessage fills and answers.
+    MSG& CurrentMessageRecord() { return m_currentMessage; }
 
     // Drawing objects ---------------------------------------------------------------
 
@@ -77,8 +65,7 @@ private:
     using Key = std::pair<TempKind, std::uint32_t>;
     std::map<Key, std::unique_ptr<CObject>> m_temporaries;
     std::size_t m_sweepAt;
-    MessageFrame* m_top = nullptr;
-    MSG m_idle;
+    MSG m_currentMessage;
     std::unique_ptr<CBitmap> m_halftonePattern;
     std::unique_ptr<CBrush> m_halftone;
 };

@@ -1,5 +1,6 @@
 // CWnd: the wrappers of the window calls, dialog data exchange and the
 // default handlers that pass their message on.
+#include "platform/base/scoped_flag.h"
 #include "platform/framework/data_exchange.h"
 #include "platform/framework/dc.h"
 #include "platform/framework/font.h"
@@ -160,10 +161,10 @@ BOOL CWnd::KillTimer(UINT_PTR nIDEvent) { return ::KillTimer(m_hWnd, nIDEvent); 
 
 BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
     CDataExchange exchange(this, bSaveAndValidate);
-    const bool wasExchanging = m_bInDataExchange;
-    m_bInDataExchange = true;
-    DoDataExchange(&exchange);
-    m_bInDataExchange = wasExchanging;
+    {
+        const ScopedFlag exchanging(m_bInDataExchange);
+        DoDataExchange(&exchange);
+    }
     return exchange.m_bFailed ? FALSE : TRUE;
 }
 

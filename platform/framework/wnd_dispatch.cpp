@@ -1,41 +1,10 @@
 // CWnd: the framework's link in a window's procedure chain, the route of a
-// message to the object's tables, Default and the current message.
+// message to the object's tables, Default and the current message (the
+// window manager's record of the messages being delivered).
 #include "platform/framework/message_crackers.h"
 #include "platform/framework/state.h"
 #include "platform/framework/win_app.h"
 #include "platform/framework/wnd.h"
-
-namespace {
-
-// Keeps a message on the framework's stack while it is dispatched.
-class FrameScope {
-public:
-    FrameScope(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) : m_state(framework::State::Current()) {
-        m_frame.msg.hwnd = hWnd;
-        m_frame.msg.message = message;
-        m_frame.msg.wParam = wParam;
-        m_frame.msg.lParam = lParam;
-        m_state.PushFrame(m_frame);
-    }
-    ~FrameScope() { m_state.PopFrame(m_frame); }
-    FrameScope(const FrameScope&) = delete;
-    FrameScope& operator=(const FrameScope&) = delete;
-
-private:
-    framework::State& m_state;
-    framework::MessageFrame m_frame;
-};
-
-// The innermost message being dispatched to hWnd, null when none is.
-const framework::MessageFrame* InnermostFrameOf(HWND hWnd) {
-    for (const framework::MessageFrame* frame = framework::State::Current().CurrentFrame(); frame;
-         frame = frame->previous) {
-        if (frame->msg.hwnd == hWnd) return frame;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 LRESULT CWnd::LinkProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR refData) {
     return reinterpret_cast<CWnd*>(refData)->ReceiveLinked(hWnd, message, wParam, lParam);
@@ -47,11 +16,7 @@ LRESULT CWnd::ReceiveLinked(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
         m_bPreSubclassPending = false;
         PreSubclassWindow();
     }
-    LRESULT result = 0;
-    {
-        FrameScope frame(hWnd, message, wParam, lParam);
-        result = WindowProc(message, wParam, lParam);
-    }
+    const LRESULT result = WindowProc(message, wParam, lParam);
     if (message == WM_NCDESTROY && m_hWnd == hWnd) FinishDestroyed();
     return result;
 }
@@ -89,15 +54,16 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CWnd::Default() {
-    const framework::MessageFrame* frame = InnermostFrameOf(m_hWnd);
-    if (!frame || !m_hWnd) return 0;
-    return DefWindowProc(frame->msg.message, frame->msg.wParam, frame->msg.lParam);
+    const MSG* current = m_hWnd ? user::CurrentMessage(m_hWnd) : nullptr;
+    if (!current) return 0;
+    const MSG msg = *current;  // The call below delivers more.
+    return DefWindowProc(msg.message, msg.wParam, msg.lParam);
 }
 
 const MSG* CWnd::GetCurrentMessage() {
-    framework::State& state = framework::State::Current();
-    framework::MessageFrame* frame = state.CurrentFrame();
-    MSG& msg = frame ? frame->msg : state.IdleMessage();
+    MSG& msg = framework::State::Current().CurrentMessageRecord();
+    const MSG* current = user::CurrentMessage();
+    msg = current ? *current : MSG();
     const DWORD position = GetMessagePos();
     msg.pt = CPoint(static_cast<LPARAM>(position));
     msg.time = static_cast<DWORD>(GetMessageTime());

@@ -8,7 +8,8 @@
 
 namespace gdi {
 
-// Selects an object into a DC and selects the previous one back at the end.
+// Selects an object into a DC and selects the previous one back at the end;
+// a null object selects nothing.
 class ScopedSelect {
 public:
     ScopedSelect(HDC dc, HGDIOBJ object) : m_dc(dc), m_previous(SelectObject(dc, object)) {}

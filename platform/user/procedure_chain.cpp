@@ -145,9 +145,12 @@ LRESULT CallWindowProcA(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LP
 BOOL InSendMessage() { return FALSE; }  // One GUI thread: nothing is ever sent from another.
 
 namespace user {
-const MSG* CurrentMessage() {
+const MSG* CurrentMessage(HWND hwnd) {
     WindowManager* manager = Manager();
-    if (!manager || manager->m_frames.empty()) return nullptr;
-    return &manager->m_frames.back().msg;
+    if (!manager) return nullptr;
+    const auto& frames = manager->m_frames;
+    auto frame =
+        std::find_if(frames.rbegin(), frames.rend(), [&](const auto& f) { return !hwnd || f.msg.hwnd == hwnd; });
+    return frame == frames.rend() ? nullptr : &frame->msg;
 }
 }  // namespace user

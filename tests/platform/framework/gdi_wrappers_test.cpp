@@ -48,6 +48,19 @@ TEST_F(GdiWrapperTest, DetachHandsOwnershipBackAndAttachRefusesASecondObject) {
     }
     EXPECT_EQ(GetObjectType(kept), static_cast<DWORD>(OBJ_BRUSH));
     EXPECT_TRUE(::DeleteObject(kept));
+
+    HDC keptDc;
+    {
+        CDC dc;
+        EXPECT_FALSE(dc.Attach(HDC()));
+        ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+        HDC other = ::CreateCompatibleDC(HDC());
+        EXPECT_FALSE(dc.Attach(other));
+        ::DeleteDC(other);
+        keptDc = dc.Detach();
+        EXPECT_FALSE(dc.GetSafeHdc());
+    }
+    EXPECT_TRUE(::DeleteDC(keptDc));  // Still alive: the detached wrapper left it alone.
     EXPECT_EQ(Live(), start);
 }
 

@@ -1,5 +1,5 @@
 // A flag raised for the life of a scope and put back as it was afterwards,
-// for the list's "it is me changing this" states.
+// for "this object is the one changing it" states.
 #pragma once
 
 #include <utility>
