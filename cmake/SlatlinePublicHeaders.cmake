@@ -1,6 +1,7 @@
 # slatline_public_headers: the headers the package installs. They are the
-# entry headers below, for programs that host the control, and every header of
-# the tree those include, so the installed set always compiles on its own.
+# entry headers below, for programs that host the control (one not written yet
+# is passed over), and every header of the tree those include, so the
+# installed set always compiles on its own.
 set(slatline_entry_headers
     listctrl/slatline.h
     inplace/in_place_edit.h
@@ -10,14 +11,12 @@ set(slatline_entry_headers
     platform/framework/app_main.h
     platform/user/resources.h
     platform/shell/system_folders.h
-    platform/host/headless/headless_host.h)
+    platform/host/headless/headless_host.h
+    toolbar/header_toolbar.h
+    folder/folder_picker.h)
 if(TARGET platform_host_sdl)
   list(APPEND slatline_entry_headers platform/host/sdl/host_choice.h)
 endif()
-foreach(folder IN ITEMS toolbar folder)
-  file(GLOB found RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.h)
-  list(APPEND slatline_entry_headers ${found})
-endforeach()
 
 set(slatline_public_headers)
 set(pending ${slatline_entry_headers})

@@ -2,7 +2,8 @@
 # Installs what the build needs on Debian 12 (only the packages that are
 # missing), then configures and builds into the given folder.
 # Usage: scripts/setup.sh [build-dir] [extra cmake arguments...]
-# SLATLINE_JOBS sets how many compilers run at once (default: one per core).
+# SLATLINE_JOBS sets how many compilers run at once (default: one per core);
+# SLATLINE_BUILD_TARGETS builds only the targets it names.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,7 +13,7 @@ shift || true
 packages=(build-essential clang-14 libclang-rt-14-dev clang-format-14 cmake ninja-build pkg-config git
           libpixman-1-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-dejavu-core
           libsdl2-dev libx11-dev libxfixes-dev libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xdotool imagemagick x11-utils time python3)
+          xvfb xdotool imagemagick x11-utils time valgrind python3)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
@@ -30,4 +31,4 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$build" --parallel "${SLATLINE_JOBS:-$(nproc)}"
+cmake --build "$build" --parallel "${SLATLINE_JOBS:-$(nproc)}" ${SLATLINE_BUILD_TARGETS:+--target $SLATLINE_BUILD_TARGETS}

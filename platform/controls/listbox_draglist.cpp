@@ -12,7 +12,7 @@
 //      above or below the list scrolls it one row and sends DL_DRAGGING.
 //   4. The release sends DL_DROPPED; Escape, or the capture taken away,
 //      DL_CANCELDRAG. Either ends the drag.
-//   5. Other keys, typed characters and the wheel do nothing during the drag:
+//   5. Other keys, typed characters, presses and the wheel do nothing during the drag:
 //      the list's selection names the row the drop moves, and the parent's
 //      insertion mark must stay where its row is.
 // Points in the notifications are screen coordinates.
@@ -70,6 +70,9 @@ POINT DragList::ScreenPoint(LPARAM clientPoint) const {
 }
 
 LRESULT DragList::OnButtonDown(WPARAM wParam, LPARAM lParam) {
+    // A second press with no release between (a host that lost one) is
+    // input during the drag like any other: the release still drops.
+    if (m_track.state == State::Dragging) return 0;
     const LRESULT result = PassOn(WM_LBUTTONDOWN, wParam, lParam);
     const POINT press = ScreenPoint(lParam);
     if (LBItemFromPt(m_list, press, FALSE) >= 0) m_track = Track{State::Detecting, press};

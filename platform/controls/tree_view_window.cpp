@@ -157,7 +157,9 @@ LRESULT TreeView::OnInsertItem(const TVINSERTSTRUCTA* insert) {
     const bool textGiven = (record.mask & TVIF_TEXT) && record.pszText;
     Item* item = m_items.Insert(parent, insert->hInsertAfter, textGiven ? record.pszText : "");
     if (!item) return 0;
-    TakeRecord(*item, record);
+    TVITEMA rest = record;
+    rest.mask &= ~TVIF_TEXT;  // Taken already.
+    TakeRecord(*item, rest);
     if (m_items.IsVisible(item)) {
         AfterRowsChanged();
     } else if (parent && m_items.IsVisible(parent)) {

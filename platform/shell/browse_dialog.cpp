@@ -132,9 +132,9 @@ void BrowseDialog::FillChildren(HTREEITEM item) {
     Node* node = NodeOf(item);
     if (!node || node->listed) return;
     node->listed = true;
-    const std::vector<Folder> folders = ListFolders(node->folder.id);
+    std::vector<Folder> folders = ListFolders(node->folder.id);
     SendMessageA(m_tree, WM_SETREDRAW, FALSE, 0);
-    for (const Folder& folder : folders) AddItem(item, folder);
+    for (Folder& folder : folders) AddItem(item, std::move(folder));
     SendMessageA(m_tree, WM_SETREDRAW, TRUE, 0);
 }
 

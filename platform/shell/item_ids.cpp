@@ -103,12 +103,16 @@ std::optional<std::string> PathOf(const std::vector<ItemId>& items) {
     return path;
 }
 
-std::string DisplayNameOf(const std::vector<ItemId>& items) {
-    if (items.empty()) return "Desktop";
-    const std::string& name = items.back().kind == ItemKind::Computer ? std::string("Computer") : items.back().name;
+std::string ShownName(const std::string& name) {
     std::string shown;
+    shown.reserve(name.size());
     for (std::size_t offset = 0; offset < name.size();) utf8::Append(shown, utf8::Decode(name, offset));
     return shown;
+}
+
+std::string DisplayNameOf(const std::vector<ItemId>& items) {
+    if (items.empty()) return "Desktop";
+    return items.back().kind == ItemKind::Computer ? "Computer" : ShownName(items.back().name);
 }
 
 }  // namespace shell

@@ -38,5 +38,7 @@ std::optional<std::string> PathOf(const std::vector<ItemId>& items);
 // What a person sees for the last step: its name with every invalid UTF-8
 // sequence shown as U+FFFD; "Desktop" for the empty list.
 std::string DisplayNameOf(const std::vector<ItemId>& items);
+// A name as shown: invalid UTF-8 sequences as U+FFFD.
+std::string ShownName(const std::string& name);
 
 }  // namespace shell

@@ -76,9 +76,8 @@ std::vector<std::string> MountedVolumes() {
 }
 
 Folder PlaceFolder(const IdBytes& parent, std::string name, std::string path) {
-    ItemId item{ItemKind::Place, std::move(name), std::move(path)};
-    const std::vector<ItemId> one{item};
-    return {Append(parent, item), DisplayNameOf(one)};
+    const ItemId item{ItemKind::Place, std::move(name), std::move(path)};
+    return {Append(parent, item), ShownName(item.name)};
 }
 
 std::vector<Folder> DesktopFolders() {
@@ -118,8 +117,7 @@ std::vector<Folder> SubFolders(const IdBytes& parent, const std::string& folder)
     while (const dirent* entry = readdir(dir.get())) {
         if (!IsListedEntry(folder, *entry)) continue;
         const ItemId item{ItemKind::Child, entry->d_name, ""};
-        const std::vector<ItemId> one{item};
-        Folder child{Append(parent, item), DisplayNameOf(one)};
+        Folder child{Append(parent, item), ShownName(item.name)};
         if (entry->d_type != DT_DIR && real) {
             const std::optional<std::string> target = RealPath(Joined(folder, entry->d_name));
             child.mayHaveFolders = !target || !IsInside(*real, *target);
@@ -130,6 +128,9 @@ std::vector<Folder> SubFolders(const IdBytes& parent, const std::string& folder)
               [](const Folder& a, const Folder& b) { return NaturalLess(a.displayName, b.displayName); });
     return folders;
 }
+
+// Bytes of UTF-8 sequences compare as they are; only ASCII letters fold.
+int AsciiLower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 
 }  // namespace
 
@@ -156,7 +157,7 @@ bool NaturalLess(std::string_view a, std::string_view b) {
             j = ej;
             continue;
         }
-        const int la = std::tolower(ca), lb = std::tolower(cb);
+        const int la = AsciiLower(ca), lb = AsciiLower(cb);
         if (la != lb) return la < lb;
         ++i;
         ++j;

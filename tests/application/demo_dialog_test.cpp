@@ -211,6 +211,31 @@ TEST_F(DemoDialogTest, TheMinimisedDialogShowsItsIconCentredRoundingTowardZero) 
 
 // Tab moves the focus out of the edit as anywhere in a dialog; the edit's
 // loss of focus ends the edit, whose end hands the focus back to the list.
+// The dialog's own Enter and Escape (OK and Cancel) never see the keys the
+// in-place edit takes: each ends the edit, and the dialog stays.
+TEST_F(DemoDialogTest, EnterAndEscapeInTheInPlaceEditEndTheEditNotTheDialog) {
+    for (const unsigned key : {VK_RETURN, VK_ESCAPE}) {
+        bool stillOpen = false;
+        const INT_PTR result = Run({[&](HWND dialog) { EditRow(dialog, 1); },
+                                    [&](HWND) {
+                                        m_host.Type("/srv");
+                                        m_host.Key(key);
+                                    },
+                                    [&](HWND dialog) {
+                                        stillOpen = IsWindowVisible(dialog);
+                                        const HWND list = GetDlgItem(dialog, IDC_DIRLIST);
+                                        char text[MAX_PATH] = {};
+                                        SendMessageA(list, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(text));
+                                        EXPECT_EQ(std::string(text) == "/srv", key == VK_RETURN) << key;
+                                        EXPECT_FALSE(IsWindowVisible(FindWindowExA(list, HWND(), WC_EDIT, nullptr)));
+                                        EXPECT_EQ(GetFocus(), list);
+                                        EndDialog(dialog, 77);
+                                    }});
+        EXPECT_TRUE(stillOpen) << key;
+        EXPECT_EQ(result, 77) << key << ": the dialog ended by the test, not by the key";
+    }
+}
+
 TEST_F(DemoDialogTest, TabInTheInPlaceEditEndsTheEditKeepingTheText) {
     Run({[&](HWND dialog) { EditRow(dialog, 1); },
          [&](HWND dialog) {

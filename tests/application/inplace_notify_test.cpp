@@ -43,6 +43,28 @@ protected:
     std::optional<LRESULT> answer;  // Answer in the list's place.
 };
 
+// The list is answered for here, so it ends nothing itself: what hides is
+// the sender's own doing.
+TEST_F(InPlaceNotifyTest, EachSenderHidesItselfExactlyWhenTheAnswerIsNonZero) {
+    for (const LRESULT reply : {LRESULT{0}, LRESULT{1}}) {
+        StartEditing(0);
+        answer = reply;
+        Key(VK_RETURN);
+        EXPECT_EQ(IsWindowVisible(EditWindow()) != FALSE, reply == 0) << "the edit, answered " << reply;
+        answer.reset();
+        m_api.EndEditing(TRUE);
+
+        StartEditing(1);
+        ::SetFocus(ButtonWindow());
+        answer = reply;
+        ::SetFocus(m_parent.GetSafeHwnd());
+        RunUntilIdle();
+        EXPECT_EQ(IsWindowVisible(ButtonWindow()) != FALSE, reply == 0) << "the button, answered " << reply;
+        answer.reset();
+        m_api.EndEditing(TRUE);
+    }
+}
+
 TEST_F(InPlaceNotifyTest, TheEditReportsEnterAndEscapeWithItsOwnHandleAndTheKey) {
     for (const unsigned key : {VK_RETURN, VK_ESCAPE}) {
         StartEditing(0);

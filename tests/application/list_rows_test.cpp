@@ -82,6 +82,8 @@ TEST_F(ListRowsTest, MovesOutsideTheRangeChangeNothingAndAnswerTheirArgument) {
     const Case cases[] = {
         {"up from the first row", &CSlatline::MoveItemUp, 0},
         {"up with no selection", &CSlatline::MoveItemUp, -1},
+        {"up from past the last row", &CSlatline::MoveItemUp, 6},
+        {"up from far past the rows", &CSlatline::MoveItemUp, 1000},
         {"down from the last row", &CSlatline::MoveItemDown, 5},
         {"down with no selection", &CSlatline::MoveItemDown, -1},
     };

@@ -31,14 +31,15 @@ e2e_cleanup() {
 }
 
 # Starts Xvfb on the first free display from :91 and waits until it answers;
-# sets e2e_display and exports DISPLAY. The server never resets: by default it
+# sets e2e_display and exports DISPLAY. The screen is 1024x768 at the depth
+# E2E_DEPTH names (default 24). The server never resets: by default it
 # resets whenever its last client leaves (the probe below, xdotool), and a
 # program connecting during a reset is refused.
 e2e_start_xvfb() {
     local n
     for n in $(seq 91 130); do
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+        Xvfb ":$n" -screen 0 "1024x768x${E2E_DEPTH:-24}" -nolisten tcp -noreset >/dev/null 2>&1 &
         e2e_xvfb_pid=$!
         for _ in $(seq 500); do
             if ! kill -0 "$e2e_xvfb_pid" 2>/dev/null; then break; fi  # Lost a race for :n.

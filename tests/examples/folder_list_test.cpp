@@ -2,10 +2,7 @@
 // creates itself, the placeholder that adds rows, refused folders with the
 // reason in the status line, rows that do not move, saving and opening.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -15,6 +12,7 @@
 #include "examples/folder_list/folder_list_resource.h"
 #include "platform/framework/platform.h"
 #include "platform/host/headless/headless_host.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -23,13 +21,11 @@ constexpr const char* kPlaceholder = "<placeholder>";
 class FolderListTest : public ::testing::Test {
 protected:
     FolderListTest() {
-        m_folder = std::filesystem::temp_directory_path() / ("folder_list_test_" + std::to_string(getpid()));
-        std::filesystem::create_directories(m_folder / "a");
-        std::filesystem::create_directories(m_folder / "b");
+        m_folder.Make("a");
+        m_folder.Make("b");
     }
-    ~FolderListTest() override { std::filesystem::remove_all(m_folder); }
 
-    std::string Folder(const char* name) const { return (m_folder / name).string(); }
+    std::string Folder(const char* name) const { return m_folder.Path(name); }
 
     // Runs the dialog; each step runs when the dialog is idle. The dialog
     // ends after the last step.
@@ -91,7 +87,7 @@ protected:
                 }};
     }
 
-    std::filesystem::path m_folder;
+    testing_support::TempFolder m_folder;
     host::HeadlessHost m_host;
     framework::Platform m_platform{m_host};
 };

@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -21,13 +22,7 @@ using Rows = std::vector<std::string>;
 
 class RowFileTest : public ::testing::Test {
 protected:
-    RowFileTest() {
-        m_folder = std::filesystem::temp_directory_path() / ("row_file_test_" + std::to_string(getpid()));
-        std::filesystem::create_directories(m_folder);
-    }
-    ~RowFileTest() override { std::filesystem::remove_all(m_folder); }
-
-    std::string PathOf(const char* name) const { return (m_folder / name).string(); }
+    std::string PathOf(const char* name) const { return m_folder.Path(name); }
     void Put(const std::string& path, const std::string& content) { std::ofstream(path, std::ios::binary) << content; }
     static std::string Content(const std::string& path) {
         std::ifstream file(path, std::ios::binary);
@@ -35,13 +30,13 @@ protected:
     }
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path()))
             names.push_back(entry.path().filename());
         std::sort(names.begin(), names.end());
         return names;
     }
 
-    std::filesystem::path m_folder;
+    testing_support::TempFolder m_folder;
 };
 
 TEST_F(RowFileTest, AReadTakesEachNonEmptyLineWithoutItsLineEnd) {
@@ -90,7 +85,7 @@ TEST_F(RowFileTest, AWriteReplacesTheFileWholeKeepingItsPermissionsAndLeavesNoth
 
 TEST_F(RowFileTest, AWriteThatCannotReplaceLeavesWhatWasThereAndNoNewFile) {
     // The name is taken by a folder, which a file cannot be renamed over.
-    std::filesystem::create_directory(m_folder / "taken");
+    m_folder.Make("taken");
     Put(PathOf("taken/inside.txt"), "kept\n");
     const RowFileResult replaced = WriteRowFile(PathOf("taken"), {"/a"});
     EXPECT_FALSE(replaced.ok);

@@ -11,6 +11,13 @@ namespace host::sdl {
 std::unique_ptr<Host> CreateSdlHost(std::string* whyNot) {
     std::optional<SdlSession> session = SdlSession::Open(whyNot);
     if (!session) return nullptr;
+    // A display whose pixels cannot be shown is refused now, with its reason,
+    // rather than leaving the program without windows later.
+    std::string error;
+    if (!SdlWindow::Create({SurfaceKind::Window, RECT{0, 0, 1, 1}, ""}, &error)) {
+        if (whyNot) *whyNot = error;
+        return nullptr;
+    }
     return std::make_unique<SdlHost>(std::move(*session));
 }
 
@@ -164,7 +171,11 @@ void SdlHost::Translate(const SDL_Event& event) {
         return;
     }
     if (event.type == SDL_SYSWMEVENT) {
-        if (event.syswm.msg != nullptr) m_pointer.Note(*event.syswm.msg);
+        if (event.syswm.msg == nullptr) return;
+        m_pointer.Note(*event.syswm.msg);
+        for (const auto& [id, window] : m_surfaces) {
+            if (window->OnSystemEvent(*event.syswm.msg)) break;
+        }
         return;
     }
     const std::optional<POINT> origin = WindowOrigin(event);

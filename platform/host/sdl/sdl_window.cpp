@@ -30,10 +30,22 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const SurfaceParams& params, std::s
         if (error != nullptr) *error = SDL_GetError();
         return nullptr;
     }
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window, params.kind, POINT{bounds.left, bounds.top}));
+    std::unique_ptr<X11Presenter> presenter;
+    if (SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_UNKNOWN) {
+        presenter = X11Presenter::Create(window, error);
+        if (!presenter) {
+            SDL_DestroyWindow(window);
+            return nullptr;
+        }
+    }
+    return std::unique_ptr<SdlWindow>(
+        new SdlWindow(window, params.kind, POINT{bounds.left, bounds.top}, std::move(presenter)));
 }
 
-SdlWindow::~SdlWindow() { SDL_DestroyWindow(m_window); }
+SdlWindow::~SdlWindow() {
+    m_presenter.reset();  // Before the window it draws on.
+    SDL_DestroyWindow(m_window);
+}
 
 POINT SdlWindow::Origin() const {
     int x = 0;
@@ -70,9 +82,16 @@ void SdlWindow::Show(bool visible) {
 void SdlWindow::SetTitle(std::string_view title) { SDL_SetWindowTitle(m_window, std::string(title).c_str()); }
 
 void SdlWindow::Present(const gdi::Surface& pixels, const RECT& area) {
+    const PixelView view{pixels.Pixels(), pixels.Width(), pixels.Height(), pixels.Stride()};
+    if (m_presenter) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(m_window, &width, &height);
+        m_presenter->Present(view, area, SIZE{width, height});
+        return;
+    }
     SDL_Surface* framebuffer = SDL_GetWindowSurface(m_window);
     if (framebuffer == nullptr) return;
-    const PixelView view{pixels.Pixels(), pixels.Width(), pixels.Height(), pixels.Stride()};
     const RECT copied = CopyPixels(view, area, *framebuffer);
     if (IsRectEmpty(&copied)) return;
     const SDL_Rect shown{copied.left, copied.top, copied.right - copied.left, copied.bottom - copied.top};
@@ -80,7 +99,12 @@ void SdlWindow::Present(const gdi::Surface& pixels, const RECT& area) {
     m_framebufferHoldsPixels = true;
 }
 
+bool SdlWindow::OnSystemEvent(const SDL_SysWMmsg& message) {
+    return m_presenter && message.subsystem == SDL_SYSWM_X11 && m_presenter->OnXEvent(message.msg.x11.event);
+}
+
 bool SdlWindow::Repaint() {
+    if (m_presenter) return m_presenter->Repaint();
     if (!m_framebufferHoldsPixels) return false;
     return SDL_UpdateWindowSurface(m_window) == 0;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <memory>
 #include <optional>
@@ -12,12 +13,14 @@
 #include "platform/gdi/surface.h"
 #include "platform/host/host.h"
 #include "platform/host/sdl/sdl_placement.h"
+#include "platform/host/sdl/x11_presenter.h"
 
 namespace host::sdl {
 
 class SdlWindow {
 public:
-    // A hidden window at `params.screenBounds`; null with SDL's reason in `error`.
+    // A hidden window at `params.screenBounds`; null with the reason in
+    // `error` (SDL's, or that the display's pixels cannot be shown).
     static std::unique_ptr<SdlWindow> Create(const SurfaceParams& params, std::string* error);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
@@ -45,13 +48,20 @@ public:
     // False when the framebuffer holds nothing presented since it was made
     // (after a resize): then only the platform can give the pixels again.
     bool Repaint();
+    // Reads an X event that SDL handed over; true when it was about the
+    // window's own pixels (a child presenting them was exposed) and is done.
+    bool OnSystemEvent(const SDL_SysWMmsg& message);
 
 private:
-    SdlWindow(SDL_Window* window, SurfaceKind kind, POINT place) : m_window(window), m_kind(kind), m_placement(place) {}
+    SdlWindow(SDL_Window* window, SurfaceKind kind, POINT place, std::unique_ptr<X11Presenter> presenter)
+        : m_window(window), m_kind(kind), m_placement(place), m_presenter(std::move(presenter)) {}
 
     SDL_Window* m_window;
     SurfaceKind m_kind;
     Placement m_placement;
+    // Presents through X itself when SDL knows no framebuffer format for the
+    // window's visual (30-bit deep colour, 8-bit palettes); null otherwise.
+    std::unique_ptr<X11Presenter> m_presenter;
     bool m_framebufferHoldsPixels = false;
 };
 

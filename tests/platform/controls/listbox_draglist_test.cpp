@@ -108,6 +108,19 @@ TEST_F(DragListTest, KeysAndTheWheelDuringADragLeaveSelectionAndScrollAlone) {
     EXPECT_EQ(Send(LB_GETCURSEL), 1) << "after the drag the keys are the list's again";
 }
 
+// A host may report a second press with no release between (the monkey
+// found one): the drag goes on and still ends with a drop the parent hears.
+TEST_F(DragListTest, ASecondPressDuringADragLeavesTheDragToItsRelease) {
+    MakeDragListBox();
+    StartDrag();
+    m_host.MouseDown(MouseButton::Left, RowPoint(2));
+    m_host.MouseUp(MouseButton::Left, RowPoint(3));
+    Idle();
+    EXPECT_EQ(Codes(), (std::vector<UINT>{DL_BEGINDRAG, DL_DRAGGING, DL_DROPPED}));
+    EXPECT_EQ(Send(LB_GETCURSEL), 0) << "the press selected nothing";
+    EXPECT_EQ(GetCapture(), HWND());
+}
+
 TEST_F(DragListTest, WhileDraggingTheListWantsEscapeFromTheDialogManager) {
     MakeDragListBox();
     StartDrag();

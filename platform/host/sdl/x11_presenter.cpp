@@ -1,0 +1,178 @@
+// Presenting through X itself: the visual, its colours, one image.
+#include "platform/host/sdl/x11_presenter.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace host::sdl {
+namespace {
+
+inline constexpr int kFewestPaletteEntries = 16;
+
+bool IsPaletteVisual(const Visual* visual) {
+    const int visualClass = visual->c_class;
+    return visualClass == PseudoColor || visualClass == StaticColor || visualClass == GrayScale ||
+           visualClass == StaticGray;
+}
+
+// The map's entry for a colour, as close as the display allows (exact in a
+// map with room, the closest in a read-only one); nothing when it is full.
+std::optional<PaletteColours::Entry> AllocateColour(Display* display, Colormap map, std::uint32_t rgb) {
+    XColor colour{};
+    colour.red = static_cast<unsigned short>(((rgb >> 16) & 0xFF) * 257);
+    colour.green = static_cast<unsigned short>(((rgb >> 8) & 0xFF) * 257);
+    colour.blue = static_cast<unsigned short>((rgb & 0xFF) * 257);
+    colour.flags = DoRed | DoGreen | DoBlue;
+    if (!XAllocColor(display, map, &colour)) return std::nullopt;
+    const std::uint32_t held = (static_cast<std::uint32_t>(colour.red >> 8) << 16) |
+                               (static_cast<std::uint32_t>(colour.green >> 8) << 8) | (colour.blue >> 8);
+    return PaletteColours::Entry{colour.pixel, held};
+}
+
+}  // namespace
+
+struct X11Presenter::Connection {
+    Display* display = nullptr;
+    ::Window target = 0;       // Where the image goes: SDL's window, or the child over it.
+    ::Window child = 0;        // The child of the default visual on a colour-map screen; 0 for none.
+    Visual* visual = nullptr;  // The target's.
+    int depth = 0;
+    Colormap colourMap = 0;
+    GC gc = nullptr;
+    XImage* image = nullptr;  // The whole window, as last presented.
+
+    ~Connection() {
+        if (image) XDestroyImage(image);
+        if (gc) XFreeGC(display, gc);
+        if (child) XDestroyWindow(display, child);
+    }
+};
+
+std::unique_ptr<X11Presenter> X11Presenter::Create(SDL_Window* window, std::string* whyNot) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+        if (whyNot) *whyNot = "SDL offers no framebuffer for the display's pixel format";
+        return nullptr;
+    }
+    auto x = std::make_unique<Connection>();
+    x->display = info.info.x11.display;
+    x->target = info.info.x11.window;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(x->display, x->target, &attributes)) {
+        if (whyNot) *whyNot = "X does not describe the window";
+        return nullptr;
+    }
+    x->visual = attributes.visual;
+    x->depth = attributes.depth;
+    x->colourMap = attributes.colormap;
+    const int screen = XScreenNumberOfScreen(attributes.screen);
+    Visual* screenVisual = DefaultVisual(x->display, screen);
+    if (IsPaletteVisual(screenVisual)) {
+        if (screenVisual->map_entries < kFewestPaletteEntries) {
+            if (whyNot) {
+                *whyNot = "the display's " + std::to_string(DefaultDepth(x->display, screen)) +
+                          "-bit screen has only " + std::to_string(screenVisual->map_entries) + " colours";
+            }
+            return nullptr;
+        }
+        XSetWindowAttributes childAttributes{};
+        childAttributes.colormap = DefaultColormap(x->display, screen);
+        childAttributes.background_pixmap = None;
+        childAttributes.border_pixel = 0;
+        childAttributes.event_mask = ExposureMask;
+        x->child = XCreateWindow(x->display, x->target, 0, 0, static_cast<unsigned>(std::max(1, attributes.width)),
+                                 static_cast<unsigned>(std::max(1, attributes.height)), 0,
+                                 DefaultDepth(x->display, screen), InputOutput, screenVisual,
+                                 CWColormap | CWBackPixmap | CWBorderPixel | CWEventMask, &childAttributes);
+        XMapWindow(x->display, x->child);
+        x->target = x->child;
+        x->visual = screenVisual;
+        x->depth = DefaultDepth(x->display, screen);
+        x->colourMap = childAttributes.colormap;
+    }
+    x->gc = XCreateGC(x->display, x->target, 0, nullptr);
+    return std::unique_ptr<X11Presenter>(new X11Presenter(std::move(x)));
+}
+
+X11Presenter::X11Presenter(std::unique_ptr<Connection> connection)
+    : m_x(std::move(connection)),
+      m_colours(FieldColours(m_x->visual->red_mask, m_x->visual->green_mask, m_x->visual->blue_mask)) {
+    if (IsPaletteVisual(m_x->visual)) {
+        Display* display = m_x->display;
+        const Colormap map = m_x->colourMap;
+        m_colours = PaletteColours([display, map](std::uint32_t rgb) { return AllocateColour(display, map, rgb); });
+    }
+}
+
+X11Presenter::~X11Presenter() {
+    if (auto* palette = std::get_if<PaletteColours>(&m_colours)) {
+        std::vector<unsigned long> pixels;
+        for (const PaletteColours::Entry& entry : palette->Entries()) pixels.push_back(entry.pixel);
+        if (!pixels.empty())
+            XFreeColors(m_x->display, m_x->colourMap, pixels.data(), static_cast<int>(pixels.size()), 0);
+    }
+}
+
+unsigned long X11Presenter::PixelOf(std::uint32_t rgb) {
+    return std::visit([rgb](auto& colours) { return colours.PixelOf(rgb); }, m_colours);
+}
+
+// An image as large as the window (and the child with it); a new size starts empty.
+bool X11Presenter::Fit(SIZE size) {
+    if (m_x->image && m_x->image->width == size.cx && m_x->image->height == size.cy) return true;
+    if (m_x->image) XDestroyImage(m_x->image);
+    m_x->image = nullptr;
+    m_holdsPixels = false;
+    if (m_x->child)
+        XResizeWindow(m_x->display, m_x->child, static_cast<unsigned>(size.cx), static_cast<unsigned>(size.cy));
+    // The image's depth and padding are X's; its data, freed by XDestroyImage, is ours.
+    XImage* image = XCreateImage(m_x->display, m_x->visual, static_cast<unsigned>(m_x->depth), ZPixmap, 0, nullptr,
+                                 static_cast<unsigned>(size.cx), static_cast<unsigned>(size.cy), 32, 0);
+    if (!image) return false;
+    image->data = static_cast<char*>(std::calloc(static_cast<std::size_t>(image->bytes_per_line), size.cy));
+    if (!image->data) {
+        XDestroyImage(image);
+        return false;
+    }
+    m_x->image = image;
+    return true;
+}
+
+void X11Presenter::Present(const PixelView& source, const RECT& area, SIZE windowSize) {
+    if (windowSize.cx <= 0 || windowSize.cy <= 0 || !Fit(windowSize)) return;
+    const int left = std::max<int>(0, area.left);
+    const int top = std::max<int>(0, area.top);
+    const int right = std::min({static_cast<int>(area.right), source.width, static_cast<int>(windowSize.cx)});
+    const int bottom = std::min({static_cast<int>(area.bottom), source.height, static_cast<int>(windowSize.cy)});
+    if (left >= right || top >= bottom) return;
+    for (int y = top; y < bottom; ++y) {
+        const std::uint32_t* row = source.pixels + static_cast<std::ptrdiff_t>(y) * source.stride;
+        for (int x = left; x < right; ++x) XPutPixel(m_x->image, x, y, PixelOf(row[x]));
+    }
+    XPutImage(m_x->display, m_x->target, m_x->gc, m_x->image, left, top, left, top, static_cast<unsigned>(right - left),
+              static_cast<unsigned>(bottom - top));
+    XFlush(m_x->display);
+    m_holdsPixels = true;
+}
+
+bool X11Presenter::Repaint() {
+    if (!m_holdsPixels || !m_x->image) return false;
+    XPutImage(m_x->display, m_x->target, m_x->gc, m_x->image, 0, 0, 0, 0, static_cast<unsigned>(m_x->image->width),
+              static_cast<unsigned>(m_x->image->height));
+    XFlush(m_x->display);
+    return true;
+}
+
+bool X11Presenter::OnXEvent(const XEvent& event) {
+    if (m_x->child == 0 || event.type != Expose || event.xexpose.window != m_x->child) return false;
+    if (event.xexpose.count == 0) Repaint();
+    return true;
+}
+
+}  // namespace host::sdl

@@ -1,0 +1,58 @@
+// The SDL host under X: showing a window's pixels where SDL cannot make a
+// framebuffer for its visual (SDL knows no 30-bit deep-colour format and no
+// 8-bit one). The host then speaks to X itself: it converts the platform's
+// pixels into an image of the visual and puts it on the window.
+//
+// On a screen that works through one colour map (8 bits), SDL's window has
+// a direct-colour visual of its own, whose pixels the screen would show
+// through the default map: every colour wrong. The pixels then go to a child
+// window of the screen's default visual that covers SDL's window and shares
+// the default map, in which the host takes an entry for each colour it
+// needs. The child takes no input: the pointer and keys go on to SDL's
+// window. X keeps no copy of covered pixels, so the host asks the presenter
+// to put its image back when X reports the child exposed.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "platform/host/sdl/sdl_pixels.h"
+#include "platform/host/sdl/x11_colours.h"
+
+union _XEvent;
+
+namespace host::sdl {
+
+class X11Presenter {
+public:
+    // A presenter for `window`; null with the reason in `whyNot` when the
+    // window is not on X or no colour can be shown on its screen (a colour
+    // map of fewer than 16 entries).
+    static std::unique_ptr<X11Presenter> Create(SDL_Window* window, std::string* whyNot);
+    ~X11Presenter();
+    X11Presenter(const X11Presenter&) = delete;
+    X11Presenter& operator=(const X11Presenter&) = delete;
+
+    // Converts `area` of `source` and shows it; `windowSize` is the window's now.
+    void Present(const PixelView& source, const RECT& area, SIZE windowSize);
+    // Shows again everything presented since the last resize; false when nothing was.
+    bool Repaint();
+    // Puts the pixels back when `event` says X lost them from the presenter's
+    // own child window; false for any other event.
+    bool OnXEvent(const _XEvent& event);
+
+private:
+    struct Connection;  // The X side, kept out of this header.
+    explicit X11Presenter(std::unique_ptr<Connection> connection);
+    unsigned long PixelOf(std::uint32_t rgb);
+    bool Fit(SIZE size);
+
+    std::unique_ptr<Connection> m_x;
+    std::variant<FieldColours, PaletteColours> m_colours;
+    bool m_holdsPixels = false;
+};
+
+}  // namespace host::sdl

@@ -1,0 +1,50 @@
+// What the monkey checks after every step: the rows against what the step
+// may have done to them, and the list's editing state against the screen.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/types.h"
+
+class CSlatline;
+
+namespace monkey {
+
+struct Row {
+    std::string text;
+    DWORD data = 0;
+    bool operator==(const Row&) const = default;
+};
+using Rows = std::vector<Row>;
+
+Rows ReadRows(CSlatline& list);
+
+// The changes a step may make to the rows, beyond none.
+enum Effect : unsigned {
+    kPermute = 1,        // Reorder rows (a drop, Alt+arrows).
+    kEndEdit = 2,        // Rewrite the edited row's text, or delete it (or an empty row) when emptied.
+    kDeleteCurrent = 4,  // Delete the current row (the Delete key).
+    kAppendEmpty = 8,    // Append one empty row (an edit begun past the end).
+};
+
+struct Before {
+    Rows rows;
+    DWORD editedData = 0;   // The edited row's data, 0 when no edit is under way.
+    DWORD currentData = 0;  // The current row's data, 0 when there is none.
+};
+
+// What went wrong, or nothing. Rows carry unique non-zero data; a row with
+// data 0 is new.
+std::optional<std::string> CheckEffect(const Before& before, const Rows& after, unsigned allowed);
+std::optional<std::string> CheckExact(const Rows& expected, const Rows& after);
+
+// The list's state: the edited row exists; the edit and the button are shown
+// exactly while editing, over their row; no insertion mark outlives a drag.
+std::optional<std::string> CheckEditingState(CSlatline& list, bool buttonHeld);
+
+// Gives every row with data 0 a fresh unique value.
+void LabelNewRows(CSlatline& list, DWORD& nextLabel);
+
+}  // namespace monkey
