@@ -2,6 +2,8 @@
 // copying an off-screen picture to a window.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include "platform/gdi/engine.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/scopes.h"
@@ -45,6 +47,35 @@ void BlitWindow(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BlitWindow);
+
+// Update and clip regions are values, copied and moved as windows are
+// invalidated and painted: one rectangle, and a rectangle with a hole.
+gdi::Region RegionOfShape(int shape) {
+    gdi::Region region(RECT{0, 0, kWidth, kHeight});
+    if (shape == 1) region.Subtract(RECT{100, 100, 200, 150});
+    return region;
+}
+
+void RegionCopy(benchmark::State& state) {
+    const gdi::Region source = RegionOfShape(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        gdi::Region copy(source);
+        benchmark::DoNotOptimize(copy);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(RegionCopy)->Arg(0)->Arg(1);
+
+void RegionMove(benchmark::State& state) {
+    gdi::Region region = RegionOfShape(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        gdi::Region moved(std::move(region));
+        region = std::move(moved);
+        benchmark::DoNotOptimize(region);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(RegionMove)->Arg(0)->Arg(1);
 
 }  // namespace
 

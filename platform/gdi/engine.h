@@ -47,6 +47,9 @@ HDC CreateSurfaceDC(Surface& target, POINT origin, const Region& visible);
 void SetSurfaceDCVisibleRegion(HDC dc, const Region& visible);
 // The surface behind a bitmap, for the hosts and for tests reading pixels.
 Surface* SurfaceOfBitmap(HBITMAP bitmap);
+// The region a region handle holds (until the region is deleted); null for a
+// stale handle or one of another kind.
+const Region* RegionOfHandle(HRGN region);
 
 // PNG output ----------------------------------------------------------------------
 

@@ -3,7 +3,7 @@
 
 #include <pixman.h>
 
-#include <utility>
+#include <new>
 
 namespace gdi {
 
@@ -26,50 +26,62 @@ void InitRect(pixman_region32_t* region, const RECT& rect) {
 
 }  // namespace
 
-Region::Region() : m_region(new pixman_region32_t) { pixman_region32_init(m_region); }
+static_assert(sizeof(pixman_region32_t) == sizeof(Region) && alignof(pixman_region32_t) <= alignof(Region),
+              "a region holds exactly one pixman region32");
 
-Region::Region(const RECT& rect) : m_region(new pixman_region32_t) { InitRect(m_region, rect); }
+pixman_region32* Region::Raw() const {
+    return std::launder(reinterpret_cast<pixman_region32_t*>(const_cast<unsigned char*>(m_storage)));
+}
 
-Region::Region(const Region& other) : Region() { pixman_region32_copy(m_region, other.m_region); }
+Region::Region() { pixman_region32_init(new (m_storage) pixman_region32_t); }
 
-Region::Region(Region&& other) noexcept : Region() { std::swap(m_region, other.m_region); }
+Region::Region(const RECT& rect) { InitRect(new (m_storage) pixman_region32_t, rect); }
+
+Region::Region(const Region& other) : Region() { pixman_region32_copy(Raw(), other.Raw()); }
+
+// The rectangles change hands; the source is left empty.
+Region::Region(Region&& other) noexcept {
+    *new (m_storage) pixman_region32_t = *other.Raw();
+    pixman_region32_init(other.Raw());
+}
 
 Region& Region::operator=(const Region& other) {
-    if (this != &other) pixman_region32_copy(m_region, other.m_region);
+    if (this != &other) pixman_region32_copy(Raw(), other.Raw());
     return *this;
 }
 
 Region& Region::operator=(Region&& other) noexcept {
-    std::swap(m_region, other.m_region);
+    if (this != &other) {
+        pixman_region32_fini(Raw());
+        *Raw() = *other.Raw();
+        pixman_region32_init(other.Raw());
+    }
     return *this;
 }
 
-Region::~Region() {
-    pixman_region32_fini(m_region);
-    delete m_region;
-}
+Region::~Region() { pixman_region32_fini(Raw()); }
 
-bool Region::IsEmpty() const { return !pixman_region32_not_empty(m_region); }
+bool Region::IsEmpty() const { return !pixman_region32_not_empty(Raw()); }
 
 RECT Region::Bounds() const {
     if (IsEmpty()) return {};
-    const pixman_box32_t* box = pixman_region32_extents(m_region);
+    const pixman_box32_t* box = pixman_region32_extents(Raw());
     return {box->x1, box->y1, box->x2, box->y2};
 }
 
 bool Region::Contains(POINT point) const {
-    return pixman_region32_contains_point(m_region, point.x, point.y, nullptr) != 0;
+    return pixman_region32_contains_point(Raw(), point.x, point.y, nullptr) != 0;
 }
 
 bool Region::Intersects(const RECT& rect) const {
     if (!HasArea(rect)) return false;
     pixman_box32_t box = BoxOf(rect);
-    return pixman_region32_contains_rectangle(m_region, &box) != PIXMAN_REGION_OUT;
+    return pixman_region32_contains_rectangle(Raw(), &box) != PIXMAN_REGION_OUT;
 }
 
 std::vector<RECT> Region::Rects() const {
     int count = 0;
-    const pixman_box32_t* boxes = pixman_region32_rectangles(m_region, &count);
+    const pixman_box32_t* boxes = pixman_region32_rectangles(Raw(), &count);
     std::vector<RECT> rects;
     rects.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) rects.push_back({boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2});
@@ -77,28 +89,27 @@ std::vector<RECT> Region::Rects() const {
 }
 
 Region& Region::Union(const Region& other) {
-    pixman_region32_union(m_region, m_region, other.m_region);
+    pixman_region32_union(Raw(), Raw(), other.Raw());
     return *this;
 }
 
 Region& Region::Union(const RECT& rect) {
     if (HasArea(rect)) {
-        pixman_region32_union_rect(m_region, m_region, rect.left, rect.top,
-                                   static_cast<unsigned>(rect.right - rect.left),
+        pixman_region32_union_rect(Raw(), Raw(), rect.left, rect.top, static_cast<unsigned>(rect.right - rect.left),
                                    static_cast<unsigned>(rect.bottom - rect.top));
     }
     return *this;
 }
 
 Region& Region::Intersect(const Region& other) {
-    pixman_region32_intersect(m_region, m_region, other.m_region);
+    pixman_region32_intersect(Raw(), Raw(), other.Raw());
     return *this;
 }
 
 Region& Region::Intersect(const RECT& rect) { return Intersect(Region(rect)); }
 
 Region& Region::Subtract(const Region& other) {
-    pixman_region32_subtract(m_region, m_region, other.m_region);
+    pixman_region32_subtract(Raw(), Raw(), other.Raw());
     return *this;
 }
 
@@ -112,12 +123,12 @@ Region& Region::Xor(const Region& other) {
 }
 
 Region& Region::Offset(int dx, int dy) {
-    pixman_region32_translate(m_region, dx, dy);
+    pixman_region32_translate(Raw(), dx, dy);
     return *this;
 }
 
-void Region::Clear() { pixman_region32_clear(m_region); }
+void Region::Clear() { pixman_region32_clear(Raw()); }
 
-bool operator==(const Region& a, const Region& b) { return pixman_region32_equal(a.m_region, b.m_region) != 0; }
+bool operator==(const Region& a, const Region& b) { return pixman_region32_equal(a.Raw(), b.Raw()) != 0; }
 
 }  // namespace gdi

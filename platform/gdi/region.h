@@ -1,7 +1,11 @@
 // A value region of rectangles (pixman's region32), used for update, visible
-// and clip regions. Coordinates are whatever the owner says they are.
+// and clip regions. Coordinates are whatever the owner says they are. The
+// region lives inside the value: one rectangle takes no heap at all, a copy
+// allocates only the rectangles of a region of several, and a move never
+// allocates.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/base/geometry.h"
@@ -38,10 +42,13 @@ public:
 
     friend bool operator==(const Region& a, const Region& b);
 
-    pixman_region32* Raw() const { return m_region; }
+    pixman_region32* Raw() const;
 
 private:
-    pixman_region32* m_region;
+    // pixman's region32 (its bounding box and a pointer to its rectangles),
+    // held here without its header; region.cpp checks the size.
+    static constexpr std::size_t kStorageBytes = 4 * sizeof(int) + sizeof(void*);
+    alignas(void*) unsigned char m_storage[kStorageBytes];
 };
 
 }  // namespace gdi

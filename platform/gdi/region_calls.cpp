@@ -1,6 +1,7 @@
 // The classic region calls over region objects.
 #include <algorithm>
 
+#include "platform/gdi/engine.h"
 #include "platform/gdi/engine_state.h"
 
 namespace {
@@ -11,6 +12,8 @@ gdi::Region* RegionOf(HRGN handle) {
 }
 
 }  // namespace
+
+const gdi::Region* gdi::RegionOfHandle(HRGN region) { return RegionOf(region); }
 
 int gdi::RegionKind(const Region& region) {
     if (region.IsEmpty()) return NULLREGION;

@@ -3,6 +3,7 @@
 // presenting painted pixels to the host.
 #include "platform/user/painting.h"
 
+#include "platform/gdi/engine.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/tree.h"
 
@@ -148,12 +149,10 @@ using namespace user;
 
 namespace {
 
-gdi::Region RegionOfHandle(HRGN region) {
-    // FIXME: the engine offers no read access to a region's rectangles, so a
-    // region handle counts as its bounding box.
-    RECT box;
-    if (GetRgnBox(region, &box) == ERROR) return {};
-    return gdi::Region(box);
+// A stale region handle invalidates nothing.
+gdi::Region CopyOfRegion(HRGN region) {
+    const gdi::Region* held = gdi::RegionOfHandle(region);
+    return held ? *held : gdi::Region();
 }
 
 void Validate(Window& window, const gdi::Region* area) {
@@ -208,7 +207,7 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
 BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase) {
     Window* window = LookUp(hwnd);
     if (!window) return FALSE;
-    const gdi::Region area = region ? RegionOfHandle(region) : gdi::Region(ClientArea(*window));
+    const gdi::Region area = region ? CopyOfRegion(region) : gdi::Region(ClientArea(*window));
     InvalidateClientRegion(*window, area, erase ? Erase::Yes : Erase::No, Children::UnlessClipped);
     return TRUE;
 }
@@ -259,7 +258,7 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
     Window* window = LookUp(hwnd);
     if (!window) return FALSE;
     if (flags & RDW_INVALIDATE) {
-        const gdi::Region area = region ? RegionOfHandle(region) : gdi::Region(rect ? *rect : ClientArea(*window));
+        const gdi::Region area = region ? CopyOfRegion(region) : gdi::Region(rect ? *rect : ClientArea(*window));
         const Children children = (flags & RDW_ALLCHILDREN) ? Children::All : Children::UnlessClipped;
         InvalidateClientRegion(*window, area, (flags & RDW_ERASE) ? Erase::Yes : Erase::No, children);
         if ((flags & RDW_FRAME) && IsShown(*window) && IsRedrawOn(*window)) window->framePending = true;

@@ -173,6 +173,7 @@ void SdlHost::Translate(const SDL_Event& event) {
     if (event.type == SDL_SYSWMEVENT) {
         if (event.syswm.msg == nullptr) return;
         m_pointer.Note(*event.syswm.msg);
+        if (LostClipboard(*event.syswm.msg)) m_ownsClipboard = false;
         for (const auto& [id, window] : m_surfaces) {
             if (window->OnSystemEvent(*event.syswm.msg)) break;
         }
@@ -261,13 +262,20 @@ void SdlHost::OnFocus(SurfaceId surface, const SdlWindow& window, bool gained) {
 std::uint64_t SdlHost::NowMs() const { return SDL_GetTicks64() - m_startTicks; }
 
 std::string SdlHost::ClipboardText() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!m_ownsClipboard && driver != nullptr && std::string_view(driver) == "x11") {
+        if (!m_selectionReader) m_selectionReader = X11SelectionReader::Open();
+        if (m_selectionReader) return m_selectionReader->ReadClipboard().value_or(std::string());
+    }
     char* text = SDL_GetClipboardText();
     std::string copy = text != nullptr ? text : "";
     SDL_free(text);
     return copy;
 }
 
-void SdlHost::SetClipboardText(std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); }
+void SdlHost::SetClipboardText(std::string_view text) {
+    m_ownsClipboard = SDL_SetClipboardText(std::string(text).c_str()) == 0;
+}
 
 RECT SdlHost::WorkArea() const {
     SDL_Rect usable{};

@@ -43,6 +43,7 @@
 #include "platform/host/sdl/sdl_session.h"
 #include "platform/host/sdl/sdl_window.h"
 #include "platform/host/sdl/x11_pointer.h"
+#include "platform/host/sdl/x11_selection.h"
 
 namespace host::sdl {
 
@@ -95,6 +96,11 @@ private:
     SurfaceId m_nextId = 1;
     FocusTracker m_focus;
     X11Pointer m_pointer;
+    // Under X, another program's clipboard is read by the host itself, which
+    // takes one in parts as well (x11_selection.h); opened when first needed.
+    // While the program owns the clipboard, SDL gives its own text back.
+    mutable std::unique_ptr<X11SelectionReader> m_selectionReader;
+    bool m_ownsClipboard = false;
     std::deque<Event> m_pending;
     std::uint64_t m_startTicks;
 };

@@ -87,4 +87,26 @@ TEST(RegionTest, EmptyRectangleGivesEmptyRegionAndEmptyBounds) {
     EXPECT_EQ(moved.Offset(10, -2).Bounds(), (RECT{10, -2, 13, 1}));
 }
 
+// The region lives in the value: a copy is its own, and a move hands the
+// rectangles over and leaves the source empty but usable.
+TEST(RegionTest, CopiesAreIndependentAndMovesLeaveTheSourceEmpty) {
+    for (const RegionPair& pair : Pairs()) {
+        const std::vector<RECT> sourceRects = pair.a.Rects();
+        gdi::Region copy = pair.a;
+        copy.Union(pair.b);
+        EXPECT_TRUE(Covers(copy, pair.b)) << pair.name;
+        EXPECT_EQ(pair.a.Rects(), sourceRects) << pair.name << ": the copy's change reached its source";
+
+        gdi::Region source = copy;
+        gdi::Region moved(std::move(source));
+        EXPECT_TRUE(moved == copy) << pair.name;
+        EXPECT_TRUE(source.IsEmpty()) << pair.name;
+        source = std::move(moved);
+        EXPECT_TRUE(source == copy) << pair.name;
+        source.Union(RECT{100, 100, 101, 101});  // Both stay valid values after the moves.
+        moved.Union(RECT{0, 0, 1, 1});
+        EXPECT_EQ(moved.Bounds(), (RECT{0, 0, 1, 1})) << pair.name;
+    }
+}
+
 }  // namespace

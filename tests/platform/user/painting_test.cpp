@@ -4,6 +4,8 @@
 // reaches the screen.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/gdi/gdi.h"
 #include "tests/support/message_log.h"
 #include "tests/support/platform_test.h"
@@ -62,6 +64,30 @@ TEST_F(PaintingTest, OnlyTheInvalidatedRectangleIsPaintedAndShown) {
     EXPECT_TRUE(childPainter.painted.empty());
     EXPECT_EQ(ScreenPixel(top, {160, 110}), 0xFF0000u);
     EXPECT_EQ(ScreenPixel(top, {140, 110}), 0xFF0000u);  // From the first paint, still there.
+}
+
+// A region of two rectangles repaints those two and not the gap between them
+// that its bounding box would take in.
+TEST_F(PaintingTest, ARegionInvalidatesItsRectanglesNotItsBoundingBox) {
+    const std::function<void(HWND, HRGN)> invalidators[] = {
+        [](HWND hwnd, HRGN region) { InvalidateRgn(hwnd, region, TRUE); },
+        [](HWND hwnd, HRGN region) { RedrawWindow(hwnd, nullptr, region, RDW_INVALIDATE | RDW_ERASE); },
+    };
+    COLORREF colour = RGB(0, 255, 0);
+    for (const auto& invalidate : invalidators) {
+        topPainter.colour = colour;
+        HRGN region = CreateRectRgn(150, 100, 170, 120);
+        HRGN second = CreateRectRgn(220, 100, 240, 120);
+        CombineRgn(region, region, second, RGN_OR);
+        invalidate(top, region);
+        DeleteObject(second);
+        DeleteObject(region);
+        RunUntilIdle();
+        EXPECT_EQ(ScreenPixel(top, {160, 110}), Rgb(colour));
+        EXPECT_EQ(ScreenPixel(top, {230, 110}), Rgb(colour));
+        EXPECT_EQ(ScreenPixel(top, {195, 110}), 0xFF0000u) << "the gap between the rectangles was repainted";
+        colour = RGB(0, 0, 128);
+    }
 }
 
 TEST_F(PaintingTest, ParentsPaintBeforeTheChildrenTheyCoverWithoutClipChildren) {

@@ -9,6 +9,7 @@
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/user/instance.h"
 #include "platform/user/user.h"
+#include "tests/platform/host/sdl/on_display.h"
 
 // Last: its macros would rewrite names in the headers above.
 #include <X11/Xlib.h>
@@ -71,14 +72,11 @@ private:
     Window m_window = 0;
 };
 
-class SdlForegroundOnDisplay : public ::testing::Test {
+class SdlForegroundOnDisplay : public OnDisplayTest {
 protected:
     void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || *display == '\0') GTEST_SKIP() << "no DISPLAY";
-        std::string why;
-        m_host = host::sdl::CreateSdlHost(&why);
-        if (!m_host) GTEST_SKIP() << why;
+        OnDisplayTest::SetUp();
+        if (IsSkipped()) return;
         m_platform = std::make_unique<user::Instance>(*m_host);
         WNDCLASSA windowClass;
         windowClass.lpfnWndProc = &Procedure;
@@ -96,7 +94,6 @@ protected:
         }
     }
 
-    std::unique_ptr<host::Host> m_host;
     std::unique_ptr<user::Instance> m_platform;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/gdi/surface.h"
 #include "platform/host/sdl/host_choice.h"
 #include "platform/host/sdl/sdl_host.h"
+#include "tests/platform/host/sdl/on_display.h"
 
 namespace {
 
@@ -79,17 +80,7 @@ TEST(HostChoice, TheSteadyCaretIsAskedForWithOne) {
     }
 }
 
-class SdlHostOnDisplay : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || *display == '\0') GTEST_SKIP() << "no DISPLAY";
-        std::string why;
-        m_host = host::sdl::CreateSdlHost(&why);
-        if (!m_host) GTEST_SKIP() << why;
-    }
-    std::unique_ptr<host::Host> m_host;
-};
+using SdlHostOnDisplay = OnDisplayTest;
 
 TEST_F(SdlHostOnDisplay, AWindowSitsAtItsBoundsAndShowsWhatWasPresented) {
     std::string error;
