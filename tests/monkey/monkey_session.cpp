@@ -118,9 +118,12 @@ private:
         const bool editing = api.EditItem() != -1;
         m_before.editedData = editing ? dataOf(api.EditItem()) : 0;
         m_before.currentData = dataOf(api.Current());
+        m_before.selectedData = dataOf(static_cast<int>(list.SendMessage(LB_GETCURSEL)));
         m_expectation = {};
         const POINT at{step.a, step.b};
-        const unsigned endsEdit = kEndEdit;
+        // A release on the caption toolbar may run New (an empty row to edit) or Delete.
+        const RECT toolbar = ScreenRect(GetDlgItem(DemoDialog(), static_cast<int>(IDC_DIRCAPTION)));
+        const unsigned endsEdit = kEndEdit | (PtInRect(&toolbar, at) ? kAppendEmpty | kDeleteSelected : 0u);
         switch (step.kind) {
             case Kind::MouseMove:
                 m_host.MouseMove(at);
