@@ -26,6 +26,8 @@ BOOL CSlatlineDemoDlg::OnInitDialog() {
     appendRow(GetWindowsDirectoryA(buffer, MAX_PATH));
     appendRow(GetSystemDirectoryA(buffer, MAX_PATH));
     appendRow(GetTempPathA(MAX_PATH, buffer));
+    m_wndToolbar.SubclassDlgItem(IDC_DIRCAPTION, this);
+    m_wndToolbar.m_pList = &m_wndList;
     return TRUE;  // The focus goes to the first tab stop, the OK button.
 }
 

@@ -149,6 +149,7 @@ void ToolTip::ShowAt(const std::string& text, POINT screen) {
     if (y + height > screenHeight) y = std::max(0, screen.y - height);
     m_text = text;
     m_shown = true;
+    SetWindowTextA(m_hwnd, text.c_str());  // The host's title of the popup, and what a reader of the window finds.
     SetWindowPos(m_hwnd, HWND_TOPMOST, x, y, width, height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     InvalidateRect(m_hwnd, nullptr, FALSE);
 }

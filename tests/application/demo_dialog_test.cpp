@@ -305,3 +305,46 @@ TEST_F(DemoDialogTest, EnterOnTheFocusedBrowseButtonClicksItAndNeverCancelsTheDi
 }
 
 }  // namespace
+
+namespace {
+
+// The caption button is the toolbar from the end of OnInitDialog on, acting
+// on the dialog's list; its own click still reaches the dialog, which ignores it.
+TEST_F(DemoDialogTest, TheCaptionBarIsAToolbarOnTheList) {
+    Run({[&](HWND dialog) {
+             const HWND caption = GetDlgItem(dialog, IDC_DIRCAPTION);
+             RECT client;
+             GetClientRect(caption, &client);
+             POINT moveDown{client.right - 11, client.bottom / 2};  // The last button's middle.
+             ClientToScreen(caption, &moveDown);
+             const HWND list = GetDlgItem(dialog, IDC_DIRLIST);
+             RECT row;
+             SendMessageA(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+             POINT first{row.left + 20, (row.top + row.bottom) / 2};
+             ClientToScreen(list, &first);
+             m_host.Click(first);
+             m_host.Click(moveDown);
+         },
+         [&](HWND dialog) {
+             const HWND list = GetDlgItem(dialog, IDC_DIRLIST);
+             char root[MAX_PATH], second[MAX_PATH] = {};
+             GetWindowsDirectoryA(root, MAX_PATH);
+             SendMessageA(list, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(second));
+             EXPECT_STREQ(second, root) << "Move Down moved the first row";
+             EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_DIRCAPTION)) << "the press focused the caption button";
+             RECT client;
+             const HWND caption = GetDlgItem(dialog, IDC_DIRCAPTION);
+             GetClientRect(caption, &client);
+             POINT add{client.right - 77, client.bottom / 2};  // New.
+             ClientToScreen(caption, &add);
+             m_host.Click(add);
+         },
+         [&](HWND dialog) {
+             const HWND list = GetDlgItem(dialog, IDC_DIRLIST);
+             EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 4);
+             EXPECT_EQ(GetParent(GetFocus()), list) << "the new row's in-place edit has the focus";
+             EndDialog(dialog, IDOK);
+         }});
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include "platform/framework/framework.h"
 #include "platform/framework/platform.h"
 #include "platform/host/headless/headless_host.h"
+#include "tests/support/user_input.h"
 
 // Reaches the control's protected state for assertions.
 class SlatlineTestApi {
@@ -70,7 +71,7 @@ protected:
     }
 };
 
-class ListTest : public ::testing::Test {
+class ListTest : public ::testing::Test, public testing_support::UserInput {
 protected:
     // The list box as the demo's template makes it, before the control adds
     // its own styles.
@@ -100,19 +101,8 @@ protected:
     HWND EditWindow() { return m_api.Edit()->GetSafeHwnd(); }
     HWND ButtonWindow() { return m_api.BrowseButton()->GetSafeHwnd(); }
     static POINT CentreOf(HWND hwnd);
-    void RunUntilIdle() { m_platform.RunUntilIdle(); }
-    void Click(POINT screen) {
-        m_host.Click(screen);
-        RunUntilIdle();
-    }
-    void Key(unsigned vk, unsigned modifiers = 0) {
-        m_host.Key(vk, modifiers);
-        RunUntilIdle();
-    }
-    void Type(const char* text) {
-        m_host.Type(text);
-        RunUntilIdle();
-    }
+    host::HeadlessHost& Host() override { return m_host; }
+    void RunUntilIdle() override { m_platform.RunUntilIdle(); }
 
     host::HeadlessHost m_host;
     framework::Platform m_platform{m_host};

@@ -72,8 +72,11 @@ std::optional<std::string> CheckEffect(const Before& before, const Rows& after, 
         // An empty row may also go through an edit that began and ended
         // within the step (a double-click after a click, then a click).
         const bool endedEdit = (allowed & kEndEdit) && (row.data == before.editedData || row.text.empty());
-        const bool mayGo = endedEdit || ((allowed & kDeleteCurrent) && row.data == before.currentData);
-        if (!mayGo || removed > 1) return Failure("a row was lost", before.rows, after);
+        const bool mayGo = endedEdit || ((allowed & kDeleteCurrent) && row.data == before.currentData) ||
+                           ((allowed & kDeleteSelected) && row.data == before.selectedData);
+        // The toolbar's Delete may follow the end of an edit in the same click.
+        const int mayRemove = (allowed & kDeleteSelected) ? 2 : 1;
+        if (!mayGo || removed > mayRemove) return Failure("a row was lost", before.rows, after);
     }
     if (!(allowed & kPermute)) {
         std::vector<DWORD> oldOrder;

@@ -23,16 +23,18 @@ Rows ReadRows(CSlatline& list);
 
 // The changes a step may make to the rows, beyond none.
 enum Effect : unsigned {
-    kPermute = 1,        // Reorder rows (a drop, Alt+arrows).
-    kEndEdit = 2,        // Rewrite the edited row's text, or delete it (or an empty row) when emptied.
-    kDeleteCurrent = 4,  // Delete the current row (the Delete key).
-    kAppendEmpty = 8,    // Append one empty row (an edit begun past the end).
+    kPermute = 1,          // Reorder rows (a drop, Alt+arrows).
+    kEndEdit = 2,          // Rewrite the edited row's text, or delete it (or an empty row) when emptied.
+    kDeleteCurrent = 4,    // Delete the current row (the Delete key).
+    kAppendEmpty = 8,      // Append one empty row (an edit begun past the end).
+    kDeleteSelected = 16,  // Delete the selected row (the toolbar's Delete).
 };
 
 struct Before {
     Rows rows;
-    DWORD editedData = 0;   // The edited row's data, 0 when no edit is under way.
-    DWORD currentData = 0;  // The current row's data, 0 when there is none.
+    DWORD editedData = 0;    // The edited row's data, 0 when no edit is under way.
+    DWORD currentData = 0;   // The current row's data, 0 when there is none.
+    DWORD selectedData = 0;  // The selected row's data, 0 when there is none.
 };
 
 // What went wrong, or nothing. Rows carry unique non-zero data; a row with

@@ -20,6 +20,15 @@ CSlatline* ListOf(HWND dialog) {
     return dynamic_cast<CSlatline*>(CWnd::FromHandlePermanent(GetDlgItem(dialog, static_cast<int>(IDC_DIRLIST))));
 }
 
+// The folder-browse dialog the browse button opens, when it is open.
+HWND OtherDialog(HWND demo) {
+    for (HWND dialog = FindWindowExA(HWND(), HWND(), WC_DIALOG, nullptr); dialog;
+         dialog = FindWindowExA(HWND(), dialog, WC_DIALOG, nullptr)) {
+        if (dialog != demo && IsWindowVisible(dialog)) return dialog;
+    }
+    return HWND();
+}
+
 RECT ScreenRect(HWND window) {
     RECT rect{};
     GetWindowRect(window, &rect);
@@ -71,7 +80,9 @@ private:
             }
         }
         LabelNewRows(*list, m_nextLabel);
-        const std::optional<Step> step = m_next(SceneOf(dialog, *list));
+        const Scene scene = SceneOf(dialog, *list);
+        if (scene.pickerShown) ++m_outcome.pickerSteps;
+        const std::optional<Step> step = m_next(scene);
         if (!step) {
             Finish(dialog);
             return;
@@ -104,6 +115,10 @@ private:
         scene.button = ScreenRect(api.Button());
         scene.editShown = api.EditItem() != -1;
         scene.rows = list.GetCount();
+        if (const HWND picker = OtherDialog(dialog)) {
+            scene.picker = ScreenRect(picker);
+            scene.pickerShown = true;
+        }
         return scene;
     }
 
@@ -118,9 +133,12 @@ private:
         const bool editing = api.EditItem() != -1;
         m_before.editedData = editing ? dataOf(api.EditItem()) : 0;
         m_before.currentData = dataOf(api.Current());
+        m_before.selectedData = dataOf(static_cast<int>(list.SendMessage(LB_GETCURSEL)));
         m_expectation = {};
         const POINT at{step.a, step.b};
-        const unsigned endsEdit = kEndEdit;
+        // A release on the caption toolbar may run New (an empty row to edit) or Delete.
+        const RECT toolbar = ScreenRect(GetDlgItem(DemoDialog(), static_cast<int>(IDC_DIRCAPTION)));
+        const unsigned endsEdit = kEndEdit | (PtInRect(&toolbar, at) ? kAppendEmpty | kDeleteSelected : 0u);
         switch (step.kind) {
             case Kind::MouseMove:
                 m_host.MouseMove(at);

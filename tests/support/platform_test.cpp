@@ -61,16 +61,6 @@ HWND PlatformTest::CreateChild(HWND parent, RECT rect, int id, Handler handler, 
     return CreateTestWindow(windowSpec);
 }
 
-POINT PlatformTest::ScreenPoint(HWND hwnd, POINT client) const {
-    ClientToScreen(hwnd, &client);
-    return client;
-}
-
-void PlatformTest::Click(HWND hwnd, POINT client, host::MouseButton button) {
-    m_host.Click(ScreenPoint(hwnd, client), button);
-    RunUntilIdle();
-}
-
 std::uint32_t PlatformTest::ScreenPixel(HWND hwnd, POINT client) const {
     return m_host.ScreenPixel(ScreenPoint(hwnd, client));
 }

@@ -1,6 +1,6 @@
 // The test fixture of the platform's tests: a fresh headless host and
 // platform instance per test, a plain window class whose messages go to a
-// per-window handler, and helpers to click, type and run the loop.
+// per-window handler, the input helpers (user_input.h) and running the loop.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "platform/host/headless/headless_host.h"
 #include "platform/user/instance.h"
 #include "platform/user/user.h"
+#include "tests/support/user_input.h"
 
 namespace testing_support {
 
@@ -34,12 +35,12 @@ struct WindowSpec {
     Handler handler;
 };
 
-class PlatformTest : public ::testing::Test {
+class PlatformTest : public ::testing::Test, public UserInput {
 protected:
     PlatformTest();
     ~PlatformTest() override;
 
-    host::HeadlessHost& Host() { return m_host; }
+    host::HeadlessHost& Host() override { return m_host; }
     user::Instance& Platform() { return *m_instance; }
 
     HWND CreateTestWindow(const WindowSpec& windowSpec);
@@ -47,9 +48,7 @@ protected:
     HWND CreateTopLevel(RECT rect = {100, 100, 400, 300}, Handler handler = {});
     HWND CreateChild(HWND parent, RECT rect, int id = 0, Handler handler = {}, DWORD style = WS_CHILD | WS_VISIBLE);
 
-    POINT ScreenPoint(HWND hwnd, POINT client) const;
-    void Click(HWND hwnd, POINT client, host::MouseButton button = host::MouseButton::Left);
-    void RunUntilIdle() { m_instance->RunUntilIdle(); }
+    void RunUntilIdle() override { m_instance->RunUntilIdle(); }
     // The host's record of a top-level window's surface.
     const host::HeadlessHost::SurfaceState* SurfaceOf(HWND topLevel) const {
         return m_host.Find(user::HostSurfaceOf(topLevel));

@@ -77,10 +77,10 @@ TEST_F(ButtonTest, TwoQuickClicksAreTwoClicks) {
 TEST_F(ButtonTest, SpaceClicksOnRelease) {
     HWND button = MakeButton();
     SetFocus(button);
-    Key(VK_SPACE, true);
+    KeyDown(VK_SPACE);
     EXPECT_EQ(Clicks(button), 0);
     EXPECT_TRUE(SendMessageA(button, BM_GETSTATE, 0, 0) & BST_PUSHED);
-    Key(VK_SPACE, false);
+    KeyUp(VK_SPACE);
     EXPECT_EQ(Clicks(button), 1);
     EXPECT_FALSE(SendMessageA(button, BM_GETSTATE, 0, 0) & BST_PUSHED);
 }

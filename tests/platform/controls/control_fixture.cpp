@@ -41,30 +41,6 @@ std::vector<DRAWITEMSTRUCT> ControlTest::Draws() const {
     return out;
 }
 
-void ControlTest::MouseDown(HWND hwnd, POINT client) {
-    Host().MouseDown(host::MouseButton::Left, ScreenPoint(hwnd, client));
-    RunUntilIdle();
-}
-
-void ControlTest::MouseMove(HWND hwnd, POINT client) {
-    Host().MouseMove(ScreenPoint(hwnd, client));
-    RunUntilIdle();
-}
-
-void ControlTest::MouseUp(HWND hwnd, POINT client) {
-    Host().MouseUp(host::MouseButton::Left, ScreenPoint(hwnd, client));
-    RunUntilIdle();
-}
-
-void ControlTest::Key(unsigned key, bool down) {
-    if (down) {
-        Host().KeyDown(key);
-    } else {
-        Host().KeyUp(key);
-    }
-    RunUntilIdle();
-}
-
 COLORREF ControlTest::Pixel(HWND hwnd, int x, int y) const {
     const std::uint32_t rgb = ScreenPixel(hwnd, {x, y});
     return RGB(static_cast<BYTE>(rgb >> 16), static_cast<BYTE>(rgb >> 8), static_cast<BYTE>(rgb));

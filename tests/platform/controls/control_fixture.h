@@ -1,6 +1,6 @@
 // The button and static tests' fixture: built-in controls in a parent window
-// that records what they tell it (commands, owner-draw requests), the mouse
-// at client points, and pixel readers for what the screen shows.
+// that records what they tell it (commands, owner-draw requests), and pixel
+// readers for what the screen shows.
 #pragma once
 
 #include <optional>
@@ -25,11 +25,6 @@ protected:
     HWND MakeControl(LPCSTR className, LPCSTR text, DWORD style, RECT rect, int id = 100);
     std::vector<ParentMessage> Commands() const;
     std::vector<DRAWITEMSTRUCT> Draws() const;
-
-    void MouseDown(HWND hwnd, POINT client);
-    void MouseMove(HWND hwnd, POINT client);
-    void MouseUp(HWND hwnd, POINT client);
-    void Key(unsigned key, bool down);
 
     // What the screen shows at a client point, as a COLORREF.
     COLORREF Pixel(HWND hwnd, int x, int y) const;

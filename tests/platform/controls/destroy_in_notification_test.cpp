@@ -10,8 +10,6 @@
 
 namespace {
 
-using host::MouseButton;
-
 inline constexpr int kControlId = 100;
 inline constexpr RECT kControlRect{10, 10, 160, 110};
 
@@ -86,13 +84,8 @@ public:
         if (IsWindow(m_control)) DestroyWindow(m_control);
     }
 
-    // Input on the control, at client points, for the cases' actions.
+    // The input the cases' actions give.
     using PlatformTest::Host;
-    POINT At(POINT client) const { return ScreenPoint(m_control, client); }
-    void PressAt(POINT client) { Host().MouseDown(MouseButton::Left, At(client)); }
-    void MoveTo(POINT client) { Host().MouseMove(At(client), 0); }
-    void ReleaseAt(POINT client) { Host().MouseUp(MouseButton::Left, At(client)); }
-    void ClickAt(POINT client) { Host().Click(At(client)); }
     void Focus() {
         SetFocus(m_control);
         RunUntilIdle();
@@ -157,9 +150,9 @@ constexpr Destroyer kParent = Destroyer::Parent;
 // The cases' actions.
 namespace act {
 
-void Click(T& t) { t.ClickAt({10, 5}); }
-void Press(T& t) { t.PressAt({10, 5}); }
-void DoubleClick(T& t) { t.Host().DoubleClick(t.At({10, 5})); }
+void Click(T& t) { t.Click(t.Control(), {10, 5}); }
+void Press(T& t) { t.MouseDown(t.Control(), {10, 5}); }
+void DoubleClick(T& t) { t.DoubleClick(t.Control(), {10, 5}); }
 void SendClickRequest(T& t) { SendMessageA(t.Control(), BM_CLICK, 0, 0); }
 void FocusThenAway(T& t) {
     t.Focus();
@@ -168,29 +161,29 @@ void FocusThenAway(T& t) {
 template <unsigned Key>
 void FocusThenKey(T& t) {
     t.Focus();
-    t.Host().Key(Key);
+    t.Key(Key);
 }
 void FocusThenType(T& t) {
     t.Focus();
-    t.Host().Type("t");
+    t.Type("t");
 }
 void Drag(T& t) {
-    t.PressAt({10, 5});
-    t.MoveTo({10, 12});
-    t.MoveTo({10, 30});
+    t.MouseDown(t.Control(), {10, 5});
+    t.MouseMove(t.Control(), {10, 12});
+    t.MouseMove(t.Control(), {10, 30});
 }
 void DragThenDrop(T& t) {
     act::Drag(t);
-    t.ReleaseAt({10, 30});
+    t.MouseUp(t.Control(), {10, 30});
 }
 void DragThenEscape(T& t) {
     act::Drag(t);
-    t.Host().Key(VK_ESCAPE);
+    t.Key(VK_ESCAPE);
 }
 void TypeThenBackspace(T& t) {
     t.Focus();
-    t.Host().Type("abc");
-    t.Host().Key(VK_BACK);
+    t.Type("abc");
+    t.Key(VK_BACK);
 }
 void Paste(T& t) {
     t.Host().SetClipboardText("pasted");

@@ -83,15 +83,6 @@ protected:
         return codes;
     }
 
-    // Input, each run to idle.
-    void Type(std::string_view text) {
-        Host().Type(text);
-        RunUntilIdle();
-    }
-    void Key(unsigned key, unsigned modifiers = 0) {
-        Host().Key(key, modifiers);
-        RunUntilIdle();
-    }
     // The screen point of the caret's middle when it stands at `offset`.
     POINT PointAtOffset(std::size_t offset) {
         const auto saved = Selection();

@@ -86,16 +86,6 @@ POINT ListBoxTest::WindowPoint(int x, int y) const {
     return {window.left + x, window.top + y};
 }
 
-void ListBoxTest::Click(POINT screen, unsigned modifiers) {
-    m_host.Click(screen, host::MouseButton::Left, modifiers);
-    Idle();
-}
-
-void ListBoxTest::Key(unsigned key, unsigned modifiers) {
-    m_host.Key(key, modifiers);
-    Idle();
-}
-
 std::vector<ParentMessage> ListBoxTest::Messages(UINT message) const {
     std::vector<ParentMessage> out;
     for (const ParentMessage& logged : m_log) {

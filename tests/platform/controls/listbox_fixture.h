@@ -46,8 +46,6 @@ public:
     POINT ClientPoint(int x, int y) const;
     // Window-relative point of the list (for its non-client scroll bar).
     POINT WindowPoint(int x, int y) const;
-    void Click(POINT screen, unsigned modifiers = 0);
-    void Key(unsigned key, unsigned modifiers = 0);
     void Idle() { RunUntilIdle(); }
 
     // The parent's log and what it answers.

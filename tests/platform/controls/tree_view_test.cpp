@@ -100,14 +100,6 @@ protected:
         return rect;
     }
     POINT Middle(const RECT& rect) const { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
-    void Key(unsigned key) {
-        Host().Key(key);
-        RunUntilIdle();
-    }
-    void Type(const char* text) {
-        Host().Type(text);
-        RunUntilIdle();
-    }
     std::vector<UINT> Codes() const {
         std::vector<UINT> codes;
         for (const Notice& n : m_notices) codes.push_back(n.code);

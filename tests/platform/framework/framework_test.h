@@ -1,5 +1,5 @@
 // The fixture of the framework's tests: a fresh headless host and framework
-// platform per test, and helpers to drive input and the loop.
+// platform per test, the input helpers (user_input.h) and running the loop.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,23 +7,15 @@
 #include "platform/framework/framework.h"
 #include "platform/framework/platform.h"
 #include "platform/host/headless/headless_host.h"
+#include "tests/support/user_input.h"
 
 namespace framework_test {
 
-class FrameworkTest : public ::testing::Test {
+class FrameworkTest : public ::testing::Test, public testing_support::UserInput {
 protected:
-    host::HeadlessHost& Host() { return m_host; }
+    host::HeadlessHost& Host() override { return m_host; }
     framework::Platform& Platform() { return m_platform; }
-    void RunUntilIdle() { m_platform.RunUntilIdle(); }
-
-    POINT ScreenPoint(HWND hwnd, POINT client) const {
-        ::ClientToScreen(hwnd, &client);
-        return client;
-    }
-    void Click(HWND hwnd, POINT client) {
-        m_host.Click(ScreenPoint(hwnd, client));
-        RunUntilIdle();
-    }
+    void RunUntilIdle() override { m_platform.RunUntilIdle(); }
 
 private:
     host::HeadlessHost m_host;

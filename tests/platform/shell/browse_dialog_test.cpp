@@ -122,6 +122,18 @@ TEST_F(BrowseDialogTest, ASelectionByPathExpandsDownToItAndKeysWalkOnFromThere) 
     EXPECT_EQ(reported, (std::vector<std::string>{m_tree + "/alpha", m_tree + "/alpha/deep"}));
 }
 
+TEST_F(BrowseDialogTest, ASelectionByItemListFindsItsItem) {
+    LPITEMIDLIST documents = nullptr;
+    ASSERT_EQ(SHGetSpecialFolderLocation(HWND(), CSIDL_PERSONAL, &documents), S_OK);
+    Host().AddStep([&] {
+        SendMessageA(BrowseWindow(), BFFM_SETSELECTIONA, FALSE, reinterpret_cast<LPARAM>(documents));
+        EXPECT_EQ(CaretText(), "Documents");
+        Host().Key(VK_RETURN);
+    });
+    EXPECT_EQ(Browse().second, m_home + "/Documents");
+    Free(documents);
+}
+
 TEST_F(BrowseDialogTest, AHiddenFolderOnTheWayIsAddedToBeSelected) {
     m_initial = m_temp.Make(".hidden/inner");
     Host().AddStep([&] {

@@ -1,0 +1,58 @@
+// The caption toolbar's test fixture: the list fixture's parent and list,
+// with the caption button beside the list (an owner-drawn button with a static
+// edge, as the demo's template makes it) taken over by a CHeaderToolbar that
+// acts on the list.
+#pragma once
+
+#include "tests/application/list_fixture.h"
+#include "toolbar/header_toolbar.h"
+
+// Reaches the toolbar's protected state for assertions.
+class ToolbarProbe : public CHeaderToolbar {
+public:
+    using CHeaderToolbar::HitTest;
+    using CHeaderToolbar::OnNotify;
+    int Hot() const { return m_nHot; }
+    BOOL Pressed() const { return m_bPressed; }
+    RECT Button(int i) const { return m_prcButtons[i]; }
+    CBitmap& Strip() { return m_bmpStrip; }
+    HWND ToolTipWindow() const { return m_wndToolTip.GetSafeHwnd(); }
+};
+
+class ToolbarTest : public ListTest {
+protected:
+    static constexpr int kCaptionId = 1009;
+    static constexpr DWORD kCaptionStyle = 0x5001000B;  // A visible owner-drawn tab stop.
+
+    // The caption button over the list with a client area of width x height,
+    // taken over by the toolbar, which is given the list.
+    void MakeToolbar(int width = 300, int height = 20, const char* text = "Directories:");
+
+    POINT ToolbarScreenPoint(POINT client) const {
+        ClientToScreen(m_toolbar.GetSafeHwnd(), &client);
+        return client;
+    }
+    void MoveTo(POINT client) {
+        m_host.MouseMove(ToolbarScreenPoint(client));
+        RunUntilIdle();
+    }
+    void Press(POINT client) {
+        m_host.MouseDown(host::MouseButton::Left, ToolbarScreenPoint(client));
+        RunUntilIdle();
+    }
+    void Release(POINT client) {
+        m_host.MouseUp(host::MouseButton::Left, ToolbarScreenPoint(client));
+        RunUntilIdle();
+    }
+    void ClickButton(int button) {
+        const RECT r = m_toolbar.Button(button);
+        const POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        MoveTo(centre);
+        Press(centre);
+        Release(centre);
+    }
+    // The presented pixel at a client point of the toolbar.
+    std::uint32_t ToolbarPixel(int x, int y) const { return m_host.ScreenPixel(ToolbarScreenPoint({x, y})); }
+
+    ToolbarProbe m_toolbar;
+};

@@ -1,0 +1,151 @@
+// The caption toolbar by its pixels: the label from window x 2, the strip on
+// the window's last 88 columns with its 3-D colours, the edge exactly on the
+// hot button, the first two columns left alone, and low bars.
+#include <string>
+
+#include "res/button_strip.h"
+#include "tests/application/toolbar_fixture.h"
+
+namespace {
+
+class ToolbarPaintTest : public ToolbarTest {
+protected:
+    static std::uint32_t Sys(int index) { return ScreenColour(GetSysColor(index)); }
+    // The strip's colour at (x, y) as loaded: its grey and face mapped to the
+    // 3-D colours of the moment it was loaded.
+    static std::uint32_t StripColour(int x, int y, std::uint32_t shadow, std::uint32_t face) {
+        const std::uint8_t index = button_strip::ColourAt(x, y);
+        if (index == 7) return shadow;
+        if (index == 8) return face;
+        const auto& c = button_strip::kColours[index];
+        return (std::uint32_t{c[0]} << 16) | (std::uint32_t{c[1]} << 8) | c[2];
+    }
+    // Every strip pixel that shows, for a bar `width` wide whose buttons start at `top`.
+    void ExpectStrip(int width, int top, int height, std::uint32_t shadow, std::uint32_t face) {
+        int wrong = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < button_strip::kWidth; ++x) {
+                if (y - top < 0 || y - top >= button_strip::kHeight) continue;
+                wrong += ToolbarPixel(width - 88 + x, y) != StripColour(x, y - top, shadow, face);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "strip pixels that differ";
+    }
+    // The first inked column of `text` drawn at x 0 in the stock GUI font.
+    static int InkStart(const char* text) {
+        CDC memory;
+        memory.CreateCompatibleDC(nullptr);
+        CBitmap bitmap;
+        bitmap.CreateBitmap(200, 20, 1, 32, nullptr);
+        CBitmap* replaced = memory.SelectObject(&bitmap);
+        memory.FillSolidRect(0, 0, 200, 20, RGB(255, 255, 255));
+        memory.SelectStockObject(DEFAULT_GUI_FONT);
+        memory.SetBkMode(TRANSPARENT);
+        memory.SetTextColor(RGB(0, 0, 0));
+        CRect box(0, 0, 200, 20);
+        memory.DrawText(text, -1, &box, DT_VCENTER | DT_SINGLELINE);
+        int start = -1;
+        for (int x = 0; x < 200 && start < 0; ++x) {
+            for (int y = 0; y < 20; ++y) {
+                if (memory.GetPixel(x, y) == RGB(0, 0, 0)) {
+                    start = x;
+                    break;
+                }
+            }
+        }
+        memory.SelectObject(replaced);
+        return start;
+    }
+    void Repaint() {
+        m_toolbar.Invalidate(FALSE);
+        m_toolbar.UpdateWindow();
+        RunUntilIdle();
+    }
+    // The leftmost and rightmost column holding `colour` in rows 0 to height - 1.
+    std::pair<int, int> ColumnsOf(std::uint32_t colour, int width, int height) {
+        int left = width, right = -1;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (ToolbarPixel(x, y) != colour) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        return {left, right};
+    }
+};
+
+TEST_F(ToolbarPaintTest, TheLabelStartsAtXTwoAndTheStripFillsTheLast88Columns) {
+    MakeToolbar(300, 20);
+    ExpectStrip(300, 0, 20, Sys(COLOR_3DSHADOW), Sys(COLOR_3DFACE));
+    const auto [inkLeft, inkRight] = ColumnsOf(Sys(COLOR_WINDOWTEXT), 212, 20);
+    EXPECT_EQ(inkLeft, 2 + InkStart("Directories:"));
+    EXPECT_LT(inkRight, 100);
+    EXPECT_EQ(ToolbarPixel(150, 10), Sys(COLOR_BTNFACE));
+}
+
+TEST_F(ToolbarPaintTest, TheWindowsFirstTwoColumnsAreNotPainted) {
+    MakeToolbar(300, 20);
+    {
+        CClientDC dc(&m_toolbar);
+        dc.FillSolidRect(0, 0, 2, 20, RGB(1, 2, 3));
+    }
+    Repaint();
+    for (int y = 0; y < 20; ++y) {
+        EXPECT_EQ(ToolbarPixel(0, y), 0x010203u) << y;
+        EXPECT_EQ(ToolbarPixel(1, y), 0x010203u) << y;
+    }
+    EXPECT_EQ(ToolbarPixel(2, 0), Sys(COLOR_BTNFACE));
+}
+
+TEST_F(ToolbarPaintTest, ALongLabelIsCoveredByTheStrip) {
+    MakeToolbar(300, 20, "A label far too long for the bar, running on and on under every button");
+    ExpectStrip(300, 0, 20, Sys(COLOR_3DSHADOW), Sys(COLOR_3DFACE));
+    const auto [inkLeft, inkRight] = ColumnsOf(Sys(COLOR_WINDOWTEXT), 212, 20);
+    EXPECT_GT(inkRight, 200) << "the label reaches the strip";
+}
+
+// Part of the example: hot button 3 in a bar 300 wide shows on window x 278 to 299.
+TEST_F(ToolbarPaintTest, TheHotButtonIsRaisedAndThePressedOneSunkenExactlyOnItsRectangle) {
+    MakeToolbar(300, 20);
+    const std::uint32_t light = Sys(COLOR_3DHIGHLIGHT), dark = Sys(COLOR_3DSHADOW);
+    MoveTo({290, 10});
+    ASSERT_EQ(m_toolbar.Hot(), 3);
+    const struct {
+        POINT at;
+        bool raisedLight;  // Light when raised, dark when sunken.
+    } sides[] = {{{278, 5}, true}, {{290, 0}, true}, {{299, 5}, false}, {{290, 19}, false}};
+    for (const auto& side : sides) {
+        EXPECT_EQ(ToolbarPixel(side.at.x, side.at.y), side.raisedLight ? light : dark) << side.at.x << "," << side.at.y;
+    }
+    EXPECT_EQ(ToolbarPixel(277, 5), StripColour(65, 5, dark, Sys(COLOR_3DFACE))) << "the edge stays on its button";
+
+    Press({290, 10});
+    MoveTo({100, 10});  // Wherever the pointer goes, the pressed button stays sunken.
+    for (const auto& side : sides) {
+        EXPECT_EQ(ToolbarPixel(side.at.x, side.at.y), side.raisedLight ? dark : light) << side.at.x << "," << side.at.y;
+    }
+    Release({100, 10});
+    ExpectStrip(300, 0, 20, dark, Sys(COLOR_3DFACE));  // No button hot: no edge.
+}
+
+TEST_F(ToolbarPaintTest, InALowBarTheStripsTopAndBottomRowsFallOutside) {
+    MakeToolbar(300, 15);
+    ExpectStrip(300, -2, 15, Sys(COLOR_3DSHADOW), Sys(COLOR_3DFACE));
+}
+
+// The strip's colours are fixed when it is loaded; the bar's face follows the system.
+TEST_F(ToolbarPaintTest, AfterASystemColourChangeTheFaceFollowsAndTheStripKeepsItsColours) {
+    MakeToolbar(300, 20);
+    const std::uint32_t oldShadow = Sys(COLOR_3DSHADOW), oldFace = Sys(COLOR_3DFACE);
+    const int indexes[] = {COLOR_BTNFACE, COLOR_3DSHADOW};
+    const COLORREF colours[] = {RGB(200, 220, 240), RGB(10, 20, 30)};
+    const COLORREF saved[] = {GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_3DSHADOW)};
+    ASSERT_TRUE(SetSysColors(2, indexes, colours));
+    Repaint();
+    EXPECT_EQ(ToolbarPixel(150, 10), 0xC8DCF0u);
+    ExpectStrip(300, 0, 20, oldShadow, oldFace);
+    SetSysColors(2, indexes, saved);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// CHeaderToolbar: construction and destruction, attachment, the layout of the
+// four buttons, hit testing, the mouse and the commands.
+//
+// The mouse, step by step (idle: no press; pressed: m_bPressed, the mouse
+// captured, m_nHot the pressed button):
+//   idle     move                  the hot button follows the pointer; old and
+//                                  new hot button repainted, the new one at once
+//   idle     left down on b        capture; hot = b; pressed; b repainted at once
+//   idle     left down elsewhere   capture; hot = none; stays idle
+//   pressed  move                  nothing: the hot button stays
+//   either   left up at n          the command of the hot button when n is it;
+//                                  idle; whole bar repainted later; hot = n;
+//                                  capture released
+//   idle     non-client move       hot = hit test (on the border: none); old
+//                                  and new hot button repainted
+// Every handler then passes the message on to the caption button's own
+// procedure. No key works the buttons.
+#include "toolbar/header_toolbar.h"
+
+#include "listctrl/slatline.h"
+
+// The rectangle block goes first; then m_wndToolTip with its window and
+// m_bmpStrip with its bitmap, as members.
+CHeaderToolbar::~CHeaderToolbar() { m_prcButtons.reset(); }
+
+void CHeaderToolbar::PreSubclassWindow() {
+    CreateToolTips();
+    CRect client;
+    GetClientRect(&client);
+    OnSize(0, client.Width(), client.Height());
+    CWnd::PreSubclassWindow();
+}
+
+// The strip, 88 x 20, flush with the right edge and centred vertically
+// (the top truncated toward zero); each tool follows its button.
+void CHeaderToolbar::OnSize(UINT, int cx, int) {
+    CRect client;
+    GetClientRect(&client);
+    const int top = (client.Height() - kButtonHeight) / 2;
+    for (int i = 0; i < kButtons; ++i) {
+        const int left = cx - kStripWidth + kButtonWidth * i;
+        m_prcButtons[i] = {left, top, left + kButtonWidth, top + kButtonHeight};
+        TOOLINFO tool;
+        tool.hwnd = m_hWnd;
+        tool.uId = static_cast<UINT_PTR>(i + 1);
+        tool.rect = m_prcButtons[i];
+        ::SendMessageA(m_wndToolTip.m_hWnd, TTM_NEWTOOLRECTA, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    Default();
+}
+
+int CHeaderToolbar::HitTest(CPoint point) {
+    for (int i = 0; i < kButtons; ++i) {
+        if (::PtInRect(&m_prcButtons[i], point)) return i;
+    }
+    return kNoButton;
+}
+
+void CHeaderToolbar::InvalidateButton(int nButton, BOOL bUpdate) {
+    if (nButton < kButtons) InvalidateRect(&m_prcButtons[nButton], FALSE);
+    if (bUpdate) UpdateWindow();
+}
+
+void CHeaderToolbar::OnMouseMove(UINT, CPoint point) {
+    if (!m_bPressed) {
+        const int n = HitTest(point);
+        if (n != m_nHot) {
+            InvalidateButton(m_nHot, FALSE);
+            m_nHot = n;
+            InvalidateButton(n, TRUE);
+        }
+    }
+    Default();
+}
+
+void CHeaderToolbar::OnLButtonDown(UINT, CPoint point) {
+    SetCapture();
+    m_nHot = HitTest(point);
+    if (m_nHot != kNoButton) {
+        m_bPressed = TRUE;
+        InvalidateRect(&m_prcButtons[m_nHot], FALSE);
+        UpdateWindow();
+    }
+    Default();
+}
+
+// The command runs first, while the capture is held and before any of the
+// bar's state changes; it depends only on the release being over the hot button.
+void CHeaderToolbar::OnLButtonUp(UINT, CPoint point) {
+    const int n = HitTest(point);
+    if (n == m_nHot && m_nHot != kNoButton) DoButtonCommand(m_nHot);
+    m_bPressed = FALSE;
+    Invalidate(FALSE);
+    m_nHot = n;
+    ::ReleaseCapture();
+    Default();
+}
+
+// The static edge around the client area is the only place where the bar
+// sees the pointer leave: a point there lies outside every button.
+void CHeaderToolbar::OnNcMouseMove(UINT, CPoint point) {
+    InvalidateButton(m_nHot, FALSE);
+    ScreenToClient(&point);
+    m_nHot = HitTest(point);
+    InvalidateButton(m_nHot, TRUE);
+    Default();
+}
+
+void CHeaderToolbar::DoButtonCommand(int nButton) {
+    if (!m_pList) return;
+    const int sel = static_cast<int>(m_pList->SendMessage(LB_GETCURSEL));
+    switch (nButton) {
+        case 0:
+            m_pList->AddNewItem();
+            break;
+        case 1:
+            if (sel != -1) m_pList->SendMessage(LB_DELETESTRING, static_cast<WPARAM>(sel));
+            break;
+        case 2:
+            if (sel != -1) m_pList->MoveItemUp(sel);
+            break;
+        case 3:
+            if (sel != -1) m_pList->MoveItemDown(sel);
+            break;
+        default:
+            break;
+    }
+}
+
+const framework::MessageEntry CHeaderToolbar::kMessageEntries[] = {
+    OnMessage<WM_PAINT>(&CHeaderToolbar::OnPaint),
+    OnMessage<WM_MOUSEMOVE>(&CHeaderToolbar::OnMouseMove),
+    OnMessage<WM_LBUTTONDOWN>(&CHeaderToolbar::OnLButtonDown),
+    OnMessage<WM_LBUTTONUP>(&CHeaderToolbar::OnLButtonUp),
+    OnMessage<WM_SIZE>(&CHeaderToolbar::OnSize),
+    OnMessage<WM_NCMOUSEMOVE>(&CHeaderToolbar::OnNcMouseMove),
+    OnMessage<WM_CREATE>(&CHeaderToolbar::OnCreate),
+};
+SLATLINE_IMPLEMENT_MESSAGE_TABLE(CHeaderToolbar, CWnd)

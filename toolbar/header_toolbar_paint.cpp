@@ -1,0 +1,83 @@
+// CHeaderToolbar: the button strip loaded at construction, and the paint,
+// composed off-screen and copied to the window in one transfer.
+#include <string>
+
+#include "platform/shell/system_folders.h"
+#include "res/button_strip.h"
+#include "toolbar/header_toolbar.h"
+#include "toolbar/temporary_file.h"
+
+// The strip reaches the image loader through a file, which exists only while
+// it loads: created exclusively under a unique name (a name another user
+// planted is never opened), and removed on every path. Without the file or
+// the picture the bar is built all the same, with no strip.
+CHeaderToolbar::CHeaderToolbar() {
+    char folder[MAX_PATH];
+    const DWORD length = ::GetTempPathA(MAX_PATH, folder);
+    if (length > 0 && length < MAX_PATH) {
+        if (auto file = CTemporaryFile::Write(folder, button_strip::kFile)) {
+            m_bmpStrip.Attach(::LoadImageA(HINSTANCE(), file->Path().c_str(), IMAGE_BITMAP, 0, 0,
+                                           LR_LOADFROMFILE | LR_LOADMAP3DCOLORS));
+        }
+    }
+    m_bPressed = FALSE;
+    m_nHot = kNoButton;
+    m_pList = nullptr;
+    m_prcButtons = std::make_unique<RECT[]>(kButtons);
+}
+
+void CHeaderToolbar::DrawBitmap(CDC* pDC, CBitmap* pBitmap, int x, int y, int cx, int cy) {
+    CDC memory;
+    memory.CreateCompatibleDC(pDC);
+    CBitmap* replaced = memory.SelectObject(pBitmap);
+    pDC->BitBlt(x, y, cx, cy, &memory, 0, 0, SRCCOPY);
+    memory.SelectObject(replaced);
+    memory.DeleteDC();
+}
+
+// Everything is composed at x - 2 of where it shows: the label starts at
+// window x 2 and the strip's 88 columns are the window's last ones, while
+// the composition's last two columns are never shown and the window's first
+// two are not painted.
+void CHeaderToolbar::OnPaint() {
+    CPaintDC dc(this);
+    CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    CRect client;
+    GetClientRect(&client);
+    const int width = client.Width();
+    const int height = client.Height();
+    const int top = (height - kButtonHeight) / 2;
+
+    CFont guiFont;
+    guiFont.Attach(::GetStockObject(DEFAULT_GUI_FONT));
+    CFont* replacedFont = memory.SelectObject(&guiFont);
+    CBitmap offScreen;
+    offScreen.CreateCompatibleBitmap(&dc, width, height);
+    CBitmap* replacedBitmap = memory.SelectObject(&offScreen);
+
+    {
+        CBrush face;
+        face.CreateSolidBrush(::GetSysColor(COLOR_BTNFACE));
+        memory.FillRect(&client, &face);
+    }
+    memory.SetBkMode(TRANSPARENT);
+    memory.SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
+    CString label;
+    GetWindowText(label);
+    memory.DrawText(label, &client, DT_VCENTER | DT_SINGLELINE);
+
+    DrawBitmap(&memory, &m_bmpStrip, width - kStripWidth - 2, top, kStripWidth, kButtonHeight);
+    if (m_nHot != kNoButton) {
+        const int left = width - kStripWidth - 2 + kButtonWidth * m_nHot;
+        CRect edge(left, top, left + kButtonWidth, top + kButtonHeight);
+        memory.DrawEdge(&edge, m_bPressed ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
+    }
+    dc.BitBlt(2, 0, width - 2, height, &memory, 0, 0, SRCCOPY);
+
+    memory.SelectObject(replacedBitmap);
+    memory.SelectObject(replacedFont);
+    offScreen.DeleteObject();
+    guiFont.DeleteObject();  // A stock font: the platform keeps it.
+    memory.DeleteDC();
+}
