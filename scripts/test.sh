@@ -29,8 +29,6 @@ if ((sanitize)); then
     cmake_args+=(-DSLATLINE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    # What the leak checker leaves alone is kept beside the build, not in the product.
-    export LSAN_OPTIONS=suppressions=$root/cmake/leak_suppressions.txt:print_suppressions=0
     ctest_args+=(-LE e2e)
 fi
 case $compiler in
