@@ -133,7 +133,11 @@ private:
         const bool editing = api.EditItem() != -1;
         m_before.editedData = editing ? dataOf(api.EditItem()) : 0;
         m_before.currentData = dataOf(api.Current());
-        m_before.selectedData = dataOf(static_cast<int>(list.SendMessage(LB_GETCURSEL)));
+        m_before.selectedData.clear();
+        for (int row = 0; row < static_cast<int>(m_before.rows.size()); ++row) {
+            if (list.SendMessage(LB_GETSEL, static_cast<WPARAM>(row), 0) > 0) m_before.selectedData.insert(dataOf(row));
+        }
+        m_before.selectedData.insert(dataOf(static_cast<int>(list.SendMessage(LB_GETCURSEL))));
         m_expectation = {};
         const POINT at{step.a, step.b};
         // A release on the caption toolbar may run New (an empty row to edit) or Delete.
