@@ -4,8 +4,8 @@
 #include "platform/controls/edit_control.h"
 #include "platform/controls/listbox.h"
 #include "platform/controls/static.h"
-#include "platform/controls/tree_view_window.h"
 #include "platform/controls/tool_tip_window.h"
+#include "platform/controls/tree_view_window.h"
 
 void RegisterBuiltInControls() {
     controls::RegisterButtonClass();

@@ -11,11 +11,5 @@ public:
     virtual BOOL Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     using CWnd::Create;
 
-    int GetCheck() const;
-    void SetCheck(int nCheck);
-    UINT GetState() const;
-    void SetState(BOOL bHighlight);
-    void SetButtonStyle(UINT nStyle, BOOL bRedraw = TRUE);
-
     SLATLINE_DECLARE_RUNTIME_CLASS(CButton)
 };

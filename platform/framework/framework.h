@@ -24,7 +24,6 @@
 #include "platform/framework/paint_dc.h"
 #include "platform/framework/pen.h"
 #include "platform/framework/rgn.h"
-#include "platform/framework/static_control.h"
 #include "platform/framework/tool_tip_ctrl.h"
 #include "platform/framework/win_app.h"
 #include "platform/framework/window_dc.h"

@@ -47,16 +47,6 @@ int CListBox::DeleteString(UINT nIndex) { return static_cast<int>(::SendMessageA
 
 void CListBox::ResetContent() { ::SendMessageA(m_hWnd, LB_RESETCONTENT, 0, 0); }
 
-int CListBox::FindString(int nStartAfter, LPCTSTR lpszItem) const {
-    return static_cast<int>(
-        ::SendMessageA(m_hWnd, LB_FINDSTRING, static_cast<WPARAM>(nStartAfter), TextParam(lpszItem)));
-}
-
-int CListBox::FindStringExact(int nIndexStart, LPCTSTR lpszFind) const {
-    return static_cast<int>(
-        ::SendMessageA(m_hWnd, LB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart), TextParam(lpszFind)));
-}
-
 DWORD_PTR CListBox::GetItemData(int nIndex) const {
     return static_cast<DWORD_PTR>(::SendMessageA(m_hWnd, LB_GETITEMDATA, static_cast<WPARAM>(nIndex), 0));
 }
@@ -71,42 +61,10 @@ int CListBox::GetItemRect(int nIndex, LPRECT lpRect) const {
         ::SendMessageA(m_hWnd, LB_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRect)));
 }
 
-int CListBox::GetItemHeight(int nIndex) const {
-    return static_cast<int>(::SendMessageA(m_hWnd, LB_GETITEMHEIGHT, static_cast<WPARAM>(nIndex), 0));
-}
-
-int CListBox::SetItemHeight(int nIndex, UINT cyItemHeight) {
-    return static_cast<int>(::SendMessageA(m_hWnd, LB_SETITEMHEIGHT, static_cast<WPARAM>(nIndex),
-                                           MAKELPARAM(static_cast<WORD>(cyItemHeight), 0)));
-}
-
-UINT CListBox::ItemFromPoint(CPoint pt, BOOL& bOutside) const {
-    const auto answer = static_cast<DWORD>(
-        ::SendMessageA(m_hWnd, LB_ITEMFROMPOINT, 0, MAKELPARAM(static_cast<WORD>(pt.x), static_cast<WORD>(pt.y))));
-    bOutside = HIWORD(answer) != 0;
-    return LOWORD(answer);
-}
-
 int CListBox::GetCurSel() const { return static_cast<int>(::SendMessageA(m_hWnd, LB_GETCURSEL, 0, 0)); }
 
 int CListBox::SetCurSel(int nSelect) {
     return static_cast<int>(::SendMessageA(m_hWnd, LB_SETCURSEL, static_cast<WPARAM>(nSelect), 0));
-}
-
-int CListBox::GetSel(int nIndex) const {
-    return static_cast<int>(::SendMessageA(m_hWnd, LB_GETSEL, static_cast<WPARAM>(nIndex), 0));
-}
-
-int CListBox::SetSel(int nIndex, BOOL bSelect) {
-    return static_cast<int>(::SendMessageA(m_hWnd, LB_SETSEL, static_cast<WPARAM>(bSelect), nIndex));
-}
-
-int CListBox::GetSelCount() const { return static_cast<int>(::SendMessageA(m_hWnd, LB_GETSELCOUNT, 0, 0)); }
-
-int CListBox::GetCaretIndex() const { return static_cast<int>(::SendMessageA(m_hWnd, LB_GETCARETINDEX, 0, 0)); }
-
-int CListBox::SetCaretIndex(int nIndex, BOOL bScroll) {
-    return static_cast<int>(::SendMessageA(m_hWnd, LB_SETCARETINDEX, static_cast<WPARAM>(nIndex), bScroll));
 }
 
 int CListBox::GetTopIndex() const { return static_cast<int>(::SendMessageA(m_hWnd, LB_GETTOPINDEX, 0, 0)); }

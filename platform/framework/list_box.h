@@ -29,26 +29,14 @@ public:
     // Answers the number of rows left.
     int DeleteString(UINT nIndex);
     void ResetContent();
-    int FindString(int nStartAfter, LPCTSTR lpszItem) const;
-    int FindStringExact(int nIndexStart, LPCTSTR lpszFind) const;
     DWORD_PTR GetItemData(int nIndex) const;
     int SetItemData(int nIndex, DWORD_PTR dwItemData);
     int GetItemRect(int nIndex, LPRECT lpRect) const;
-    int GetItemHeight(int nIndex) const;
-    int SetItemHeight(int nIndex, UINT cyItemHeight);
-    // The row nearest a client point; bOutside says whether the point lies
-    // outside every row.
-    UINT ItemFromPoint(CPoint pt, BOOL& bOutside) const;
 
     // Selection and scrolling -------------------------------------------------------
 
     int GetCurSel() const;
     int SetCurSel(int nSelect);
-    int GetSel(int nIndex) const;
-    int SetSel(int nIndex, BOOL bSelect = TRUE);
-    int GetSelCount() const;
-    int GetCaretIndex() const;
-    int SetCaretIndex(int nIndex, BOOL bScroll = TRUE);
     int GetTopIndex() const;
     int SetTopIndex(int nIndex);
 

@@ -52,12 +52,6 @@ int CWinApp::ExitInstance() { return 0; }
 
 BOOL CWinApp::Enable3dControls() { return TRUE; }
 
-HICON CWinApp::LoadIcon(UINT nIDResource) const { return LoadIcon(MAKEINTRESOURCE(nIDResource)); }
-
-HICON CWinApp::LoadIcon(LPCTSTR lpszResourceName) const {
-    return ::LoadIconA(AfxFindResourceHandle(lpszResourceName, RT_GROUP_ICON), lpszResourceName);
-}
-
 void CWinApp::OnHelp() {}
 
 void CWinApp::WindowObjectDestroyed(CWnd* pWnd) {

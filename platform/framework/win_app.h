@@ -31,9 +31,6 @@ public:
 
     // Three-dimensional controls are the only kind here: TRUE, no effect.
     BOOL Enable3dControls();
-    // An icon from the program's resources.
-    HICON LoadIcon(UINT nIDResource) const;
-    HICON LoadIcon(LPCTSTR lpszResourceName) const;
     // ID_HELP: there is no help viewer on this platform, so nothing shows.
     void OnHelp();
 

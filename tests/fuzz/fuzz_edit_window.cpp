@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/controls/control_messages.h"
+#include "platform/controls/controls.h"
 #include "platform/controls/edit_control.h"
 #include "platform/controls/edit_text.h"
 #include "platform/host/headless/headless_host.h"

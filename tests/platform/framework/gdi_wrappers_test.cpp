@@ -90,6 +90,91 @@ TEST_F(GdiWrapperTest, SelectionAnswersTheReplacedObjectWithoutOwningIt) {
     EXPECT_EQ(Live(), start);
 }
 
+// A memory DC over a white bitmap, for what the DC calls draw.
+class DcCallsTest : public GdiWrapperTest {
+protected:
+    DcCallsTest() {
+        m_dc.CreateCompatibleDC(nullptr);
+        m_bitmap.CreateBitmap(64, 32, 1, 32, nullptr);
+        m_previous = m_dc.SelectObject(&m_bitmap)->GetSafeHandle();
+        m_dc.FillSolidRect(0, 0, 64, 32, kWhite);
+    }
+    ~DcCallsTest() override { ::SelectObject(m_dc, m_previous); }
+
+    static constexpr COLORREF kWhite = RGB(255, 255, 255);
+    CDC m_dc;
+    CBitmap m_bitmap;
+    HGDIOBJ m_previous;
+};
+
+TEST_F(DcCallsTest, OriginsMoveWhereFillsAndPatternsLand) {
+    EXPECT_EQ(m_dc.SetViewportOrg(10, 5), CPoint(0, 0));
+    m_dc.FillSolidRect(0, 0, 2, 2, kRed);
+    EXPECT_EQ(m_dc.SetViewportOrg(0, 0), CPoint(10, 5));
+    EXPECT_EQ(m_dc.GetPixel(10, 5), kRed);
+    EXPECT_EQ(m_dc.GetPixel(9, 5), kWhite);
+
+    // The halftone checkerboard shifts by one pixel with the brush origin.
+    const CRect row(0, 20, 2, 21);
+    m_dc.FillRect(&row, CDC::GetHalftoneBrush());
+    const COLORREF first = m_dc.GetPixel(0, 20);
+    EXPECT_NE(first, m_dc.GetPixel(1, 20));
+    EXPECT_EQ(m_dc.SetBrushOrg(1, 0), CPoint(0, 0));
+    m_dc.FillRect(&row, CDC::GetHalftoneBrush());
+    EXPECT_EQ(m_dc.GetPixel(1, 20), first);
+}
+
+TEST_F(DcCallsTest, TextOutDrawsInsideTheExtentItMeasures) {
+    m_dc.SelectStockObject(SYSTEM_FONT);
+    m_dc.SetTextColor(RGB(0, 0, 0));
+    m_dc.SetBkMode(TRANSPARENT);
+    const CSize one = m_dc.GetTextExtent("W", 1);
+    const CSize two = m_dc.GetTextExtent(CString("WW"));
+    ASSERT_GT(one.cx, 0);
+    EXPECT_GT(two.cx, one.cx);
+    EXPECT_EQ(two.cy, one.cy);
+    ASSERT_TRUE(m_dc.TextOut(3, 2, CString("W")));
+    int inked = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            if (m_dc.GetPixel(x, y) == kWhite) continue;
+            ++inked;
+            EXPECT_TRUE(x >= 3 && x < 3 + one.cx && y >= 2 && y < 2 + one.cy) << x << "," << y;
+        }
+    }
+    EXPECT_GT(inked, 0);
+}
+
+TEST_F(GdiWrapperTest, AWindowDcDrawsFromTheWindowsOuterCorner) {
+    CWnd window;
+    ASSERT_TRUE(
+        window.CreateEx(0, nullptr, "Framed", WS_POPUP | WS_CAPTION | WS_VISIBLE, 30, 30, 120, 80, HWND(), HMENU()));
+    RunUntilIdle();
+    {
+        CWindowDC dc(&window);
+        dc.FillSolidRect(0, 0, 3, 3, kRed);
+    }
+    RunUntilIdle();
+    CRect outer;
+    window.GetWindowRect(&outer);
+    EXPECT_EQ(Host().ScreenPixel({outer.left + 1, outer.top + 1}) & 0xFFFFFF, 0xFF0000u);
+}
+
+TEST_F(GdiWrapperTest, StockAndSystemObjectsAreNamedButNeverDeleted) {
+    const std::size_t start = Live();
+    HGDIOBJ stock;
+    {
+        CGdiObject black;
+        ASSERT_TRUE(black.CreateStockObject(BLACK_BRUSH));
+        stock = black.GetSafeHandle();
+        CBrush window;
+        ASSERT_TRUE(window.CreateSysColorBrush(COLOR_WINDOW));
+        EXPECT_EQ(window.GetSafeHandle(), HGDIOBJ(GetSysColorBrush(COLOR_WINDOW)));
+    }
+    EXPECT_EQ(GetObjectType(stock), static_cast<DWORD>(OBJ_BRUSH));  // Still there after its wrapper went.
+    EXPECT_EQ(Live(), start);
+}
+
 TEST_F(GdiWrapperTest, HalftoneBrushIsOneCheckerboardPerInstance) {
     const std::size_t start = Live();
     CBrush* halftone = CDC::GetHalftoneBrush();

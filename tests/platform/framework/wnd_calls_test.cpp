@@ -42,6 +42,34 @@ TEST_F(WndCallsTest, WindowTextRoundTripsAsUtf8) {
     char buffer[6];
     EXPECT_EQ(m_child.GetWindowText(buffer, 6), 4);  // "Grö" is four bytes; "ß" would not fit whole.
     EXPECT_STREQ(buffer, "Grö");
+    EXPECT_EQ(m_child.GetWindowTextLength(), 14);  // Bytes of UTF-8: "ö" and "ß" take two each.
+}
+
+TEST_F(WndCallsTest, FontParentAndPostedMessagesAnswerAsTheWindowManagerDoes) {
+    LOGFONT logFont;
+    logFont.lfHeight = -11;
+    CFont font;
+    ASSERT_TRUE(font.CreateFontIndirect(&logFont));
+    CButton button;  // A control keeps the font it is given; a plain window does not.
+    ASSERT_TRUE(button.Create("OK", WS_CHILD, CRect(0, 0, 40, 20), &m_top, 3));
+    button.SetFont(&font, FALSE);
+    ASSERT_NE(button.GetFont(), nullptr);
+    EXPECT_EQ(button.GetFont()->GetSafeHandle(), font.GetSafeHandle());
+    LOGFONT back;
+    ASSERT_GT(button.GetFont()->GetLogFont(&back), 0);
+    EXPECT_EQ(back.lfHeight, -11);
+
+    CWnd grandchild;
+    ASSERT_TRUE(grandchild.Create(nullptr, "", WS_CHILD, CRect(0, 0, 5, 5), &m_child, 2));
+    EXPECT_EQ(grandchild.GetTopLevelParent(), &m_top);
+    EXPECT_EQ(m_top.GetTopLevelParent(), &m_top);
+
+    EXPECT_TRUE(m_child.PostMessage(WM_USER, 7, 9));
+    MSG waiting;
+    ASSERT_TRUE(PeekMessageA(&waiting, m_child.m_hWnd, 0, 0, PM_REMOVE));  // Queued, not sent.
+    EXPECT_EQ(waiting.message, WM_USER);
+    EXPECT_EQ(waiting.wParam, 7u);
+    EXPECT_EQ(waiting.lParam, 9);
 }
 
 TEST_F(WndCallsTest, FocusCallsAnswerTheWindowsObjects) {
