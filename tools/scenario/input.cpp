@@ -7,6 +7,7 @@
 
 #include "platform/base/utf8.h"
 #include "platform/host/virtual_keys.h"
+#include "platform/user/messages.h"
 
 namespace scenario {
 namespace {
