@@ -119,7 +119,7 @@ std::string RowText(int index) {
 Report Start() {
     Report report("W1");
     RunInDialog([&](WorkloadDialog& dialog) {
-        TimedPhase(report, "first-frame", 1, [&] { RepaintNow(dialog.GetSafeHwnd()); });
+        RepaintNow(dialog.GetSafeHwnd());  // The whole process is what counts: no phase of its own.
         Fact(report, "rows", dialog.List().GetCount());
         Expect(report, dialog.List().GetCount() == 3, "the demo's three rows");
     });

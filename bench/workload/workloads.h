@@ -28,7 +28,8 @@ struct Report {
 // The row texts every workload fills the list with.
 std::string RowText(int index);
 
-// W1: the dialog's first frame presented, then the end.
+// W1: the dialog's first frame presented, then the end; timed and counted
+// as the whole process, from outside.
 Report Start();
 // W2: `rows` rows appended one call each, then one synchronous repaint presented.
 Report Append(int rows);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct EditLine {
     std::size_t start = 0;
     std::size_t end = 0;   // Where the visible text ends: before "\r\n" or "\n".
     std::size_t next = 0;  // Where the following line starts.
+    int width = 0;         // Of the visible text.
+    friend bool operator==(const EditLine&, const EditLine&) = default;
 };
 
 enum class Flow {
@@ -25,28 +28,72 @@ enum class Flow {
     WrappedLines  // A line per line feed, and long lines broken at spaces to fit the width.
 };
 
+// A splice of the text: `removed` bytes at `start` replaced by `inserted` bytes.
+struct TextSplice {
+    std::size_t start = 0;
+    std::size_t removed = 0;
+    std::size_t inserted = 0;
+};
+
+// The lines of a text, kept apart from it so that they can follow its
+// changes: a splice lays out again only the lines between the line feeds
+// around it and moves the offsets of the lines after it.
+class EditLines {
+public:
+    EditLines(std::string_view text, Flow flow, int width, const MeasureText& measure);
+
+    // Follows `splice`, which made `text` (the text after it) out of the text
+    // these lines were laid out for.
+    void Follow(std::string_view text, const TextSplice& splice, const MeasureText& measure);
+
+    const std::vector<EditLine>& Lines() const { return m_lines; }
+    Flow LineFlow() const { return m_flow; }
+    int WrapWidth() const { return m_width; }
+    // The line that shows a caret at `offset`; at a wrap point, the later line.
+    std::size_t LineOf(std::size_t offset) const;
+    // The width of the widest line.
+    int Width() const;
+
+private:
+    // Lays out [from, to) of `text`, where `from` starts a line after a line
+    // feed (or the text) and `to` ends one after a line feed (or the text).
+    std::vector<EditLine> LayOut(std::string_view text, std::size_t from, std::size_t to,
+                                 const MeasureText& measure) const;
+    // The first and last index of the lines between the line feeds around `offset`.
+    std::size_t FirstOfParagraph(std::size_t line) const;
+    std::size_t LastOfParagraph(std::size_t line) const;
+
+    Flow m_flow;
+    int m_width;
+    std::vector<EditLine> m_lines;
+};
+
+// The lines of a text with the text and the measure, for caret positions and
+// hit tests. It owns the lines it laid out itself, or reads lines kept elsewhere.
 class EditLayout {
 public:
     EditLayout(std::string_view text, Flow flow, int width, const MeasureText& measure);
+    EditLayout(std::string_view text, const EditLines& lines, const MeasureText& measure);
+    EditLayout(const EditLayout&) = delete;  // It may point into itself.
+    EditLayout& operator=(const EditLayout&) = delete;
 
-    const std::vector<EditLine>& Lines() const { return m_lines; }
+    const std::vector<EditLine>& Lines() const { return m_lines->Lines(); }
     // The line that shows a caret at `offset`; at a wrap point, the later line.
-    std::size_t LineOf(std::size_t offset) const;
+    std::size_t LineOf(std::size_t offset) const { return m_lines->LineOf(offset); }
     // The x of a caret at `offset`, from the start of its line.
     int XOf(std::size_t offset) const;
     // The caret stop on `line` nearest to `x` (clamped to the line's ends).
     std::size_t OffsetAt(std::size_t line, int x) const;
     // The width of the widest line.
-    int Width() const;
+    int Width() const { return m_lines->Width(); }
 
 private:
-    void AddHardLine(std::size_t start, std::size_t end, std::size_t next, Flow flow, int width);
-    std::size_t WrapPoint(std::size_t start, std::size_t end, int width) const;
     int Measure(std::size_t start, std::size_t end) const { return m_measure(m_text.substr(start, end - start)); }
 
     std::string_view m_text;
     const MeasureText& m_measure;
-    std::vector<EditLine> m_lines;
+    std::optional<EditLines> m_own;
+    const EditLines* m_lines;
 };
 
 }  // namespace controls

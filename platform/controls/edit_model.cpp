@@ -12,6 +12,7 @@ std::string_view EditModel::SelectedText() const {
 
 Change EditModel::SetText(std::string_view text) {
     m_text.assign(text);
+    TextReplaced();
     m_caret = m_anchor = 0;
     ForgetUndo();
     m_modified = false;
@@ -110,12 +111,18 @@ Change EditModel::Undo() {
     if (!m_undo) return Change::None;
     Snapshot current{m_text, m_anchor, m_caret};
     m_text = std::move(m_undo->text);
+    TextReplaced();
     m_anchor = m_undo->anchor;
     m_caret = m_undo->caret;
     m_undo = std::move(current);
     m_run = Run::None;
     m_modified = true;
     return Change::Text;
+}
+
+void EditModel::TextReplaced() {
+    ++m_textVersion;
+    m_lastSplice.reset();
 }
 
 void EditModel::ForgetUndo() {
@@ -136,6 +143,8 @@ void EditModel::RecordUndo(UndoMode mode, Run run) {
 void EditModel::Splice(std::size_t start, std::size_t end, std::string_view insert, UndoMode mode, Run run) {
     RecordUndo(mode, run);
     m_text.replace(start, end - start, insert);
+    ++m_textVersion;
+    m_lastSplice = TextSplice{start, end - start, insert.size()};
     // The splice may join a CR and an LF, or put stray continuation bytes
     // after the caret: it lands on the stop at or before its place.
     m_caret = m_anchor = edit_text::SnapToStop(m_text, start + insert.size());

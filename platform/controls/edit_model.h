@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/controls/edit_layout.h"
+
 namespace controls {
 
 // What an operation changed, so the view knows what to repaint and whether
@@ -73,6 +75,12 @@ public:
     bool Modified() const { return m_modified; }
     void SetModified(bool modified) { m_modified = modified; }
 
+    // Counts up with every change of the text, so that what was laid out
+    // for it can tell whether it is still current.
+    unsigned TextVersion() const { return m_textVersion; }
+    // The last change as a splice, or none when the whole text was replaced.
+    const std::optional<TextSplice>& LastSplice() const { return m_lastSplice; }
+
 private:
     struct Snapshot {
         std::string text;
@@ -86,6 +94,7 @@ private:
     Change Select(std::size_t anchor, std::size_t caret);
     void RecordUndo(UndoMode mode, Run run);
     void Splice(std::size_t start, std::size_t end, std::string_view insert, UndoMode mode, Run run);
+    void TextReplaced();
 
     std::string m_text;
     std::size_t m_caret = 0;
@@ -95,6 +104,8 @@ private:
     std::size_t m_runCaret = 0;
     std::size_t m_limit = kDefaultLimit;
     bool m_modified = false;
+    unsigned m_textVersion = 0;
+    std::optional<TextSplice> m_lastSplice;
 };
 
 }  // namespace controls

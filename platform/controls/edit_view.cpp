@@ -37,8 +37,26 @@ RECT EditView::TextArea() const {
 }
 
 EditLayout EditView::Layout(std::string_view text, const TextMeasurer& measurer) const {
+    return EditLayout(text, CurrentLines(measurer), measurer.Function());
+}
+
+// Caret queries, hit tests and paints between two changes share one layout;
+// typing lays out just the paragraph it changes.
+const EditLines& EditView::CurrentLines(const TextMeasurer& measurer) const {
     const RECT area = TextArea();
-    return EditLayout(text, CurrentFlow(), area.right - area.left - kCaretWidth, measurer.Function());
+    const Flow flow = CurrentFlow();
+    const int width = area.right - area.left - kCaretWidth;
+    const unsigned version = m_model.TextVersion();
+    const bool sameShape = m_laidOut && m_laidOut->font == m_font && m_laidOut->lines.LineFlow() == flow &&
+                           m_laidOut->lines.WrapWidth() == width;
+    if (sameShape && m_laidOut->version == version) return m_laidOut->lines;
+    if (sameShape && m_laidOut->version + 1 == version && m_model.LastSplice()) {
+        m_laidOut->lines.Follow(m_model.Text(), *m_model.LastSplice(), measurer.Function());
+    } else {
+        m_laidOut.emplace(LaidOut{version, m_font, EditLines(m_model.Text(), flow, width, measurer.Function())});
+    }
+    m_laidOut->version = version;
+    return m_laidOut->lines;
 }
 
 int EditView::LineHeight() const { return std::max(1, TextMeasurer(m_hwnd, m_font).LineHeight()); }

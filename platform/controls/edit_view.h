@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "platform/base/geometry.h"
@@ -66,6 +67,8 @@ private:
     Flow CurrentFlow() const;
     RECT TextArea() const;
     EditLayout Layout(std::string_view text, const TextMeasurer& measurer) const;
+    // The model's lines, laid out again only where the text changed since.
+    const EditLines& CurrentLines(const TextMeasurer& measurer) const;
     Colours ChooseColours(HDC dc) const;
     void PaintLine(const TextMeasurer& measurer, const EditLine& line, POINT origin, const Colours& colours,
                    bool showSelection) const;
@@ -77,6 +80,13 @@ private:
     int m_rightMargin = 0;
     int m_scrollX = 0;
     std::size_t m_firstLine = 0;
+    // The lines as last laid out, with the text version and font they are for.
+    struct LaidOut {
+        unsigned version;
+        HFONT font;
+        EditLines lines;
+    };
+    mutable std::optional<LaidOut> m_laidOut;
 };
 
 }  // namespace controls

@@ -3,6 +3,8 @@
 # example against that prefix alone (a copy of examples/ outside the tree),
 # once through find_package and once through pkg-config, and runs each build
 # on the headless host: it must read, extend and save a file of folders.
+# Last, a program with an object of each of the control's classes links
+# against every installed library and runs.
 # Usage: install_and_build.sh BUILD_DIR SOURCE_DIR CXX_COMPILER
 set -euo pipefail
 
@@ -40,3 +42,7 @@ grep -q "kVersionText = \"$version\"" "$prefix/include/slatline/slatline_version
 read -r -a flags <<<"$(pkg-config --cflags --libs slatline)"
 "$cxx" -std=c++20 "${sources[@]}" "${flags[@]}" -o "$work/pkg-config-run"
 check_run "$work/pkg-config-run"
+
+cp "$source/tests/package/every_library.cpp" "$work/"
+"$cxx" -std=c++20 "$work/every_library.cpp" "${flags[@]}" -o "$work/every-library"
+"$work/every-library" || fail "a program using every library did not run"

@@ -88,3 +88,47 @@ TEST(EditLayout, ACaretAtAWrapPointShowsOnTheLaterLine) {
 
 }  // namespace
 }  // namespace controls
+
+namespace controls {
+namespace {
+
+// Lines that follow a splice are the lines a fresh layout of the new text
+// gives, in every flow, for splices inside a line, across line feeds, at the
+// ends of the text and ones that change where a paragraph wraps.
+TEST(EditLines, FollowingASpliceGivesTheLinesOfAFreshLayout) {
+    struct Case {
+        const char* name;
+        std::string before;
+        TextSplice splice;
+        std::string inserted;
+    };
+    const Case cases[] = {
+        {"a character inside a line", "ab cd\nef gh\nij", {7, 0, 1}, "x"},
+        {"a line feed splits a line", "ab cd\nef gh\nij", {8, 0, 1}, "\n"},
+        {"erasing a feed joins two lines", "ab cd\nef gh\nij", {5, 1, 0}, ""},
+        {"erasing a CR LF pair", "ab\r\ncd\r\nef", {2, 2, 0}, ""},
+        {"at the very start", "ab cd\nef", {0, 0, 2}, "zz"},
+        {"at the very end", "ab cd\nef", {8, 0, 1}, "g"},
+        {"a feed at the end adds an empty line", "ab cd\nef", {8, 0, 1}, "\n"},
+        {"erasing the last feed", "ab\ncd\n", {5, 1, 0}, ""},
+        {"a word pulled back by a shorter line", "aaaa bbbb cccc dddd\nee", {0, 4, 0}, ""},
+        {"a word shortened in a wrapped line moves back", "a bbbbbb", {3, 4, 0}, ""},
+        {"a long insert that wraps", "ab\ncd", {1, 0, 20}, "x yy zzz wwww vvvvv "},
+        {"replacing across paragraphs", "ab cd\nef gh\nij kl\nmn", {3, 10, 3}, "q\nr"},
+        {"into an empty text", "", {0, 0, 5}, "ab\ncd"},
+        {"erasing everything", "ab\ncd ef", {0, 8, 0}, ""},
+    };
+    for (const Flow flow : {Flow::SingleLine, Flow::Lines, Flow::WrappedLines}) {
+        for (const Case& c : cases) {
+            EditLines lines(c.before, flow, 50, kFixedWidth);
+            std::string after = c.before;
+            after.replace(c.splice.start, c.splice.removed, c.inserted);
+            lines.Follow(after, c.splice, kFixedWidth);
+            const EditLines fresh(after, flow, 50, kFixedWidth);
+            EXPECT_EQ(lines.Lines(), fresh.Lines()) << c.name << ", flow " << static_cast<int>(flow);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace controls
