@@ -1,13 +1,21 @@
 // The program's start: one platform instance around the application's run.
 #include "platform/framework/app_main.h"
 
+#include <cstdio>
+
 #include "platform/framework/platform.h"
 #include "platform/framework/win_app.h"
+#include "platform/gdi/engine.h"
 
 int RunApplication(host::Host& host, RunOptions options) {
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
     framework::Platform platform(host);
+    // Without a font every text would be missing and the dialog a sliver.
+    if (const std::optional<std::string> why = gdi::Engine::Current().WhyNoText()) {
+        std::fprintf(stderr, "slatline: %s\n", why->c_str());
+        return 1;
+    }
     if (options.steadyCaret) SetCaretBlinkTime(INFINITE);
     const BOOL initialised = app->InitInstance();
     const int runCode = initialised ? app->Run() : 0;

@@ -7,7 +7,8 @@
 // Runs the application object (AfxGetApp) on a fresh platform instance over
 // `host`: InitInstance; Run when it answers TRUE; ExitInstance in either
 // case. Answers Run's exit code, or ExitInstance's when InitInstance fails;
-// 1 when there is no application object.
+// 1 when there is no application object, or no font to draw text with
+// (after saying so on stderr).
 struct RunOptions {
     // The caret stays visible instead of blinking, so that scripted
     // screenshots of either host show the same pixels.

@@ -47,6 +47,8 @@ std::size_t Engine::LiveObjectCount() const {
 
 std::size_t Engine::GlyphsRendered() const { return m_state->Fonts().RenderedCount(); }
 
+std::optional<std::string> Engine::WhyNoText() { return m_state->Fonts().WhyNoFace(); }
+
 EngineState& State() { return Engine::Current().State(); }
 
 // EngineState ----------------------------------------------------------------------

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/base/handle.h"
 #include "platform/gdi/region.h"
@@ -30,6 +32,9 @@ public:
     std::size_t LiveObjectCount() const;
     // Glyphs rasterised so far: drawing text that was drawn before adds none.
     std::size_t GlyphsRendered() const;
+    // Why no text can be drawn at all (no font found), in one line naming the
+    // face looked for and the package that brings it; nothing when it can.
+    std::optional<std::string> WhyNoText();
 
 private:
     std::unique_ptr<EngineState> m_state;

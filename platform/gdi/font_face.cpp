@@ -95,10 +95,15 @@ const Glyph& FontFace::Find(char32_t character) {
     return found->second;
 }
 
+bool FontFace::Has(char32_t character) const { return FT_Get_Char_Index(m_face, character) != 0; }
+
 Glyph FontFace::Render(char32_t character) const {
     Glyph glyph;
     if (character < 0x20) return glyph;  // Control characters take no room and show nothing.
     const FT_UInt index = FT_Get_Char_Index(m_face, character);
+    if (index == 0 && m_fallback) {
+        if (FontFace* other = m_fallback(character); other && other != this) return other->GlyphFor(character);
+    }
     if (FT_Load_Glyph(m_face, index, kLoadFlags) != 0) return glyph;
     FT_GlyphSlot slot = m_face->glyph;
     glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -55,6 +57,12 @@ public:
     FontFace& operator=(const FontFace&) = delete;
 
     const FaceMetrics& Metrics() const { return m_metrics; }
+    // Where characters this face lacks come from: a face that has them, at
+    // the same size, or null. Their glyphs then stand on this face's
+    // baseline and are measured, clipped and drawn as its own.
+    using FallbackFinder = std::function<FontFace*(char32_t)>;
+    void SetFallback(FallbackFinder find) { m_fallback = std::move(find); }
+    bool Has(char32_t character) const;
     // The glyph of a character, rendered once and kept at the same address
     // for the face's life; ASCII is found without hashing.
     const Glyph& GlyphFor(char32_t character) {
@@ -72,13 +80,16 @@ private:
 
     FT_Face m_face;
     FaceMetrics m_metrics;
+    FallbackFinder m_fallback;
     std::unordered_map<char32_t, Glyph> m_glyphs;  // Its nodes never move.
     std::array<const Glyph*, 128> m_ascii{};
 };
 
 class FontLibrary {
 public:
-    FontLibrary();
+    // Faces come from the font configuration, and every name it does not
+    // know from the fallback face's files in `fallbackDirectory`.
+    explicit FontLibrary(std::string fallbackDirectory = kFallbackDirectory);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -86,18 +97,30 @@ public:
     // The face for a logical font, shared by every font of the same file and
     // height; null when no face can be loaded at all.
     FontFace* FaceFor(const LOGFONTA& font);
+    // Why no text can be drawn, in one line that names the face looked for
+    // and the Debian package that brings it; nothing when a face opens.
+    std::optional<std::string> WhyNoFace();
     // The compositor's copy of every face's glyphs.
     GlyphCache& Glyphs() { return *m_glyphCache; }
     // Glyphs rendered by all faces so far.
     std::size_t RenderedCount() const;
 
+    static constexpr const char* kFallbackDirectory = "/usr/share/fonts/truetype/dejavu/";
+
 private:
     std::string PathFor(const std::string& name, bool bold, bool italic);
+    FontFace* FaceAt(const std::string& path, LONG height);
+    // A face that has `character`, at `height`, as the font configuration
+    // picks it for that character; null when no installed face has it.
+    FontFace* FallbackFor(char32_t character, LONG height, bool bold, bool italic);
+    std::string FallbackFile(bool bold, bool italic) const;
 
+    std::string m_fallbackDirectory;
     FT_Library m_library = nullptr;
     std::map<std::string, std::string> m_paths;
     // Faces live as long as the library: the glyph cache keys on their addresses.
     std::map<std::pair<std::string, LONG>, std::unique_ptr<FontFace>> m_faces;
+    std::map<std::pair<char32_t, std::string>, std::string> m_fallbackPaths;  // By character and style; "" for none.
     std::unique_ptr<GlyphCache> m_glyphCache;
 };
 

@@ -1,6 +1,8 @@
 // Finding faces: a face name goes through the font configuration, and any
 // name it does not know falls back to DejaVu Sans (bold and oblique by the
-// logical font's weight and slant). Faces are kept per file and height.
+// logical font's weight and slant). A character a face lacks is drawn
+// from the face the font configuration picks for that character. Faces are
+// kept per file and height.
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -17,21 +19,13 @@ namespace gdi {
 
 namespace {
 
-inline constexpr const char* kFallbackDirectory = "/usr/share/fonts/truetype/dejavu/";
 inline constexpr const char* kFallbackFamily = "DejaVu Sans";
+inline constexpr const char* kFallbackPackage = "fonts-dejavu-core";
 inline constexpr LONG kBoldFrom = 600;
 
-std::string FallbackFile(bool bold, bool italic) {
-    const char* file = bold ? (italic ? "DejaVuSans-BoldOblique.ttf" : "DejaVuSans-Bold.ttf")
-                            : (italic ? "DejaVuSans-Oblique.ttf" : "DejaVuSans.ttf");
-    return std::string(kFallbackDirectory) + file;
-}
-
-// The file the font configuration picks for a family, with the family it
-// actually matched; empty when it finds nothing.
-std::pair<std::string, std::string> MatchFamily(const std::string& name, bool bold, bool italic) {
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+// The font configuration's best match for `pattern` in the given style
+// (null for none); takes the pattern.
+FcPattern* MatchStyled(FcPattern* pattern, bool bold, bool italic) {
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_OBLIQUE : FC_SLANT_ROMAN);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
@@ -39,21 +33,51 @@ std::pair<std::string, std::string> MatchFamily(const std::string& name, bool bo
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
     FcPatternDestroy(pattern);
-    std::pair<std::string, std::string> found;
-    if (!match) return found;
-    FcChar8* family = nullptr;
-    FcChar8* file = nullptr;
-    if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-        FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-        found = {reinterpret_cast<const char*>(file), reinterpret_cast<const char*>(family)};
-    }
-    FcPatternDestroy(match);
+    return match;
+}
+
+std::string StringOf(FcPattern* match, const char* property) {
+    FcChar8* value = nullptr;
+    if (!match || FcPatternGetString(match, property, 0, &value) != FcResultMatch) return {};
+    return reinterpret_cast<const char*>(value);
+}
+
+// The file the font configuration picks for a family, with the family it
+// actually matched; empty when it finds nothing.
+std::pair<std::string, std::string> MatchFamily(const std::string& name, bool bold, bool italic) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+    FcPattern* match = MatchStyled(pattern, bold, italic);
+    std::pair<std::string, std::string> found{StringOf(match, FC_FILE), StringOf(match, FC_FAMILY)};
+    if (match) FcPatternDestroy(match);
+    if (found.first.empty() || found.second.empty()) return {};
+    return found;
+}
+
+// The file the font configuration picks for drawing one character; empty
+// when it finds none.
+std::string MatchCharacter(char32_t character, bool bold, bool italic) {
+    FcPattern* pattern = FcPatternCreate();
+    FcCharSet* characters = FcCharSetCreate();
+    FcCharSetAddChar(characters, character);
+    FcPatternAddCharSet(pattern, FC_CHARSET, characters);
+    FcCharSetDestroy(characters);
+    FcPattern* match = MatchStyled(pattern, bold, italic);
+    std::string found = StringOf(match, FC_FILE);
+    if (match) FcPatternDestroy(match);
     return found;
 }
 
 }  // namespace
 
-FontLibrary::FontLibrary() : m_glyphCache(std::make_unique<GlyphCache>()) {
+std::string FontLibrary::FallbackFile(bool bold, bool italic) const {
+    const char* file = bold ? (italic ? "DejaVuSans-BoldOblique.ttf" : "DejaVuSans-Bold.ttf")
+                            : (italic ? "DejaVuSans-Oblique.ttf" : "DejaVuSans.ttf");
+    return m_fallbackDirectory + file;
+}
+
+FontLibrary::FontLibrary(std::string fallbackDirectory)
+    : m_fallbackDirectory(std::move(fallbackDirectory)), m_glyphCache(std::make_unique<GlyphCache>()) {
     if (FT_Init_FreeType(&m_library) != 0) m_library = nullptr;
 }
 
@@ -77,21 +101,48 @@ std::string FontLibrary::PathFor(const std::string& name, bool bold, bool italic
     return path;
 }
 
+std::optional<std::string> FontLibrary::WhyNoFace() {
+    LOGFONTA font{};
+    std::strncpy(font.lfFaceName, kFallbackFamily, LF_FACESIZE - 1);
+    if (FaceFor(font)) return std::nullopt;
+    return std::string("no usable font: the face ") + kFallbackFamily + " (" + FallbackFile(false, false) +
+           ") is not installed; install the Debian package " + kFallbackPackage;
+}
+
 std::size_t FontLibrary::RenderedCount() const {
     std::size_t count = 0;
     for (const auto& [key, face] : m_faces) count += face->RenderedCount();
     return count;
 }
 
-FontFace* FontLibrary::FaceFor(const LOGFONTA& font) {
-    const std::string name(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE));
-    const std::string path = PathFor(name, font.lfWeight >= kBoldFrom, font.lfItalic != 0);
-    const auto key = std::make_pair(path, font.lfHeight);
+FontFace* FontLibrary::FaceAt(const std::string& path, LONG height) {
+    const auto key = std::make_pair(path, height);
     if (auto cached = m_faces.find(key); cached != m_faces.end()) return cached->second.get();
-    std::unique_ptr<FontFace> face = FontFace::Open(m_library, path, font.lfHeight);
+    std::unique_ptr<FontFace> face = FontFace::Open(m_library, path, height);
     FontFace* result = face.get();
     if (face) m_faces.emplace(key, std::move(face));
     return result;
+}
+
+FontFace* FontLibrary::FaceFor(const LOGFONTA& font) {
+    const std::string name(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE));
+    const bool bold = font.lfWeight >= kBoldFrom;
+    const bool italic = font.lfItalic != 0;
+    FontFace* face = FaceAt(PathFor(name, bold, italic), font.lfHeight);
+    const LONG height = font.lfHeight;
+    if (face) face->SetFallback([=, this](char32_t c) { return FallbackFor(c, height, bold, italic); });
+    return face;
+}
+
+FontFace* FontLibrary::FallbackFor(char32_t character, LONG height, bool bold, bool italic) {
+    const auto key = std::make_pair(character, std::string(bold ? "b" : "") + (italic ? "i" : ""));
+    auto known = m_fallbackPaths.find(key);
+    if (known == m_fallbackPaths.end()) {
+        known = m_fallbackPaths.emplace(key, MatchCharacter(character, bold, italic)).first;
+    }
+    if (known->second.empty()) return nullptr;
+    FontFace* face = FaceAt(known->second, height);
+    return face && face->Has(character) ? face : nullptr;
 }
 
 }  // namespace gdi

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/slatline_demo_dlg.h"
 #include "inplace/in_place_edit.h"
@@ -39,6 +42,11 @@ protected:
         ClientToScreen(list, &point);
         m_host.Click(point);
         m_host.Key(VK_F2);
+    }
+
+    POINT ScreenOf(HWND hwnd, POINT client) const {
+        ClientToScreen(hwnd, &client);
+        return client;
     }
 
     POINT CentreOf(HWND control) const {
@@ -275,6 +283,79 @@ TEST_F(DemoDialogTest, SwitchingToAnotherProgramEndsTheEditWithoutTakingTheKeybo
              EXPECT_EQ(m_host.KeyboardSurface(), 0u) << "the other program keeps the keyboard";
              EndDialog(dialog, IDOK);
          }});
+}
+
+// Text of any script: "é日本€" typed into the in-place edit has a caret stop
+// after each character, as far apart as the characters are wide (the
+// Chinese ones from the fallback face, not the main face's empty boxes),
+// and the row draws the whole text once the edit ends.
+TEST_F(DemoDialogTest, TextOfEveryScriptIsTypedMeasuredAndDrawn) {
+    const std::vector<std::string> characters = {"\xC3\xA9", "\xE6\x97\xA5", "\xE6\x9C\xAC", "\xE2\x82\xAC"};
+    std::string text;
+    for (const std::string& c : characters) text += c;
+    std::vector<int> carets;  // Caret x after each step, from the end leftwards.
+    const auto recordCaret = [&](HWND) {
+        POINT caret{};
+        GetCaretPos(&caret);
+        carets.push_back(caret.x);
+        m_host.Key(VK_LEFT);
+    };
+    std::vector<int> widths;  // Each character alone, in the edit's font.
+    int fallbackWidth = 0;    // "日" in the fallback face itself.
+    int textWidth = 0;
+    HWND list = HWND();
+    Run({[&](HWND dialog) { EditRow(dialog, 1); }, [&](HWND) { m_host.Type(text); }, recordCaret, recordCaret,
+         recordCaret, recordCaret,
+         [&](HWND dialog) {
+             list = GetDlgItem(dialog, IDC_DIRLIST);
+             const HWND edit = FindWindowExA(list, HWND(), WC_EDIT, nullptr);
+             const HFONT font = HandleFromDword<HFONT>(static_cast<DWORD>(SendMessageA(edit, WM_GETFONT, 0, 0)));
+             HDC dc = GetDC(edit);
+             HGDIOBJ old = SelectObject(dc, font ? HGDIOBJ(font) : GetStockObject(SYSTEM_FONT));
+             SIZE size;
+             for (const std::string& c : characters) {
+                 GetTextExtentPoint32A(dc, c.data(), static_cast<int>(c.size()), &size);
+                 widths.push_back(size.cx);
+             }
+             GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
+             textWidth = size.cx;
+             LOGFONTA spec{};
+             GetObjectA(font ? HGDIOBJ(font) : GetStockObject(SYSTEM_FONT), sizeof spec, &spec);
+             std::strncpy(spec.lfFaceName, "Droid Sans Fallback", LF_FACESIZE - 1);
+             HFONT cjk = CreateFontIndirectA(&spec);
+             SelectObject(dc, cjk);
+             GetTextExtentPoint32A(dc, characters[1].data(), static_cast<int>(characters[1].size()), &size);
+             fallbackWidth = size.cx;
+             SelectObject(dc, old);
+             DeleteObject(cjk);
+             ReleaseDC(edit, dc);
+             m_host.Key(VK_RETURN);
+         },
+         [&](HWND dialog) {
+             char row[MAX_PATH] = {};
+             SendMessageA(list, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(row));
+             EXPECT_EQ(std::string(row), text);
+             RECT rect;
+             SendMessageA(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&rect));
+             InflateRect(&rect, -1, -1);  // Inside the focus rectangle.
+             const std::uint32_t background = m_host.ScreenPixel(ScreenOf(list, {rect.right - 1, rect.top}));
+             int left = rect.right, right = rect.left;
+             for (int y = rect.top; y < rect.bottom; ++y) {
+                 for (int x = rect.left; x < rect.right; ++x) {
+                     if (m_host.ScreenPixel(ScreenOf(list, {x, y})) == background) continue;
+                     left = std::min(left, x);
+                     right = std::max(right, x + 1);
+                 }
+             }
+             EXPECT_NEAR(right - left, textWidth, 3) << "the row does not show the whole text";
+             EndDialog(dialog, IDOK);
+         }});
+    ASSERT_EQ(carets.size(), 4u);
+    ASSERT_EQ(widths.size(), 4u);
+    EXPECT_EQ(widths[1], fallbackWidth) << "the Chinese character is not the fallback face's";
+    for (std::size_t step = 0; step < 3; ++step) {
+        EXPECT_EQ(carets[step] - carets[step + 1], widths[3 - step]) << "caret stop " << step;
+    }
 }
 
 TEST_F(DemoDialogTest, EnterOnTheFocusedBrowseButtonClicksItAndNeverCancelsTheDialog) {

@@ -73,9 +73,10 @@ std::optional<std::string> CheckEffect(const Before& before, const Rows& after, 
         // within the step (a double-click after a click, then a click).
         const bool endedEdit = (allowed & kEndEdit) && (row.data == before.editedData || row.text.empty());
         const bool mayGo = endedEdit || ((allowed & kDeleteCurrent) && row.data == before.currentData) ||
-                           ((allowed & kDeleteSelected) && row.data == before.selectedData);
-        // The toolbar's Delete may follow the end of an edit in the same click.
-        const int mayRemove = (allowed & kDeleteSelected) ? 2 : 1;
+                           ((allowed & kDeleteSelected) && before.selectedData.count(row.data));
+        // The toolbar's Delete may follow the end of an edit in the same click,
+        // and a double-click on it deletes twice.
+        const int mayRemove = (allowed & kDeleteSelected) ? 3 : 1;
         if (!mayGo || removed > mayRemove) return Failure("a row was lost", before.rows, after);
     }
     if (!(allowed & kPermute)) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,9 @@ enum Effect : unsigned {
 
 struct Before {
     Rows rows;
-    DWORD editedData = 0;    // The edited row's data, 0 when no edit is under way.
-    DWORD currentData = 0;   // The current row's data, 0 when there is none.
-    DWORD selectedData = 0;  // The selected row's data, 0 when there is none.
+    DWORD editedData = 0;          // The edited row's data, 0 when no edit is under way.
+    DWORD currentData = 0;         // The current row's data, 0 when there is none.
+    std::set<DWORD> selectedData;  // The selected rows' data: Shift and Ctrl select several.
 };
 
 // What went wrong, or nothing. Rows carry unique non-zero data; a row with

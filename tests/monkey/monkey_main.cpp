@@ -144,6 +144,7 @@ int main(int argc, char** argv) {
 
     std::uint64_t played = 0;
     std::uint64_t dialogs = 0;
+    std::uint64_t pickerSteps = 0;
     std::uint64_t session = 0;
     for (; played < options.steps; ++session) {
         std::mt19937_64 random(SessionSeed(options.seed, session));
@@ -156,8 +157,9 @@ int main(int argc, char** argv) {
         if (outcome.failure) return Report(options, session, played, outcome);
         played += outcome.played.size();
         dialogs += outcome.dialogs;
+        pickerSteps += outcome.pickerSteps;
     }
-    std::cout << "monkey: " << played << " steps in " << session << " sessions (" << dialogs
-              << " dialogs opened), seed " << options.seed << ": no fault\n";
+    std::cout << "monkey: " << played << " steps in " << session << " sessions (" << dialogs << " dialogs opened, "
+              << pickerSteps << " steps with the folder picker open), seed " << options.seed << ": no fault\n";
     return 0;
 }

@@ -20,6 +20,15 @@ CSlatline* ListOf(HWND dialog) {
     return dynamic_cast<CSlatline*>(CWnd::FromHandlePermanent(GetDlgItem(dialog, static_cast<int>(IDC_DIRLIST))));
 }
 
+// The folder-browse dialog the browse button opens, when it is open.
+HWND OtherDialog(HWND demo) {
+    for (HWND dialog = FindWindowExA(HWND(), HWND(), WC_DIALOG, nullptr); dialog;
+         dialog = FindWindowExA(HWND(), dialog, WC_DIALOG, nullptr)) {
+        if (dialog != demo && IsWindowVisible(dialog)) return dialog;
+    }
+    return HWND();
+}
+
 RECT ScreenRect(HWND window) {
     RECT rect{};
     GetWindowRect(window, &rect);
@@ -71,7 +80,9 @@ private:
             }
         }
         LabelNewRows(*list, m_nextLabel);
-        const std::optional<Step> step = m_next(SceneOf(dialog, *list));
+        const Scene scene = SceneOf(dialog, *list);
+        if (scene.pickerShown) ++m_outcome.pickerSteps;
+        const std::optional<Step> step = m_next(scene);
         if (!step) {
             Finish(dialog);
             return;
@@ -104,6 +115,10 @@ private:
         scene.button = ScreenRect(api.Button());
         scene.editShown = api.EditItem() != -1;
         scene.rows = list.GetCount();
+        if (const HWND picker = OtherDialog(dialog)) {
+            scene.picker = ScreenRect(picker);
+            scene.pickerShown = true;
+        }
         return scene;
     }
 
@@ -118,7 +133,11 @@ private:
         const bool editing = api.EditItem() != -1;
         m_before.editedData = editing ? dataOf(api.EditItem()) : 0;
         m_before.currentData = dataOf(api.Current());
-        m_before.selectedData = dataOf(static_cast<int>(list.SendMessage(LB_GETCURSEL)));
+        m_before.selectedData.clear();
+        for (int row = 0; row < static_cast<int>(m_before.rows.size()); ++row) {
+            if (list.SendMessage(LB_GETSEL, static_cast<WPARAM>(row), 0) > 0) m_before.selectedData.insert(dataOf(row));
+        }
+        m_before.selectedData.insert(dataOf(static_cast<int>(list.SendMessage(LB_GETCURSEL))));
         m_expectation = {};
         const POINT at{step.a, step.b};
         // A release on the caption toolbar may run New (an empty row to edit) or Delete.

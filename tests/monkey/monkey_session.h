@@ -17,6 +17,7 @@ struct Outcome {
     std::vector<Step> played;
     std::optional<std::string> failure;  // What the last played step broke.
     std::size_t dialogs = 0;
+    std::size_t pickerSteps = 0;  // Steps played while the folder picker was open.
 };
 
 // `next` gives each step for the scene as it stands; nothing ends the session.

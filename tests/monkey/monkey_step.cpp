@@ -88,8 +88,10 @@ POINT PointIn(std::mt19937_64& random, const RECT& rect) {
 }
 
 // Mostly the list (its rows and the space below them), then the in-place
-// controls, then anywhere on or just around the dialog.
+// controls, then anywhere on or just around the dialog; while the folder
+// picker is open, half the time that.
 POINT AimedPoint(std::mt19937_64& random, const Scene& scene) {
+    if (scene.pickerShown && Chance(random, 50)) return PointIn(random, scene.picker);
     const int roll = Pick(random, 1, 100);
     if (roll <= 60) return PointIn(random, scene.listClient);
     if (roll <= 75 && scene.editShown) return PointIn(random, Pick(random, 0, 2) ? scene.edit : scene.button);

@@ -58,6 +58,8 @@ struct Scene {
     RECT edit{};
     RECT button{};
     bool editShown = false;
+    RECT picker{};  // The folder-browse dialog, while the browse button has it open.
+    bool pickerShown = false;
     int rows = 0;
 };
 

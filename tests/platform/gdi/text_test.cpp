@@ -188,4 +188,40 @@ TEST_F(TextTest, InkTakesTheTextColourAndUtf8IsOneCharacter) {
     EXPECT_EQ(Extent("\xC3\xA9").cx, Extent("e").cx);  // U+00E9 is one glyph as wide as "e".
 }
 
+// DejaVu Sans has "é" and "€" but no Chinese or Japanese: those characters
+// come from the face the font configuration picks for them (the set-up's
+// CJK fallback face), drawn and measured exactly as that face draws them.
+TEST_F(TextTest, CharactersTheFaceLacksComeFromAFaceThatHasThem) {
+    const auto fontOf = [](const char* face) {
+        LOGFONTA spec{};
+        spec.lfHeight = -13;
+        std::strncpy(spec.lfFaceName, face, LF_FACESIZE - 1);
+        return CreateFontIndirectA(&spec);
+    };
+    HFONT main = fontOf("DejaVu Sans");
+    HFONT cjk = fontOf("Droid Sans Fallback");
+    const UINT format = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX;
+    const char* kanji = "\xE6\x97\xA5\xE6\x9C\xAC";  // U+65E5 U+672C.
+
+    // Each glyph stands on the baseline of the face it is drawn with.
+    HGDIOBJ old = SelectObject(m_dc, cjk);
+    const SIZE cjkExtent = Extent(kanji);
+    const RECT cjkInk = InkOf(kanji, format);
+    const int cjkAscent = Metrics().tmAscent;
+    SelectObject(m_dc, main);
+    const RECT mainInk = InkOf(kanji, format);
+    const int mainAscent = Metrics().tmAscent;
+    const SIZE mixed = Extent("\xC3\xA9\xE6\x97\xA5\xE6\x9C\xAC\xE2\x82\xAC");  // "é日本€"
+    const SIZE latin = Extent("\xC3\xA9\xE2\x82\xAC");
+    SelectObject(m_dc, old);
+    DeleteObject(main);
+    DeleteObject(cjk);
+
+    ASSERT_GT(cjkExtent.cx, 0);
+    RECT shifted = cjkInk;
+    OffsetRect(&shifted, 0, mainAscent - cjkAscent);
+    EXPECT_EQ(mainInk, shifted) << "the characters are not the fallback face's glyphs";
+    EXPECT_EQ(mixed.cx, latin.cx + cjkExtent.cx);
+}
+
 }  // namespace
