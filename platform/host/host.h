@@ -121,7 +121,8 @@ public:
     virtual void SetSurfaceBounds(SurfaceId surface, const RECT& screenBounds) = 0;
     virtual void ShowSurface(SurfaceId surface, bool visible) = 0;
     virtual void SetSurfaceTitle(SurfaceId surface, std::string_view title) = 0;
-    // Brings a surface to the top and, unless it is a popup, gives it the keyboard.
+    // Brings a surface to the top and, unless it is a popup, gives it the
+    // keyboard; a window comes up to just below the popups that show.
     virtual void RaiseSurface(SurfaceId surface) = 0;
     // Shows the pixels of `area` (surface coordinates) of `pixels`, the
     // surface's backing store, which is as large as its bounds.

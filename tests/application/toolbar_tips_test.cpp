@@ -98,4 +98,13 @@ TEST_F(ToolbarTipsTest, TheTextRequestIsAnsweredForTheFourToolsOnly) {
     EXPECT_FALSE(other.handled);
 }
 
+// A window the toolbar creates itself gets its four tools and its layout too.
+TEST_F(ToolbarTipsTest, AToolbarThatCreatesItsOwnWindowHasItsFourTools) {
+    ToolbarProbe toolbar;
+    ASSERT_TRUE(toolbar.Create(nullptr, "Own", WS_CHILD | WS_VISIBLE, CRect(10, 10, 210, 30), &m_parent, 77));
+    ASSERT_TRUE(toolbar.ToolTipWindow());
+    EXPECT_EQ(SendMessageA(toolbar.ToolTipWindow(), TTM_GETTOOLCOUNT, 0, 0), 4);
+    EXPECT_EQ(toolbar.Button(3), (RECT{178, 0, 200, 20}));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include "tools/scenario/input.h"
 
 #include <array>
+#include <cstdlib>
 #include <string_view>
 
 #include "platform/base/utf8.h"
@@ -39,6 +40,7 @@ public:
     void Button(bool down) {
         m_events.push_back(host::MouseButtonEvent{host::MouseButton::Left, down, *m_pointer.at, 0});
     }
+    void Turn(int delta) { m_events.push_back(host::WheelEvent{*m_pointer.at, delta, 0}); }
     void Click(POINT local) {
         MoveTo(local);
         Button(true);
@@ -101,6 +103,10 @@ struct Visitor {
     void operator()(const ButtonUp& up) const {
         recorder.MoveTo(up.at);
         recorder.Button(false);
+    }
+    void operator()(const Wheel& wheel) const {
+        recorder.MoveTo(wheel.at);
+        for (int i = 0; i < std::abs(wheel.notches); ++i) recorder.Turn(wheel.notches > 0 ? WHEEL_DELTA : -WHEEL_DELTA);
     }
     void operator()(const Press& press) const { recorder.Stroke(press.key, TextOfKey(press.key)); }
     void operator()(const Type& type) const { Record(recorder, type); }

@@ -12,6 +12,7 @@ namespace {
 
 inline constexpr long kCoordinateLimit = 100000;
 inline constexpr long kWaitLimitMs = 600000;
+inline constexpr long kWheelNotchLimit = 100;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -54,6 +55,9 @@ public:
 private:
     std::string_view Command() const { return m_words[0]; }
     std::variant<Action, std::string> Points(std::size_t count) const;
+    std::variant<Action, std::string> WheelTurn() const;
+    // The point of the words at `first` and `first + 1`, or what is wrong with them.
+    std::variant<POINT, std::string> PointAt(std::size_t first) const;
     std::variant<Action, std::string> Rest() const;
     std::variant<Action, std::string> Single() const;
 
@@ -66,9 +70,29 @@ std::variant<Action, std::string> LineParser::Parse() const {
     if (command == "click" || command == "doubleclick" || command == "move" || command == "down" || command == "up")
         return Points(1);
     if (command == "drag") return Points(2);
+    if (command == "wheel") return WheelTurn();
     if (command == "type") return Rest();
     if (command == "key" || command == "wait" || command == "shot") return Single();
     return "unknown step '" + std::string(command) + "'";
+}
+
+std::variant<POINT, std::string> LineParser::PointAt(std::size_t first) const {
+    POINT point{};
+    for (std::size_t i = first; i < first + 2; ++i) {
+        const auto value = Number(m_words[i], -kCoordinateLimit, kCoordinateLimit);
+        if (!value) return "bad coordinate '" + std::string(m_words[i]) + "'";
+        (i == first ? point.x : point.y) = static_cast<LONG>(*value);
+    }
+    return point;
+}
+
+std::variant<Action, std::string> LineParser::WheelTurn() const {
+    if (m_words.size() != 4) return std::string("wheel takes X Y NOTCHES");
+    auto at = PointAt(1);
+    if (auto* error = std::get_if<std::string>(&at)) return *error;
+    const auto notches = Number(m_words[3], -kWheelNotchLimit, kWheelNotchLimit);
+    if (!notches || *notches == 0) return "bad notches '" + std::string(m_words[3]) + "' (-100 to 100, not 0)";
+    return Wheel{std::get<POINT>(at), static_cast<int>(*notches)};
 }
 
 std::variant<Action, std::string> LineParser::Points(std::size_t count) const {
@@ -76,10 +100,10 @@ std::variant<Action, std::string> LineParser::Points(std::size_t count) const {
         return std::string(Command()) + (count == 1 ? " takes X Y" : " takes X1 Y1 X2 Y2");
     }
     POINT points[2]{};
-    for (std::size_t i = 0; i < 2 * count; ++i) {
-        const auto value = Number(m_words[1 + i], -kCoordinateLimit, kCoordinateLimit);
-        if (!value) return "bad coordinate '" + std::string(m_words[1 + i]) + "'";
-        (i % 2 == 0 ? points[i / 2].x : points[i / 2].y) = static_cast<LONG>(*value);
+    for (std::size_t i = 0; i < count; ++i) {
+        auto point = PointAt(1 + 2 * i);
+        if (auto* error = std::get_if<std::string>(&point)) return *error;
+        points[i] = std::get<POINT>(point);
     }
     if (Command() == "click") return Click{points[0]};
     if (Command() == "doubleclick") return DoubleClick{points[0]};

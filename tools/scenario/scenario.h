@@ -36,6 +36,10 @@ struct ButtonDown {  // Pointer moved to `at`, left button pressed there and hel
 struct ButtonUp {  // Pointer moved to `at`, left button released there.
     POINT at;
 };
+struct Wheel {  // Pointer moved to `at`, the wheel turned `notches` (positive: away from the user).
+    POINT at;
+    int notches = 0;
+};
 struct Press {  // One key with its modifiers: pressed and released.
     Key key;
 };
@@ -48,7 +52,7 @@ struct Wait {
 struct Shot {  // A picture of the first window's screen area, saved as NAME.png.
     std::string name;
 };
-using Action = std::variant<Click, DoubleClick, Move, Drag, ButtonDown, ButtonUp, Press, Type, Wait, Shot>;
+using Action = std::variant<Click, DoubleClick, Move, Drag, ButtonDown, ButtonUp, Wheel, Press, Type, Wait, Shot>;
 
 struct Step {
     int line = 0;  // 1-based line in the scenario text.

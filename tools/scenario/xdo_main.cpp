@@ -1,6 +1,6 @@
 // scenario_xdo: checks a scenario and writes it as the commands the
 // end-to-end script runs under X, one a line, each led by its scenario line:
-//   N xdotool ARGS...   (pointer and key input, screen coordinates)
+//   N xdotool ARGS...   (pointer, wheel and key input, screen coordinates)
 //   N type TEXT         (xdotool type, the text as it stands)
 //   N wait MS
 //   N shot NAME
@@ -21,6 +21,8 @@ void PrintPointerEvents(int line, const std::vector<host::Event>& events) {
                         static_cast<int>(move->screen.y));
         } else if (const auto* button = std::get_if<host::MouseButtonEvent>(&event)) {
             std::printf("%d xdotool %s 1\n", line, button->down ? "mousedown" : "mouseup");
+        } else if (const auto* wheel = std::get_if<host::WheelEvent>(&event)) {
+            std::printf("%d xdotool click %d\n", line, wheel->delta > 0 ? 4 : 5);  // X's wheel buttons: 4 up, 5 down.
         }
     }
 }

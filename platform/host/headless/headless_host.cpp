@@ -47,8 +47,15 @@ void HeadlessHost::RaiseSurface(SurfaceId surface) {
     SurfaceState* state = FindMutable(surface);
     if (!state) return;
     std::erase(m_zOrder, surface);
-    m_zOrder.insert(m_zOrder.begin(), surface);
-    if (state->params.kind != SurfaceKind::Popup) m_keyboard = surface;
+    auto at = m_zOrder.begin();
+    if (state->params.kind != SurfaceKind::Popup) {
+        at = std::find_if(m_zOrder.begin(), m_zOrder.end(), [&](SurfaceId id) {
+            const SurfaceState* other = Find(id);
+            return !other || !other->visible || other->params.kind != SurfaceKind::Popup;
+        });
+        m_keyboard = surface;
+    }
+    m_zOrder.insert(at, surface);
 }
 
 void HeadlessHost::Present(SurfaceId surface, const gdi::Surface& pixels, const RECT& area) {

@@ -79,6 +79,9 @@ void SdlHost::RaiseSurface(SurfaceId surface) {
         return;
     }
     SDL_RaiseWindow(window->Raw());
+    for (const auto& [id, other] : m_surfaces) {
+        if (other->Kind() == SurfaceKind::Popup && other->Visible()) SDL_RaiseWindow(other->Raw());
+    }
     GiveKeyboard(surface);
 }
 
@@ -96,6 +99,21 @@ SurfaceId SdlHost::IdOfWindow(Uint32 windowId) const {
         if (window->WindowId() == windowId) return id;
     }
     return 0;
+}
+
+// SDL reports a move of the keyboard as the loss, then the gain: a loss whose
+// gain by one of our popups already waits in the queue is that popup's detour.
+bool SdlHost::PopupGainQueued() const {
+    SDL_PumpEvents();
+    SDL_Event waiting[64];
+    const int count = SDL_PeepEvents(waiting, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    for (int i = 0; i < count; ++i) {
+        const SDL_WindowEvent& event = waiting[i].window;
+        if (event.event != SDL_WINDOWEVENT_FOCUS_GAINED) continue;
+        const SdlWindow* window = Find(IdOfWindow(event.windowID));
+        if (window != nullptr && window->Kind() == SurfaceKind::Popup) return true;
+    }
+    return false;
 }
 
 std::optional<SurfaceKind> SdlHost::KindHoldingKeyboard() const {
@@ -251,8 +269,10 @@ void SdlHost::OnWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void SdlHost::OnFocus(SurfaceId surface, const SdlWindow& window, bool gained) {
+    std::optional<SurfaceKind> focusNow;
+    if (!gained) focusNow = PopupGainQueued() ? std::optional(SurfaceKind::Popup) : KindHoldingKeyboard();
     const FocusTracker::Outcome outcome =
-        gained ? m_focus.Gained(surface, window.Kind()) : m_focus.Lost(surface, window.Kind(), KindHoldingKeyboard());
+        gained ? m_focus.Gained(surface, window.Kind()) : m_focus.Lost(surface, window.Kind(), focusNow);
     for (const ActivateEvent& change : outcome.report) m_pending.push_back(change);
     if (outcome.refocus != 0) GiveKeyboard(outcome.refocus);
 }

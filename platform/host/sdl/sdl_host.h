@@ -77,6 +77,7 @@ private:
     SdlWindow* Find(SurfaceId surface) const;
     SurfaceId IdOfWindow(Uint32 windowId) const;
     std::optional<SurfaceKind> KindHoldingKeyboard() const;
+    bool PopupGainQueued() const;
 
     // Reading SDL's queue.
     bool NextSdlEvent(std::optional<std::uint64_t> deadlineMs, SDL_Event* event);

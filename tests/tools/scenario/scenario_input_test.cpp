@@ -24,6 +24,8 @@ std::string Describe(const std::vector<host::Event>& events) {
         } else if (const auto* key = std::get_if<host::KeyEvent>(&event)) {
             out << (key->down ? "key+ " : "key- ") << std::hex << key->virtualKey << std::dec << " mods "
                 << key->modifiers << "\n";
+        } else if (const auto* wheel = std::get_if<host::WheelEvent>(&event)) {
+            out << "wheel " << wheel->delta << " at " << wheel->screen.x << "," << wheel->screen.y << "\n";
         } else if (const auto* text = std::get_if<host::TextEvent>(&event)) {
             out << "text '" << text->utf8 << "'\n";
         }
@@ -38,6 +40,13 @@ TEST(ScenarioInput, PointerStepsMoveOnlyWhenThePointerMoves) {
               "down 110,70\nup 110,70\ndown 110,70\nup 110,70\n");
     EXPECT_EQ(Describe(InputEvents(Move{{10, 20}}, kOrigin, pointer)), "");
     EXPECT_EQ(Describe(InputEvents(Wait{100}, kOrigin, pointer)), "");
+}
+
+TEST(ScenarioInput, AWheelStepMovesThereAndTurnsOneNotchAtATime) {
+    Pointer pointer;
+    EXPECT_EQ(Describe(InputEvents(Wheel{{10, 20}, -2}, kOrigin, pointer)),
+              "move 110,70\nwheel -120 at 110,70\nwheel -120 at 110,70\n");
+    EXPECT_EQ(Describe(InputEvents(Wheel{{10, 20}, 1}, kOrigin, pointer)), "wheel 120 at 110,70\n");
 }
 
 TEST(ScenarioInput, ADragPressesMovesInEightStepsAndReleasesAtTheEnd) {

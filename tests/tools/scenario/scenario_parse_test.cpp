@@ -33,8 +33,9 @@ TEST(ScenarioParse, EachStepParsesToItsAction) {
         "wait 250\n"
         "shot edit-begun_1\n"
         "down 1 2\n"
-        "up -3 4\n");
-    ASSERT_EQ(s.steps.size(), 10u);
+        "up -3 4\n"
+        "wheel 5 6 -3\n");
+    ASSERT_EQ(s.steps.size(), 11u);
     EXPECT_EQ(s.steps[0].line, 3);
     EXPECT_EQ(std::get<Click>(s.steps[0].action).at, (POINT{10, -20}));
     EXPECT_EQ(std::get<DoubleClick>(s.steps[1].action).at, (POINT{5, 6}));
@@ -49,6 +50,8 @@ TEST(ScenarioParse, EachStepParsesToItsAction) {
     EXPECT_EQ(s.steps[7].line, 10);
     EXPECT_EQ(std::get<ButtonDown>(s.steps[8].action).at, (POINT{1, 2}));
     EXPECT_EQ(std::get<ButtonUp>(s.steps[9].action).at, (POINT{-3, 4}));
+    EXPECT_EQ(std::get<Wheel>(s.steps[10].action).at, (POINT{5, 6}));
+    EXPECT_EQ(std::get<Wheel>(s.steps[10].action).notches, -3);
 }
 
 TEST(ScenarioParse, MistakesAreReportedWithTheirLine) {
@@ -67,6 +70,10 @@ TEST(ScenarioParse, MistakesAreReportedWithTheirLine) {
         {"click 1 2 3\n", 1, "takes X Y"},
         {"drag 1 2 3\n", 1, "takes X1 Y1 X2 Y2"},
         {"up\n", 1, "takes X Y"},
+        {"wheel 1 2\n", 1, "takes X Y NOTCHES"},
+        {"wheel 1 2 0\n", 1, "bad notches"},
+        {"wheel 1 2 101\n", 1, "bad notches"},
+        {"wheel 1 x 1\n", 1, "bad coordinate"},
         {"move 1 2x\n", 1, "bad coordinate"},
         {"move 1 200000\n", 1, "bad coordinate"},
         {"wait -5\n", 1, "bad wait"},

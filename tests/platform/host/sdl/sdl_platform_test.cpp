@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "platform/controls/api/edit.h"
+#include "platform/controls/api/tool_tip.h"
 #include "platform/controls/edit_control.h"
+#include "platform/controls/tool_tip_window.h"
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/user/instance.h"
-#include "tests/platform/host/sdl/x_cursor_picture.h"
+#include "tests/platform/host/sdl/x_display.h"
 
 namespace {
 
@@ -28,6 +30,12 @@ inline constexpr LPCSTR kTipLikeClass = "SlatSdlTipLike";
 LRESULT TipLikeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) SetWindowLongA(hwnd, GWL_EXSTYLE, WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
     return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+// Counts the WM_ACTIVATE messages into the int at refData.
+LRESULT CountActivations(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR refData) {
+    if (message == WM_ACTIVATE) ++*reinterpret_cast<int*>(refData);
+    return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
 // Counts the WM_MOUSELEAVE messages into the int at refData.
@@ -147,6 +155,47 @@ TEST_F(SdlPlatformOnDisplay, TheDisplayShowsTheIBeamOverAnEditAndTellsWhenThePoi
     SDL_WarpMouseGlobal(900, 700);  // Off every window of the program.
     EXPECT_TRUE(RunUntil([&] { return leaves == 1; })) << "leaves: " << leaves;
     RemoveWindowSubclass(edit, CountLeaves, 1);
+}
+
+// The built-in tool tip: resting the pointer on a tool shows it below the
+// pointer after the initial delay, on top of the dialog, and it stays shown;
+// the dialog is never deactivated on the way (X hands the keyboard to every
+// window mapped without a window manager, and the host hands it back).
+TEST_F(SdlPlatformOnDisplay, AToolTipShowsOnTheDisplayBelowThePointer) {
+    controls::RegisterToolTipClass();
+    HWND dialog = MakeDialog();
+    HWND tip = CreateWindowExA(0, TOOLTIPS_CLASS, nullptr, WS_POPUP, 0, 0, 0, 0, dialog, HMENU(), HINSTANCE(), nullptr);
+    ASSERT_TRUE(tip);
+    TOOLINFOA tool;
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = dialog;
+    tool.uId = 1;
+    tool.rect = {0, 0, 100, 50};
+    tool.lpszText = const_cast<LPSTR>("Tip");
+    ASSERT_TRUE(SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool)));
+    int activations = 0;
+    SetWindowSubclass(dialog, CountActivations, 1, reinterpret_cast<DWORD_PTR>(&activations));
+    POINT client = {0, 0};
+    ClientToScreen(dialog, &client);
+    MovePointer(client.x + 20, client.y + 20);
+    ASSERT_TRUE(RunUntil([&] { return IsWindowVisible(tip) != FALSE; }, 1500));
+    RunUntil([] { return false; }, 300);
+    EXPECT_TRUE(IsWindowVisible(tip)) << "the tip went again by itself";
+    EXPECT_EQ(activations, 0);
+    RemoveWindowSubclass(dialog, CountActivations, 1);
+    // On top: the display shows the tip's face where it lies.
+    const std::optional<std::uint32_t> face = x_display::ScreenPixel(client.x + 22, client.y + 42);
+    ASSERT_TRUE(face);
+    const COLORREF infoBk = GetSysColor(COLOR_INFOBK);
+    EXPECT_EQ(*face, (std::uint32_t{GetRValue(infoBk)} << 16) | (GetGValue(infoBk) << 8) | GetBValue(infoBk));
+    SDL_Window* shown = SdlWindowTitled("Tip");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(SDL_GetWindowFlags(shown) & SDL_WINDOW_SHOWN);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(shown, &x, &y);
+    EXPECT_EQ(x, client.x + 20);
+    EXPECT_EQ(y, client.y + 40);
+    EXPECT_EQ(GetActiveWindow(), dialog);
 }
 
 }  // namespace

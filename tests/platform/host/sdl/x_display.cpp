@@ -1,7 +1,8 @@
 // Reading the pointer's picture from the X server.
-#include "tests/platform/host/sdl/x_cursor_picture.h"
+#include "tests/platform/host/sdl/x_display.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/Xfixes.h>
 
 namespace x_display {
@@ -21,6 +22,18 @@ std::optional<CursorPicture> ShownCursor() {
     }
     XCloseDisplay(display);
     return picture;
+}
+
+std::optional<std::uint32_t> ScreenPixel(int x, int y) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return std::nullopt;
+    std::optional<std::uint32_t> pixel;
+    if (XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap)) {
+        pixel = static_cast<std::uint32_t>(XGetPixel(image, 0, 0) & 0xFFFFFF);
+        XDestroyImage(image);
+    }
+    XCloseDisplay(display);
+    return pixel;
 }
 
 }  // namespace x_display

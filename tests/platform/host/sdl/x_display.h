@@ -1,7 +1,9 @@
-// The pointer's picture as the X server shows it now, read through XFixes;
-// apart from the tests so that the X headers' macros stay out of them.
+// What the X server shows now: the pointer's picture (through XFixes) and
+// the screen's pixels; apart from the tests so that the X headers' macros
+// stay out of them.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -15,5 +17,7 @@ struct CursorPicture {
 
 // Null when the display named by DISPLAY cannot be reached or has no XFixes.
 std::optional<CursorPicture> ShownCursor();
+// The screen's pixel at a point as 0xRRGGBB; null without a display.
+std::optional<std::uint32_t> ScreenPixel(int x, int y);
 
 }  // namespace x_display
