@@ -97,6 +97,8 @@ LRESULT EditControl::Route(UINT message, WPARAM wParam, LPARAM lParam) {
             return OnPaste();
         case WM_CLEAR:
             return OnClear();
+        case WM_CONTEXTMENU:
+            return OnContextMenu(PointOf(lParam));
         default:
             return DefWindowProcA(m_hwnd, message, wParam, lParam);
     }
