@@ -57,8 +57,8 @@ bool IsButtonDown(UINT message) {
 }
 
 bool IsButtonUp(UINT message) {
-    return message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP ||
-           message == WM_NCLBUTTONUP || message == WM_NCRBUTTONUP;
+    return message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP || message == WM_NCLBUTTONUP ||
+           message == WM_NCRBUTTONUP;
 }
 
 // What the user did with the menu so far: nothing yet, dismissed it, or chose a row.

@@ -9,9 +9,9 @@ namespace user {
 namespace {
 
 constexpr LPCSTR kMenuClass = "#32768";
-constexpr int kFrame = 2;          // The raised edge around the rows.
-constexpr int kSideMargin = 18;    // Either side of an item's text.
-constexpr int kRowPadding = 6;     // Above and below the text.
+constexpr int kFrame = 2;        // The raised edge around the rows.
+constexpr int kSideMargin = 18;  // Either side of an item's text.
+constexpr int kRowPadding = 6;   // Above and below the text.
 constexpr int kSeparatorHeight = 8;
 constexpr UINT kTextFormat = DT_SINGLELINE | DT_VCENTER | DT_LEFT;
 

@@ -144,16 +144,16 @@ TEST_F(MenuTest, WithoutReturnCmdTheChoiceIsPostedAsACommand) {
 
 TEST_F(MenuTest, ThePointerHighlightsAndAReleaseOnAnItemChoosesIt) {
     UINT_PTR highlighted = 0;
-    const BOOL chosen = Track(TPM_RETURNCMD, {150, 150}, {[&] {
-                                  const RECT rect = MenuRect();
-                                  const POINT over{rect.left + 20, rect.bottom - 8};  // The last item.
-                                  Host().MouseMove(over);
-                                  Host().AddStep([&, rect, over] {
-                                      highlighted = ScreenPixel(MenuWindow(), {4, over.y - rect.top}) ==
-                                                    Colour(COLOR_HIGHLIGHT);
-                                      Host().Click(over);
-                                  });
-                              }});
+    const BOOL chosen =
+        Track(TPM_RETURNCMD, {150, 150}, {[&] {
+                  const RECT rect = MenuRect();
+                  const POINT over{rect.left + 20, rect.bottom - 8};  // The last item.
+                  Host().MouseMove(over);
+                  Host().AddStep([&, rect, over] {
+                      highlighted = ScreenPixel(MenuWindow(), {4, over.y - rect.top}) == Colour(COLOR_HIGHLIGHT);
+                      Host().Click(over);
+                  });
+              }});
     EXPECT_TRUE(highlighted);
     EXPECT_EQ(static_cast<UINT_PTR>(chosen), kExit);
 }
@@ -198,11 +198,11 @@ TEST_F(MenuTest, TheMenuIsAPopupThatNeverTakesTheFocusAndStaysOnTheWorkArea) {
         HWND focus, active;
         RECT rect{};
     } seen;
-    const BOOL chosen = Track(TPM_RETURNCMD, {630, 470}, {[&] {
-                                  seen = {IsWindowVisible(MenuWindow()) != FALSE, GetFocus(), GetActiveWindow(),
-                                          MenuRect()};
-                                  Host().Key(VK_ESCAPE);
-                              }});
+    const BOOL chosen =
+        Track(TPM_RETURNCMD, {630, 470}, {[&] {
+                  seen = {IsWindowVisible(MenuWindow()) != FALSE, GetFocus(), GetActiveWindow(), MenuRect()};
+                  Host().Key(VK_ESCAPE);
+              }});
     EXPECT_EQ(chosen, 0);
     EXPECT_TRUE(seen.visible);
     EXPECT_EQ(seen.focus, owner);
