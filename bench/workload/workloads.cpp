@@ -285,6 +285,16 @@ Report Floor() {
                 asm volatile("" : : "r"(to.data()) : "memory");
             }
         });
+        // The whole dialog drawn again, frame and children included, as the
+        // figure the floor is compared with.
+        const HWND hwnd = dialog.GetSafeHwnd();
+        const int repaints = kRepeats / 10;
+        TimedPhase(report, "dialog-repaint", repaints, [&] {
+            for (int i = 0; i < repaints; ++i) {
+                ::RedrawWindow(hwnd, nullptr, HRGN(), RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+                RepaintNow(hwnd);
+            }
+        });
         Fact(report, "bytes", bytes);
         Expect(report, to[bytes - 1] == 1, "the copy arrived");
     });

@@ -42,7 +42,8 @@ Report DeleteFirst(int rows);
 // W5: 1,000 edit cycles (F2, ten characters, Enter) with their painting, then
 // one character typed into an edit holding 1 KiB and one holding 1 MiB.
 Report EditCycles();
-// W6: the floor: memset and memcpy of a surface of the dialog's size.
+// W6: the floor: memset and memcpy of a surface of the dialog's size; and
+// one full repaint of the dialog to compare with it.
 Report Floor();
 
 }  // namespace bench

@@ -72,13 +72,15 @@ void InsertAt(Link& tree, int index, Link node) {
         tree = std::move(node);
         return;
     }
+    // The node lands below: this subtree gains it, whatever the path.
+    ++tree->size;
+    tree->selected += node->row.selected ? 1 : 0;
     const int leftSize = SizeOf(tree->left);
     if (index <= leftSize) {
         InsertAt(tree->left, index, std::move(node));
     } else {
         InsertAt(tree->right, index - leftSize - 1, std::move(node));
     }
-    Recount(*tree);
 }
 
 // Unlinks the node at `index`, which must be a row, and hands it back alone.

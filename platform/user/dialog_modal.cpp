@@ -39,9 +39,14 @@ const DialogState* InnermostLoop() {
     return innermost;
 }
 
-// The host will never deliver input again: every running loop ends.
-void EndEveryLoop() {
-    ForEachModalDialog([](HWND d, DialogState&) { EndDialog(d, -1); });
+// The host will never deliver input again: every dialog still running ends
+// with -1. One already ended keeps its result: its loop may not have had
+// control back since, as when the input that ended it ran inside a loop
+// started from a script step.
+void EndRunningLoops() {
+    ForEachModalDialog([](HWND d, const DialogState& state) {
+        if (state.phase == Phase::Running) EndDialog(d, -1);
+    });
 }
 
 void Route(MSG& msg, const PreTranslateHook& hook) {
@@ -67,7 +72,7 @@ INT_PTR Pump(HWND dialog, const PreTranslateHook& hook) {
                 PostQuitMessage(static_cast<int>(msg.wParam));
                 return -1;
             case WaitOutcome::Starved:
-                EndEveryLoop();
+                EndRunningLoops();
                 break;
         }
     }

@@ -1,9 +1,8 @@
 // The scroll-bar state of each window and the calls that keep it:
-// SetScrollInfo and its kin. A window's state lives in a subclass link of
-// its own, which frees it with WM_NCDESTROY.
+// SetScrollInfo and its kin. A window's state lives in its window record,
+// made with the first state set and freed with the window.
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 
 #include "platform/user/scroll_bar_state.h"
 #include "platform/user/scroll_bars.h"
@@ -11,16 +10,6 @@
 
 namespace user::scroll_bars {
 namespace {
-
-inline constexpr UINT_PTR kStateLinkId = 0x53425354;  // "SBST"
-
-LRESULT StateLink(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR refData) {
-    if (message == WM_NCDESTROY) {
-        std::unique_ptr<WindowBars> bars(reinterpret_cast<WindowBars*>(refData));
-        RemoveWindowSubclass(hwnd, &StateLink, id);
-    }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
-}
 
 DWORD BarStyle(int bar) { return bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL; }
 
@@ -62,13 +51,13 @@ int BarState::MaxPosition() const {
 bool BarState::Fits() const { return MaxPosition() == minimum; }
 
 WindowBars* BarsOf(HWND hwnd, Create create) {
-    DWORD_PTR refData = 0;
-    if (GetWindowSubclass(hwnd, &StateLink, kStateLinkId, &refData)) return reinterpret_cast<WindowBars*>(refData);
-    if (create == Create::No || !IsWindow(hwnd)) return nullptr;
-    auto bars = std::make_unique<WindowBars>();
-    if (!SetWindowSubclass(hwnd, &StateLink, kStateLinkId, reinterpret_cast<DWORD_PTR>(bars.get()))) return nullptr;
-    return bars.release();
+    Window* window = LookUp(hwnd);
+    if (!window) return nullptr;
+    if (!window->scrollBars && create == Create::Yes) window->scrollBars.reset(new WindowBars);
+    return window->scrollBars.get();
 }
+
+void FreeBars::operator()(WindowBars* bars) const { delete bars; }
 
 void Repaint(HWND hwnd) {
     if (!IsWindowVisible(hwnd)) return;
@@ -80,7 +69,7 @@ void Repaint(HWND hwnd) {
 
 void InvalidateBars(HWND hwnd) {
     Window* window = LookUp(hwnd);
-    if (window && IsShown(*window) && IsRedrawOn(*window)) window->framePending = true;
+    if (window && !window->framePending && IsShown(*window) && IsRedrawOn(*window)) window->framePending = true;
 }
 
 }  // namespace user::scroll_bars

@@ -43,6 +43,13 @@ struct SubclassLink {
 
 enum class Lifecycle { Alive, Destroying };
 
+namespace scroll_bars {
+struct WindowBars;  // scroll_bar_state.h
+struct FreeBars {
+    void operator()(WindowBars* bars) const;
+};
+}  // namespace scroll_bars
+
 struct Window {
     HWND handle;
     std::shared_ptr<const WindowClass> windowClass;
@@ -73,6 +80,8 @@ struct Window {
     RECT restoredRect;
     Lifecycle lifecycle = Lifecycle::Alive;
     HWND savedFocus;
+    // The scroll bars' state, made when a bar's state is first set.
+    std::unique_ptr<scroll_bars::WindowBars, scroll_bars::FreeBars> scrollBars;
 
     // Top-level windows only: the backing store, and the host surface with
     // its kind, both made when the window is first shown (popup.h).

@@ -66,10 +66,13 @@ TEST(ListBoxRows, MoveCarriesTextDataAndFlagBothWays) {
     EXPECT_EQ(Texts(rows), (std::vector<std::string>{"b", "c", "a", "d"}));
     EXPECT_EQ(rows.At(2)->data, 100u);
     EXPECT_TRUE(rows.IsSelected(2));
+    EXPECT_EQ(rows.SelectedRows(10), (std::vector<int>{2}));  // The counts moved with the row.
     EXPECT_TRUE(rows.Move(3, 0));
     EXPECT_EQ(Texts(rows), (std::vector<std::string>{"d", "b", "c", "a"}));
     EXPECT_TRUE(rows.Move(1, 1));
     EXPECT_EQ(Texts(rows), (std::vector<std::string>{"d", "b", "c", "a"}));
+    EXPECT_EQ(rows.FirstSelected(), 3);
+    EXPECT_EQ(rows.SelectedCount(), 1);
 }
 
 TEST(ListBoxRows, SelectionCountAndVersionFollowRealChanges) {

@@ -182,11 +182,12 @@ TEST_F(BrowseDialogTest, AClickOnAFolderSelectsItAndOkConfirms) {
         const std::uint32_t value = static_cast<std::uint32_t>(beta);
         std::memcpy(&rect.left, &value, sizeof(value));
         ASSERT_TRUE(SendMessageA(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect)));
-        Host().Click(ScreenPoint(tree, {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}));
+        Click(tree, {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
     });
     Host().AddStep([&] {
         EXPECT_EQ(CaretText(), "beta");
-        Host().Click(ScreenPoint(Item(IDOK), {5, 5}));
+        // The click runs the loop itself, and no input comes after it.
+        Click(Item(IDOK), {5, 5});
     });
     const auto [chosen, path] = Browse();
     EXPECT_TRUE(chosen);

@@ -2,6 +2,7 @@
 // the dialog, the owner disabled, neighbours still usable, a loop inside a
 // loop with an end deferred until control is back, the pre-translate hook,
 // and loops ended when no input will ever come.
+#include <string>
 #include <vector>
 
 #include "tests/platform/user/dialog_fixture.h"
@@ -156,6 +157,37 @@ TEST_F(DialogModalTest, NoMoreInputEndsEveryLoop) {
     EXPECT_EQ(RunModal(outerBuilder, m_record), -1);
     EXPECT_EQ(innerResult, -1);
     EXPECT_FALSE(TheDialog());
+}
+
+// The last step clicks OK and runs the loop itself, so the input runs out
+// before the dialog's own loop is back: the OK stays, and only a loop still
+// running ends with -1, the inner one returning first.
+TEST_F(DialogModalTest, ADialogEndedBeforeTheInputRunsOutKeepsItsResult) {
+    for (bool nested : {false, true}) {
+        TemplateBuilder outerBuilder;
+        OkCancel(outerBuilder);
+        TemplateBuilder innerBuilder;
+        OkCancel(innerBuilder);
+        DialogRecord outer;
+        DialogRecord inner;
+        std::vector<std::string> events;
+        outer.onCommand = [&](HWND dialog, int id) {
+            if (id == 300) events.push_back("inner returned " + std::to_string(RunModal(innerBuilder, inner)));
+            if (id == IDOK) EndDialog(dialog, IDOK);
+        };
+        if (nested) Host().AddStep([&] { PostMessageA(TheDialog(), WM_COMMAND, 300, 0); });
+        Host().AddStep([&] {
+            HWND clicked = nested ? inner.dialog : outer.dialog;
+            Click(CentreOf(GetDlgItem(clicked, IDOK)));
+            EXPECT_FALSE(IsWindowVisible(clicked)) << nested;
+        });
+        events.push_back("outer returned " + std::to_string(RunModal(outerBuilder, outer)));
+        const std::vector<std::string> expected =
+            nested ? std::vector<std::string>{"inner returned 1", "outer returned -1"}
+                   : std::vector<std::string>{"outer returned 1"};
+        EXPECT_EQ(events, expected) << nested;
+        EXPECT_FALSE(TheDialog()) << nested;
+    }
 }
 
 TEST_F(DialogModalTest, AQuitMessageEndsTheLoopAndStaysForTheNextLoop) {
