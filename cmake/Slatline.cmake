@@ -1,9 +1,13 @@
-# slatline_library(NAME "DIR[;DIR...]" DEPS...): a static library of every .cpp
-# in the folders, with the repository root as the include root. A folder
-# without sources yet gives an interface library, so later layers can link it.
-# With SLATLINE_LIBRARY_KIND set to OBJECT, every object file is linked into
-# each program, which keeps files that only hold static registrars.
+# slatline_library(NAME "DIR[;DIR...]" [PUBLIC DEPS...] [PRIVATE DEPS...]): a
+# static library of every .cpp in the folders, with the repository root as the
+# include root. PUBLIC dependencies are those its public headers include;
+# PRIVATE ones only its sources use. A folder without sources yet gives an
+# interface library, so later layers can link it. With SLATLINE_LIBRARY_KIND
+# set to OBJECT, every object file is linked into each program, which keeps
+# files that only hold static registrars. A program's own application object
+# (the_app.cpp) belongs to that program, not to the library.
 function(slatline_library name dirs)
+  cmake_parse_arguments(PARSE_ARGV 2 dep "" "" "PUBLIC;PRIVATE")
   if(NOT SLATLINE_LIBRARY_KIND)
     set(SLATLINE_LIBRARY_KIND STATIC)
   endif()
@@ -12,15 +16,15 @@ function(slatline_library name dirs)
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/the_app\\.cpp$")
   if(sources)
     add_library(${name} ${SLATLINE_LIBRARY_KIND} ${sources})
     target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}>)
-    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_link_libraries(${name} PUBLIC ${dep_PUBLIC} PRIVATE ${dep_PRIVATE})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}>)
-    target_link_libraries(${name} INTERFACE ${ARGN})
+    target_link_libraries(${name} INTERFACE ${dep_PUBLIC} ${dep_PRIVATE})
   endif()
 endfunction()
 

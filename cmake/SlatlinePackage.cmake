@@ -18,6 +18,7 @@ set(slatline_package_libraries
     slatline_folder=folder
     slatline_listctrl=listctrl
     slatline_inplace=inplace
+    platform_main=main
     platform_framework=framework
     platform_shell=shell
     platform_controls=controls

@@ -1,6 +1,8 @@
 // A table that owns objects and names them with generation-checked handles.
 // A handle's value is (generation << 16) | slot; a removed slot's generation
-// moves on, so a stale handle resolves to null instead of to a newcomer.
+// moves on, so a stale handle resolves to null instead of to a newcomer. The
+// slot numbers end at 0xFFFF: a full table refuses the object with a null
+// handle, in every build, instead of handing out a value that is taken.
 #pragma once
 
 #include <cassert>
@@ -11,10 +13,15 @@
 template <class H, class Object>
 class HandleTable {
 public:
+    static constexpr std::uint32_t kLastSlot = 0xFFFF;
+
     // Slots below firstSlot are never used, which keeps small values (such as
     // the system-colour brush values 1..31) free of meaning for the caller.
-    explicit HandleTable(std::uint32_t firstSlot = 1) : m_firstSlot(firstSlot) { assert(firstSlot > 0); }
+    explicit HandleTable(std::uint32_t firstSlot = 1) : m_firstSlot(firstSlot) {
+        assert(firstSlot > 0 && firstSlot <= kLastSlot);
+    }
 
+    // Takes the object and names it; a full table frees it and answers null.
     H Add(std::unique_ptr<Object> object) {
         assert(object);
         std::uint32_t index;
@@ -23,8 +30,8 @@ public:
             m_free.pop_back();
         } else {
             index = static_cast<std::uint32_t>(m_slots.size());
+            if (index + m_firstSlot > kLastSlot) return H();
             m_slots.emplace_back();
-            assert(index + m_firstSlot <= 0xFFFF);
         }
         m_slots[index].object = std::move(object);
         ++m_count;

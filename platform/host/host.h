@@ -40,7 +40,7 @@ enum Modifier : unsigned {
 enum class MouseButton { Left, Right, Middle };
 
 struct KeyEvent {
-    unsigned virtualKey = 0;  // The platform's VK_ code.
+    unsigned virtualKey = 0;  // A VK_ code (virtual_keys.h).
     bool down = true;
     unsigned modifiers = 0;
 };

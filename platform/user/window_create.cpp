@@ -42,6 +42,10 @@ void AttachSurface(Window& window) {
 HWND AddWindow(WindowManager& manager, std::unique_ptr<Window> record) {
     Window& window = *record;
     HWND hwnd = manager.m_windows.Add(std::move(record));
+    if (!hwnd) {  // The table is full and has freed the record.
+        manager.m_creationLink.reset();
+        return hwnd;
+    }
     window.handle = hwnd;
     if (Window* parent = manager.Find(window.parent)) {
         parent->children.insert(parent->children.begin(), hwnd);
@@ -118,6 +122,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     cs.dwExStyle = exStyle;
 
     HWND hwnd = AddWindow(*manager, NewRecord(windowClass, cs, *placement));
+    if (!hwnd) return nullptr;
     if (!SendMessageA(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
         DestroyWindow(hwnd);
         return nullptr;

@@ -46,7 +46,9 @@ void SendDestroy(HWND hwnd) {
 void Unlink(WindowManager& manager, Window& window) {
     std::vector<HWND>& list =
         window.IsChild() && manager.Find(window.parent) ? manager.Find(window.parent)->children : manager.m_topLevels;
-    list.erase(std::remove(list.begin(), list.end(), window.handle), list.end());
+    // A handle is listed once; a parent frees its children from the front, so
+    // the search ends at once there.
+    if (auto at = std::find(list.begin(), list.end(), window.handle); at != list.end()) list.erase(at);
 }
 
 void ReleaseSurface(WindowManager& manager, Window& window) {

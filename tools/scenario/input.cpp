@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/base/utf8.h"
+#include "platform/host/virtual_keys.h"
 #include "platform/user/messages.h"
 
 namespace scenario {

@@ -6,7 +6,7 @@
 #include <charconv>
 
 #include "platform/host/host.h"
-#include "platform/user/messages.h"
+#include "platform/host/virtual_keys.h"
 
 namespace scenario {
 namespace {

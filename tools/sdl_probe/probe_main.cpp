@@ -18,7 +18,7 @@
 
 #include "platform/gdi/engine.h"
 #include "platform/host/sdl/sdl_host.h"
-#include "platform/user/messages.h"
+#include "platform/host/virtual_keys.h"
 #include "tools/sdl_probe/probe_scene.h"
 
 namespace {

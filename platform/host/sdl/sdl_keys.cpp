@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/host/host.h"
-#include "platform/user/messages.h"
+#include "platform/host/virtual_keys.h"
 
 namespace host::sdl {
 namespace {

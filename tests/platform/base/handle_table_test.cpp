@@ -34,6 +34,31 @@ TEST(HandleTable, NullAndUnknownValuesResolveToNull) {
     EXPECT_EQ(table.Resolve(HTHING::FromValue(handle.Value() + 1)), nullptr);
 }
 
+TEST(HandleTable, AFullTableRefusesTheObjectWithANullHandleAndTakesOneAgainOnceASlotIsFree) {
+    struct Counted {
+        int* alive;
+        explicit Counted(int* count) : alive(count) { ++*alive; }
+        ~Counted() { --*alive; }
+    };
+    int alive = 0;
+    HandleTable<HTHING, Counted> table(HandleTable<HTHING, Counted>::kLastSlot - 1);  // Two slots.
+    const HTHING first = table.Add(std::make_unique<Counted>(&alive));
+    const HTHING second = table.Add(std::make_unique<Counted>(&alive));
+    ASSERT_TRUE(first && second);
+
+    EXPECT_FALSE(table.Add(std::make_unique<Counted>(&alive)));
+    EXPECT_EQ(alive, 2) << "the refused object is freed";
+    EXPECT_EQ(table.Count(), 2u);
+    EXPECT_NE(table.Resolve(first), nullptr);
+    EXPECT_NE(table.Resolve(second), nullptr);
+
+    table.Remove(first);
+    const HTHING third = table.Add(std::make_unique<Counted>(&alive));
+    EXPECT_TRUE(third);
+    EXPECT_NE(third, first);
+    EXPECT_NE(third, second);
+}
+
 TEST(Handle, GdiHandlesWidenToTheGenericObjectAndBackExplicitly) {
     const HBRUSH brush = HBRUSH::FromValue(0x10123);
     const HGDIOBJ object = brush;

@@ -1,5 +1,8 @@
 // Object lifetimes: stale handles, stock objects, selected objects, the live
 // count, saved DC states.
+#include <algorithm>
+#include <vector>
+
 #include "tests/platform/gdi/gdi_fixture.h"
 
 namespace {
@@ -65,6 +68,39 @@ TEST_F(ObjectsTest, LiveObjectCountSeesEveryKindAndReturnsToZero) {
     EXPECT_TRUE(DeleteDC(memory));
     EXPECT_TRUE(DestroyIcon(icon));
     EXPECT_EQ(m_engine.LiveObjectCount(), before);
+}
+
+// Fills a table through `create` until it refuses; answers what it handed out.
+template <class H, class Create>
+std::vector<H> FillUntilRefused(Create create) {
+    std::vector<H> made;
+    for (int i = 0; i <= 0x10000; ++i) {
+        const H handle = create();
+        if (!handle) return made;
+        made.push_back(handle);
+    }
+    ADD_FAILURE() << "the table never filled";
+    return made;
+}
+
+TEST_F(ObjectsTest, FullTablesFailTheCreationWithANullHandleAndNeverRepeatALiveHandle) {
+    std::vector<HBRUSH> brushes = FillUntilRefused<HBRUSH>([] { return CreateSolidBrush(RGB(1, 2, 3)); });
+    ASSERT_FALSE(brushes.empty());
+    EXPECT_FALSE(CreatePen(PS_SOLID, 1, 0)) << "every kind of object shares the full table";
+    EXPECT_EQ(GetObjectType(brushes.front()), static_cast<DWORD>(OBJ_BRUSH));
+    ASSERT_TRUE(DeleteObject(brushes.back()));
+    brushes.pop_back();
+    const HPEN pen = CreatePen(PS_SOLID, 1, 0);
+    EXPECT_TRUE(pen) << "a freed slot is taken again";
+    EXPECT_EQ(GetObjectType(pen), static_cast<DWORD>(OBJ_PEN));
+    EXPECT_EQ(GetObjectType(brushes.front()), static_cast<DWORD>(OBJ_BRUSH));
+    for (HBRUSH brush : brushes) DeleteObject(brush);
+    DeleteObject(pen);
+
+    std::vector<HDC> dcs = FillUntilRefused<HDC>([this] { return CreateCompatibleDC(m_dc); });
+    EXPECT_FALSE(dcs.empty());
+    EXPECT_EQ(std::find(dcs.begin(), dcs.end(), m_dc), dcs.end()) << "no DC repeats the fixture's";
+    for (HDC dc : dcs) DeleteDC(dc);
 }
 
 TEST_F(ObjectsTest, MemoryDCStartsWithAOnePixelMonochromeBitmap) {

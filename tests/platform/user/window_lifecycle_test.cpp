@@ -2,6 +2,9 @@
 // destruction messages, failed creation, owned windows, stale handles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "tests/support/message_log.h"
 #include "tests/support/platform_test.h"
 
@@ -35,6 +38,30 @@ TEST_F(WindowLifecycleTest, CreateAnsweringMinusOneFailsAndDestroysTheWindow) {
     };
     EXPECT_FALSE(CreateTestWindow(windowSpec));
     EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(WindowLifecycleTest, AFullWindowTableFailsTheCreationBeforeAnyMessage) {
+    HWND parent = CreateTopLevel();
+    std::vector<HWND> children;
+    for (int i = 0; i <= 0x10000; ++i) {
+        HWND child = CreateWindowExA(0, kTestClass, "", WS_CHILD, 0, 0, 1, 1, parent, HMENU(), HINSTANCE(), nullptr);
+        if (!child) break;
+        children.push_back(child);
+    }
+    ASSERT_LT(children.size(), 0x10000u) << "the table never filled";
+
+    MessageLog log;
+    log.WatchNextCreated("refused");
+    EXPECT_FALSE(CreateWindowExA(0, kTestClass, "", WS_CHILD, 0, 0, 1, 1, parent, HMENU(), HINSTANCE(), nullptr));
+    EXPECT_TRUE(log.Entries().empty()) << log.Dump();
+    EXPECT_EQ(GetWindow(parent, GW_CHILD), children.back()) << "the parent's children are the live ones";
+    EXPECT_TRUE(IsWindow(children.front()));
+
+    ASSERT_TRUE(DestroyWindow(children.back()));
+    HWND again = CreateWindowExA(0, kTestClass, "", WS_CHILD, 0, 0, 1, 1, parent, HMENU(), HINSTANCE(), nullptr);
+    EXPECT_TRUE(again) << "a freed slot is taken again";
+    EXPECT_EQ(std::count(children.begin(), children.end(), again), 0) << "no live handle repeats";
+    EXPECT_TRUE(log.Entries().empty()) << "the refused window's spy is not handed on\n" << log.Dump();
 }
 
 TEST_F(WindowLifecycleTest, DestroyTellsParentsFirstAndFreesChildrenFirst) {

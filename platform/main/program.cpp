@@ -1,10 +1,8 @@
-// The demo program: the one application object, and the start that picks the
-// host showing its windows.
-#include "app/slatline_demo_app.h"
+// The program's start: the host that shows real windows, and on it the
+// program's one application object (its theApp), from InitInstance to the
+// end of its message loop.
 #include "platform/framework/app_main.h"
 #include "platform/host/sdl/host_choice.h"
-
-CSlatlineDemoApp theApp;
 
 int main() {
     const std::unique_ptr<host::Host> display = host::ChooseHost();
