@@ -2,8 +2,8 @@
 // each message it handles to one handler of its state. The state follows the
 // control-object pattern (control_object.h).
 #include "platform/controls/api/edit.h"
-#include "platform/controls/control_object.h"
 #include "platform/controls/edit_control.h"
+#include "platform/controls/object_class.h"
 
 namespace controls {
 namespace {
@@ -107,13 +107,7 @@ LRESULT EditControl::Route(UINT message, WPARAM wParam, LPARAM lParam) {
 EditControl* EditControl::FromWindow(HWND hwnd) { return ObjectOf<EditControl>(hwnd); }
 
 void RegisterEditControl() {
-    WNDCLASSA windowClass;
-    windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = &ObjectProcedure<EditControl>;
-    windowClass.cbWndExtra = kObjectBytes;
-    windowClass.hCursor = LoadCursorA(HINSTANCE(), IDC_IBEAM);
-    windowClass.lpszClassName = WC_EDIT;
-    RegisterClassA(&windowClass);
+    RegisterObjectClass<EditControl>({.name = WC_EDIT, .style = CS_DBLCLKS, .cursor = IDC_IBEAM});
 }
 
 }  // namespace controls
