@@ -1,22 +1,29 @@
 # slatline_public_headers: the headers the package installs. They are the
-# entry headers below, for programs that host the control (one not written yet
-# is passed over), and every header of the tree those include, so the
-# installed set always compiles on its own.
-set(slatline_entry_headers
-    listctrl/slatline.h
-    inplace/in_place_edit.h
-    inplace/in_place_button.h
-    platform/framework/framework.h
-    platform/framework/platform.h
-    platform/framework/app_main.h
-    platform/user/resources.h
-    platform/shell/system_folders.h
-    platform/host/headless/headless_host.h
-    toolbar/header_toolbar.h
-    folder/folder_picker.h)
-if(TARGET platform_host_sdl)
-  list(APPEND slatline_entry_headers platform/host/sdl/host_choice.h)
-endif()
+# platform's public headers, as the "public" lines of cmake/include_rules.txt
+# name them, the headers of the control's classes, and every header of the
+# tree those include, so the installed set always compiles on its own.
+set(slatline_entry_headers listctrl/slatline.h inplace/in_place_edit.h inplace/in_place_button.h
+                           toolbar/header_toolbar.h folder/folder_picker.h)
+set(rules ${CMAKE_SOURCE_DIR}/cmake/include_rules.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${rules})
+file(STRINGS ${rules} public_lines REGEX "^public ")
+foreach(line IN LISTS public_lines)
+  string(REGEX MATCH "^public ([^:]+):(.*)$" matched "${line}")
+  set(folder ${CMAKE_MATCH_1})
+  separate_arguments(names UNIX_COMMAND "${CMAKE_MATCH_2}")
+  # A host that is not built offers nothing.
+  if(folder STREQUAL "platform/host/sdl" AND NOT TARGET platform_host_sdl)
+    continue()
+  endif()
+  foreach(name IN LISTS names)
+    if(name MATCHES "^(.*)/\\*$")
+      file(GLOB found RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/${CMAKE_MATCH_1}/*.h)
+      list(APPEND slatline_entry_headers ${found})
+    else()
+      list(APPEND slatline_entry_headers ${folder}/${name})
+    endif()
+  endforeach()
+endforeach()
 
 set(slatline_public_headers)
 set(pending ${slatline_entry_headers})

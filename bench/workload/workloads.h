@@ -33,7 +33,7 @@ std::string RowText(int index);
 Report Start();
 // W2: `rows` rows appended one call each, then one synchronous repaint presented.
 Report Append(int rows);
-// W3: at `rows` rows (the figure is 100,000), the middle row
+// W3: at `rows` rows (100,000 unless told), the middle row
 // selected and moved down 1,000 times, each move followed by a synchronous
 // repaint presented.
 Report MoveDown(int rows);

@@ -3,7 +3,7 @@
 // the press rules (button_behavior.cpp) and report clicks.
 #include "platform/controls/button.h"
 
-#include "platform/controls/control_object.h"
+#include "platform/controls/object_class.h"
 
 namespace controls::button {
 
@@ -203,11 +203,6 @@ LRESULT Button::OnSetCheck(WPARAM check) {
 }  // namespace controls::button
 
 void controls::RegisterButtonClass() {
-    WNDCLASSA windowClass;
-    windowClass.style = 0;  // No CS_DBLCLKS: a quick second click is a second click.
-    windowClass.lpfnWndProc = &ObjectProcedure<button::Button>;
-    windowClass.cbWndExtra = kObjectBytes;
-    windowClass.hCursor = LoadCursorA(HINSTANCE(), IDC_ARROW);
-    windowClass.lpszClassName = WC_BUTTON;
-    RegisterClassA(&windowClass);
+    // No CS_DBLCLKS: a quick second click is a second click.
+    RegisterObjectClass<button::Button>({.name = WC_BUTTON});
 }

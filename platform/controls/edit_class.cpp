@@ -2,8 +2,8 @@
 // each message it handles to one handler of its state. The state follows the
 // control-object pattern (control_object.h).
 #include "platform/controls/api/edit.h"
-#include "platform/controls/control_object.h"
 #include "platform/controls/edit_control.h"
+#include "platform/controls/object_class.h"
 
 namespace controls {
 namespace {
@@ -97,6 +97,8 @@ LRESULT EditControl::Route(UINT message, WPARAM wParam, LPARAM lParam) {
             return OnPaste();
         case WM_CLEAR:
             return OnClear();
+        case WM_CONTEXTMENU:
+            return OnContextMenu(PointOf(lParam));
         default:
             return DefWindowProcA(m_hwnd, message, wParam, lParam);
     }
@@ -105,13 +107,7 @@ LRESULT EditControl::Route(UINT message, WPARAM wParam, LPARAM lParam) {
 EditControl* EditControl::FromWindow(HWND hwnd) { return ObjectOf<EditControl>(hwnd); }
 
 void RegisterEditControl() {
-    WNDCLASSA windowClass;
-    windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = &ObjectProcedure<EditControl>;
-    windowClass.cbWndExtra = kObjectBytes;
-    windowClass.hCursor = LoadCursorA(HINSTANCE(), IDC_IBEAM);
-    windowClass.lpszClassName = WC_EDIT;
-    RegisterClassA(&windowClass);
+    RegisterObjectClass<EditControl>({.name = WC_EDIT, .style = CS_DBLCLKS, .cursor = IDC_IBEAM});
 }
 
 }  // namespace controls

@@ -72,6 +72,9 @@ public:
     LRESULT OnPaste();
     LRESULT OnClear();
 
+    // The context menu (edit_context_menu.cpp) --------------------------------
+    LRESULT OnContextMenu(POINT screen);
+
 private:
     enum class Notify { No, Yes };
     enum class Scroll { No, ToCaret };

@@ -3,8 +3,8 @@
 // (font, redraw, focus, enable) and notifications.
 #include <utility>
 
-#include "platform/controls/control_object.h"
 #include "platform/controls/listbox.h"
+#include "platform/controls/object_class.h"
 
 namespace controls::listbox {
 namespace {
@@ -16,14 +16,8 @@ LPCSTR Text(LPARAM lParam) { return reinterpret_cast<LPCSTR>(lParam); }
 }  // namespace
 
 void RegisterListBoxClass() {
-    WNDCLASSA windowClass;
-    windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = &ObjectProcedure<ListBox>;
-    windowClass.cbWndExtra = kObjectBytes;
-    windowClass.hbrBackground = SysColorBrushValue(COLOR_WINDOW);
-    windowClass.hCursor = LoadCursorA(HINSTANCE(), IDC_ARROW);
-    windowClass.lpszClassName = WC_LISTBOX;
-    RegisterClassA(&windowClass);
+    RegisterObjectClass<ListBox>(
+        {.name = WC_LISTBOX, .style = CS_DBLCLKS, .background = SysColorBrushValue(COLOR_WINDOW)});
 }
 
 LRESULT ListBox::Route(UINT message, WPARAM wParam, LPARAM lParam) {

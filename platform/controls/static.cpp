@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/controls/api/static.h"
-#include "platform/controls/control_object.h"
 #include "platform/controls/control_text.h"
+#include "platform/controls/object_class.h"
 #include "platform/controls/paint_scopes.h"
 
 namespace controls {
@@ -131,13 +131,6 @@ private:
 
 }  // namespace
 
-void RegisterStaticClass() {
-    WNDCLASSA windowClass;
-    windowClass.lpfnWndProc = &ObjectProcedure<StaticControl>;
-    windowClass.cbWndExtra = kObjectBytes;
-    windowClass.hCursor = LoadCursorA(HINSTANCE(), IDC_ARROW);
-    windowClass.lpszClassName = WC_STATIC;
-    RegisterClassA(&windowClass);
-}
+void RegisterStaticClass() { RegisterObjectClass<StaticControl>({.name = WC_STATIC}); }
 
 }  // namespace controls

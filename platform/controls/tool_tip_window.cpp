@@ -3,7 +3,7 @@
 // requests, and the subclass by which it watches its tools' windows.
 #include <algorithm>
 
-#include "platform/controls/control_object.h"
+#include "platform/controls/object_class.h"
 #include "platform/controls/tool_tip_window.h"
 
 namespace controls::tooltip {
@@ -173,14 +173,6 @@ bool ToolTip::Watches(HWND toolWindow) const {
 
 namespace controls {
 
-void RegisterToolTipClass() {
-    WNDCLASSA windowClass;
-    windowClass.style = CS_SAVEBITS;
-    windowClass.lpfnWndProc = &ObjectProcedure<tooltip::ToolTip>;
-    windowClass.cbWndExtra = kObjectBytes;
-    windowClass.hCursor = LoadCursorA(HINSTANCE(), IDC_ARROW);
-    windowClass.lpszClassName = TOOLTIPS_CLASS;
-    RegisterClassA(&windowClass);
-}
+void RegisterToolTipClass() { RegisterObjectClass<tooltip::ToolTip>({.name = TOOLTIPS_CLASS, .style = CS_SAVEBITS}); }
 
 }  // namespace controls

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/base/utf8.h"
-#include "platform/controls/control_object.h"
+#include "platform/controls/object_class.h"
 #include "platform/controls/paint_scopes.h"
 #include "platform/controls/tree_view_window.h"
 
@@ -45,14 +45,8 @@ void TakeRecord(Item& item, const TVITEMA& record) {
 }  // namespace
 
 void RegisterTreeViewClass() {
-    WNDCLASSA windowClass;
-    windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = &ObjectProcedure<TreeView>;
-    windowClass.cbWndExtra = kObjectBytes;
-    windowClass.hbrBackground = SysColorBrushValue(COLOR_WINDOW);
-    windowClass.hCursor = LoadCursorA(HINSTANCE(), IDC_ARROW);
-    windowClass.lpszClassName = WC_TREEVIEW;
-    RegisterClassA(&windowClass);
+    RegisterObjectClass<TreeView>(
+        {.name = WC_TREEVIEW, .style = CS_DBLCLKS, .background = SysColorBrushValue(COLOR_WINDOW)});
 }
 
 LRESULT TreeView::Route(UINT message, WPARAM wParam, LPARAM lParam) {

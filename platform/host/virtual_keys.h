@@ -31,6 +31,7 @@ inline constexpr UINT VK_INSERT = 0x2D;
 inline constexpr UINT VK_DELETE = 0x2E;
 // '0'..'9' and 'A'..'Z' are their ASCII codes.
 inline constexpr UINT VK_LWIN = 0x5B;
+inline constexpr UINT VK_APPS = 0x5D;  // The menu key.
 inline constexpr UINT VK_NUMPAD0 = 0x60;
 inline constexpr UINT VK_F1 = 0x70;
 inline constexpr UINT VK_F2 = 0x71;

@@ -118,11 +118,34 @@ LRESULT MouseWheel(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
-// Alt+F4 closes the top-level window.
+// Alt+F4 closes the top-level window; Shift+F10 asks for the context menu.
 LRESULT SysKeyDown(HWND hwnd, WPARAM key) {
     Window* window = LookUp(hwnd);
-    if (!window || key != VK_F4) return 0;
-    PostMessageA(TopLevelOf(*window)->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (!window) return 0;
+    if (key == VK_F4) {
+        PostMessageA(TopLevelOf(*window)->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+    } else if (key == VK_F10 && (GetKeyState(VK_SHIFT) & 0x8000)) {
+        SendMessageA(hwnd, WM_CONTEXTMENU, static_cast<WPARAM>(hwnd.Value()), -1);
+    }
+    return 0;
+}
+
+LRESULT RightButtonUp(HWND hwnd, LPARAM clientPoint) {
+    POINT screen{GET_X_LPARAM(clientPoint), GET_Y_LPARAM(clientPoint)};
+    ClientToScreen(hwnd, &screen);
+    SendMessageA(hwnd, WM_CONTEXTMENU, static_cast<WPARAM>(hwnd.Value()),
+                 MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)));
+    return 0;
+}
+
+LRESULT KeyUp(HWND hwnd, WPARAM key) {
+    if (key == VK_APPS) SendMessageA(hwnd, WM_CONTEXTMENU, static_cast<WPARAM>(hwnd.Value()), -1);
+    return 0;
+}
+
+LRESULT ContextMenu(HWND hwnd, WPARAM from, LPARAM screenPoint) {
+    Window* window = LookUp(hwnd);
+    if (window && window->IsChild()) return SendMessageA(window->parent, WM_CONTEXTMENU, from, screenPoint);
     return 0;
 }
 

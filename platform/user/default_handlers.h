@@ -19,6 +19,11 @@ LRESULT Close(HWND hwnd);
 LRESULT MouseActivate(HWND hwnd, WPARAM topLevel, LPARAM hitAndMessage);
 LRESULT MouseWheel(HWND hwnd, WPARAM wParam, LPARAM lParam);
 LRESULT SysKeyDown(HWND hwnd, WPARAM key);
+// The gestures that ask for a context menu: the right button's release,
+// Shift+F10 and the menu key. WM_CONTEXTMENU goes up the parents until one answers it.
+LRESULT RightButtonUp(HWND hwnd, LPARAM clientPoint);
+LRESULT KeyUp(HWND hwnd, WPARAM key);
+LRESULT ContextMenu(HWND hwnd, WPARAM from, LPARAM screenPoint);
 LRESULT ControlColour(UINT message, HDC dc);
 LRESULT SetIcon(HWND hwnd, WPARAM kind, HICON icon);
 LRESULT GetIcon(HWND hwnd, WPARAM kind);

@@ -50,6 +50,12 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return defaults::MouseWheel(hwnd, wParam, lParam);
         case WM_SYSKEYDOWN:
             return defaults::SysKeyDown(hwnd, wParam);
+        case WM_KEYUP:
+            return defaults::KeyUp(hwnd, wParam);
+        case WM_RBUTTONUP:
+            return defaults::RightButtonUp(hwnd, lParam);
+        case WM_CONTEXTMENU:
+            return defaults::ContextMenu(hwnd, wParam, lParam);
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORLISTBOX:
         case WM_CTLCOLORBTN:

@@ -462,6 +462,45 @@ inline constexpr UINT ESB_ENABLE_BOTH = 0;
 inline constexpr UINT ESB_DISABLE_BOTH = 3;
 BOOL EnableScrollBar(HWND hwnd, int bar, UINT arrows);
 
+// Menus ---------------------------------------------------------------------------
+
+inline constexpr UINT MF_STRING = 0x0000;
+inline constexpr UINT MF_ENABLED = 0x0000;
+inline constexpr UINT MF_BYCOMMAND = 0x0000;
+inline constexpr UINT MF_GRAYED = 0x0001;
+inline constexpr UINT MF_DISABLED = 0x0002;
+inline constexpr UINT MF_BYPOSITION = 0x0400;
+inline constexpr UINT MF_SEPARATOR = 0x0800;
+inline constexpr UINT TPM_LEFTALIGN = 0x0000;
+inline constexpr UINT TPM_RIGHTBUTTON = 0x0002;
+inline constexpr UINT TPM_NONOTIFY = 0x0080;
+inline constexpr UINT TPM_RETURNCMD = 0x0100;
+
+// A popup menu: items in order, each a text with an optional &-mnemonic and a
+// command id, or a separator. Menus are handles of their own; a menu lives
+// until DestroyMenu.
+HMENU CreatePopupMenu();
+BOOL DestroyMenu(HMENU menu);
+BOOL IsMenu(HMENU menu);
+BOOL AppendMenuA(HMENU menu, UINT flags, UINT_PTR id, LPCSTR text);
+int GetMenuItemCount(HMENU menu);
+UINT GetMenuItemID(HMENU menu, int position);  // (UINT)-1 for a separator or no such item.
+int GetMenuStringA(HMENU menu, UINT item, LPSTR buffer, int capacity, UINT flags);
+// The item's MF_ flags, (UINT)-1 when there is none. Items are named by
+// command (MF_BYCOMMAND) or by position (MF_BYPOSITION).
+UINT GetMenuState(HMENU menu, UINT item, UINT flags);
+// MF_ENABLED, MF_GRAYED or MF_DISABLED; answers the previous state, or
+// (UINT)-1 when the item does not exist.
+UINT EnableMenuItem(HMENU menu, UINT item, UINT flags);
+// Shows the menu at the screen point, kept on the work area, as a popup that
+// never takes the activation or the focus, and runs its own loop until the
+// user chooses an item (Enter, a mnemonic, a click) or dismisses it
+// (Escape, a click elsewhere, the program losing the keyboard). `owner` is
+// sent WM_INITMENUPOPUP first. With TPM_RETURNCMD answers the command chosen
+// (0 for none); otherwise posts it to the owner (WM_COMMAND, WM_SYSCOMMAND
+// for the window menu) unless TPM_NONOTIFY, and answers whether one was.
+BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* ignored);
+
 // Beep and clipboard --------------------------------------------------------------
 
 BOOL MessageBeep(UINT type);

@@ -154,6 +154,17 @@ struct InputState {
     ClickRecord lastClick;
 };
 
+struct MenuItem {
+    UINT flags = 0;  // MF_SEPARATOR, MF_GRAYED, MF_DISABLED.
+    UINT_PTR id = 0;
+    std::string text;
+};
+
+struct Menu {
+    std::vector<MenuItem> items;
+    HWND systemMenuOf;  // The window whose window menu this is, or null.
+};
+
 class WindowManager {
 public:
     explicit WindowManager(host::Host& host) : m_host(host) {}
@@ -216,6 +227,8 @@ public:
     HCURSOR m_cursor;
     bool m_cursorShown = false;  // The host has been told a shape.
     std::optional<LeaveTracking> m_leaveTracking;
+    HandleTable<HMENU, Menu> m_menus;
+    HWND m_menuWindow;  // The menu shown by TrackPopupMenu; one at a time.
 
 private:
     host::Host& m_host;

@@ -173,6 +173,24 @@ TEST_F(ListEditingTest, FocusMovingAnywhereButTheButtonEndsTheEditAsEnterDoes) {
     EXPECT_EQ(Rows()[1], "moved");
 }
 
+TEST_F(ListEditingTest, TheEditsContextMenuKeepsTheEditOpenAndPastesIntoIt) {
+    StartEditing(1);
+    Host().SetClipboardText(" pasted");
+    Key(VK_END);
+    bool editOpenWhileShown = false;
+    Host().AddStep([&] {
+        editOpenWhileShown = m_api.EditItem() == 1 && IsWindowVisible(EditWindow()) && GetFocus() == EditWindow();
+        Host().Type("p");
+    });
+    Host().Click(CentreOf(EditWindow()), host::MouseButton::Right);
+    RunUntilIdle();
+    EXPECT_TRUE(editOpenWhileShown);
+    EXPECT_EQ(m_api.EditItem(), 1);
+    EXPECT_EQ(EditText(), "beta pasted");
+    Key(VK_RETURN);
+    EXPECT_EQ(Rows()[1], "beta pasted");
+}
+
 TEST_F(ListEditingTest, AnUnknownOrMissingNotificationChangesNothing) {
     StartEditing(1);
     IPC_NOTIFY notify;

@@ -14,7 +14,7 @@ trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 cp -r "$source/examples" "$work/examples"
-sources=("$work"/examples/folder_list/{folder_list,folder_list_dlg,folder_list_template,row_file,headless_run}.cpp)
+window_sources=("$work"/examples/folder_list/{folder_list,folder_list_dlg,folder_list_template,row_file}.cpp)
 
 fail() { echo "install_and_build: $*" >&2; exit 1; }
 
@@ -40,8 +40,15 @@ version=$(pkg-config --modversion slatline)
 grep -q "kVersionText = \"$version\"" "$prefix/include/slatline/slatline_version.h" ||
     fail "pkg-config's version $version is not the headers' version"
 read -r -a flags <<<"$(pkg-config --cflags --libs slatline)"
-"$cxx" -std=c++20 "${sources[@]}" "${flags[@]}" -o "$work/pkg-config-run"
+mkdir "$work/objects"
+for window_source in "${window_sources[@]}"; do
+    "$cxx" -std=c++20 -c "$window_source" "${flags[@]}" -o "$work/objects/$(basename "$window_source" .cpp).o"
+done
+"$cxx" -std=c++20 "$work/examples/folder_list/headless_run.cpp" "$work"/objects/*.o "${flags[@]}" -o "$work/pkg-config-run"
 check_run "$work/pkg-config-run"
+# The program itself, whose main is the platform's, links too.
+"$cxx" -std=c++20 "$work/examples/folder_list/folder_list_app.cpp" "$work"/objects/*.o "${flags[@]}" \
+      -o "$work/pkg-config-folder-list"
 
 cp "$source/tests/package/every_library.cpp" "$work/"
 "$cxx" -std=c++20 "$work/every_library.cpp" "${flags[@]}" -o "$work/every-library"

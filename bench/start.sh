@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# W1 from outside: the whole process, from its start to the demo's first
+# frame presented and its end, on the SDL host of the display in DISPLAY.
+# With hyperfine installed it does the timing; otherwise RUNS plain runs give
+# the median wall time. Either way the peak resident set of each run is
+# read by /usr/bin/time, and its largest value printed.
+#
+#   bench/start.sh BUILD-DIR [RUNS]
+set -euo pipefail
+
+build=${1:?usage: bench/start.sh BUILD-DIR [RUNS]}
+runs=${2:-20}
+program=$build/bench/slatline-workload
+
+if command -v hyperfine >/dev/null; then
+    hyperfine --warmup 3 --runs "$runs" "$program --host=sdl W1"
+fi
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+for _ in $(seq "$runs"); do
+    start=${EPOCHREALTIME/[.,]/}
+    /usr/bin/time -f "%M" -o "$out.rss" "$program" --host=sdl W1 >/dev/null
+    end=${EPOCHREALTIME/[.,]/}
+    echo "$(((end - start) / 1000)) $(cat "$out.rss")" >>"$out"
+done
+rm -f "$out.rss"
+sort -n "$out" | awk '{ wall[NR] = $1; if ($2 > rss) rss = $2 }
+    END { printf "W1 runs=%d median_wall_ms=%d min_wall_ms=%d peak_rss_mib=%.1f\n", NR, wall[int((NR + 1) / 2)], wall[1], rss / 1024 }'

@@ -1,0 +1,162 @@
+// The edit's context menu as a person opens and uses it: the right button,
+// Shift+F10 and the menu key; which items are available in which state;
+// choosing one does what its keys do; the focus stays with the edit.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/controls/api/edit.h"
+#include "tests/platform/controls/edit_fixture.h"
+
+namespace edit_test {
+namespace {
+
+enum Item { kUndo, kCut, kCopy, kPaste, kDelete, kSelectAll };
+
+class EditContextMenuTest : public EditTest {
+protected:
+    // Watches the edit for the menu it shows and records each item's availability.
+    void WatchMenus() { SetWindowSubclass(m_edit, &Watch, 1, reinterpret_cast<DWORD_PTR>(this)); }
+    static LRESULT Watch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+        if (message == WM_INITMENUPOPUP) {
+            auto* test = reinterpret_cast<EditContextMenuTest*>(self);
+            const HMENU menu = HMENU::FromValue(static_cast<std::uint32_t>(wParam));
+            test->available.clear();
+            for (int position = 0; position < GetMenuItemCount(menu); ++position) {
+                if (GetMenuItemID(menu, position) == static_cast<UINT>(-1)) continue;
+                test->available.push_back(
+                    !(GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)));
+            }
+        }
+        return DefSubclassProc(hwnd, message, wParam, lParam);
+    }
+    static HWND MenuWindow() { return FindWindowExA(HWND(), HWND(), "#32768", nullptr); }
+
+    // Right-clicks the edit's middle; `whileShown` runs with the menu open.
+    void RightClick(std::function<void()> whileShown) {
+        Host().AddStep(std::move(whileShown));
+        Click(m_edit, {100, 10}, host::MouseButton::Right);
+    }
+
+    std::vector<bool> available;  // Undo, Cut, Copy, Paste, Delete, Select All.
+};
+
+TEST_F(EditContextMenuTest, EachItemIsAvailableOnlyWhenTheEditCanDoIt) {
+    struct Case {
+        const char* what;
+        DWORD style;
+        const char* text;
+        std::pair<int, int> selection;
+        const char* clipboard;
+        bool typedFirst;
+        std::vector<bool> expected;  // Undo, Cut, Copy, Paste, Delete, Select All.
+    };
+    const Case cases[] = {
+        {"empty, nothing to paste", 0, "", {0, 0}, "", false, {false, false, false, false, false, false}},
+        {"text, caret only, something to paste",
+         0,
+         "hello",
+         {2, 2},
+         "x",
+         false,
+         {false, false, false, true, false, true}},
+        {"a selection", 0, "hello", {1, 3}, "", false, {false, true, true, false, true, true}},
+        {"all selected", 0, "hello", {0, -1}, "", false, {false, true, true, false, true, false}},
+        {"after typing", 0, "", {0, 0}, "", true, {true, false, false, false, false, true}},
+        {"read-only", ES_READONLY, "hello", {1, 3}, "x", false, {false, false, true, false, false, true}},
+        {"password", ES_PASSWORD, "hello", {1, 3}, "x", false, {false, false, false, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        MakeFocusedEdit(c.style | ES_AUTOHSCROLL, c.text);
+        WatchMenus();
+        if (c.typedFirst) Type("ab");
+        Send(EM_SETSEL, static_cast<WPARAM>(c.selection.first), c.selection.second);
+        Host().SetClipboardText(c.clipboard);
+        bool shown = false;
+        RightClick([&] {
+            shown = IsWindowVisible(MenuWindow()) != FALSE;
+            Host().Key(VK_ESCAPE);
+        });
+        EXPECT_TRUE(shown) << c.what;
+        EXPECT_EQ(available, c.expected) << c.what;
+        DestroyWindow(m_edit);
+    }
+}
+
+TEST_F(EditContextMenuTest, ChoosingAnItemDoesWhatItsKeysDo) {
+    struct Case {
+        const char* what;
+        std::string keys;  // Typed with the menu open: a mnemonic.
+        std::string text;
+        std::pair<DWORD, DWORD> selection;
+        std::string clipboard;
+    };
+    const Case cases[] = {
+        {"cut", "t", "ho", {1, 1}, "ell"},          {"copy", "c", "hello", {1, 4}, "ell"},
+        {"paste", "p", "hXYo", {3, 3}, "XY"},       {"delete", "d", "ho", {1, 1}, "XY"},
+        {"select all", "a", "hello", {0, 5}, "XY"},
+    };
+    for (const Case& c : cases) {
+        MakeFocusedEdit(ES_AUTOHSCROLL, "hello");
+        Host().SetClipboardText("XY");
+        Send(EM_SETSEL, 1, 4);
+        RightClick([&] { Host().Type(c.keys); });
+        EXPECT_FALSE(IsWindow(MenuWindow())) << c.what;
+        EXPECT_EQ(Text(), c.text) << c.what;
+        EXPECT_EQ(Selection(), c.selection) << c.what;
+        EXPECT_EQ(Host().ClipboardText(), c.clipboard) << c.what;
+        DestroyWindow(m_edit);
+    }
+}
+
+TEST_F(EditContextMenuTest, UndoFromTheMenuTakesBackTheTyping) {
+    MakeFocusedEdit(ES_AUTOHSCROLL, "");
+    Type("abc");
+    RightClick([&] { Host().Type("u"); });
+    EXPECT_EQ(Text(), "");
+}
+
+TEST_F(EditContextMenuTest, ShiftF10AndTheMenuKeyOpenItAtTheCaretAndTheFocusStays) {
+    for (const bool menuKey : {false, true}) {
+        MakeFocusedEdit(ES_AUTOHSCROLL, "hello");
+        Send(EM_SETSEL, 5, 5);
+        RECT shown{};
+        HWND focusWhileShown;
+        Host().AddStep([&] {
+            GetWindowRect(MenuWindow(), &shown);
+            focusWhileShown = GetFocus();
+            Host().Key(VK_ESCAPE);
+        });
+        if (menuKey)
+            Key(VK_APPS);
+        else
+            Key(VK_F10, host::kShift);
+        RECT edit;
+        GetWindowRect(m_edit, &edit);
+        POINT caret;
+        GetCaretPos(&caret);
+        ClientToScreen(m_edit, &caret);
+        EXPECT_EQ(shown.left, caret.x) << menuKey;
+        EXPECT_GT(shown.top, edit.top) << menuKey;
+        EXPECT_LT(shown.top, edit.bottom) << menuKey;
+        EXPECT_EQ(focusWhileShown, m_edit) << menuKey;
+        EXPECT_EQ(GetFocus(), m_edit) << menuKey;
+        EXPECT_EQ(Text(), "hello") << "the keys went to the menu, not the edit";
+        DestroyWindow(m_edit);
+    }
+}
+
+TEST_F(EditContextMenuTest, ARightClickOnAnEditWithoutTheFocusGivesItTheFocus) {
+    MakeEdit(ES_AUTOHSCROLL, "hello");
+    SetFocus(m_parent);
+    RunUntilIdle();
+    HWND focusWhileShown;
+    RightClick([&] {
+        focusWhileShown = GetFocus();
+        Host().Key(VK_ESCAPE);
+    });
+    EXPECT_EQ(focusWhileShown, m_edit);
+}
+
+}  // namespace
+}  // namespace edit_test
