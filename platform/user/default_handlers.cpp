@@ -7,6 +7,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/user/nonclient.h"
 #include "platform/user/tree.h"
+#include "platform/user/window_menu.h"
 
 namespace user::defaults {
 
@@ -93,6 +94,9 @@ LRESULT SysCommand(HWND hwnd, WPARAM command) {
         case SC_RESTORE:
             ShowWindow(hwnd, SW_RESTORE);
             return 0;
+        case SC_MOVE:
+            MoveByKeyboard(hwnd);
+            return 0;
         default:
             return 0;
     }
@@ -118,12 +122,15 @@ LRESULT MouseWheel(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
-// Alt+F4 closes the top-level window; Shift+F10 asks for the context menu.
+// Alt+F4 closes the top-level window, Alt+Space opens its window menu;
+// Shift+F10 asks for the context menu.
 LRESULT SysKeyDown(HWND hwnd, WPARAM key) {
     Window* window = LookUp(hwnd);
     if (!window) return 0;
     if (key == VK_F4) {
         PostMessageA(TopLevelOf(*window)->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+    } else if (key == VK_SPACE) {
+        ShowWindowMenu(hwnd);
     } else if (key == VK_F10 && (GetKeyState(VK_SHIFT) & 0x8000)) {
         SendMessageA(hwnd, WM_CONTEXTMENU, static_cast<WPARAM>(hwnd.Value()), -1);
     }

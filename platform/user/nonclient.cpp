@@ -2,6 +2,7 @@
 // (borders, edges, caption with its close box, scroll-bar strips), its hit
 // test, its painting, and the mouse on the caption and the close box.
 #include "platform/user/nonclient.h"
+#include "platform/user/window_menu.h"
 
 #include <cstring>
 
@@ -57,6 +58,7 @@ FrameLayout LayoutFrame(const Window& window, const RECT& windowArea) {
         const int height = GetSystemMetrics(SM_CYCAPTION);
         layout.caption = {inner.left, inner.top, inner.right, inner.top + height - 1};
         if (window.style & WS_SYSMENU) {
+            layout.windowMenuBox = {inner.left, inner.top, inner.left + height, inner.top + height - 1};
             const int box = height - 5;
             layout.closeBox = {inner.right - 2 - box, inner.top + 2, inner.right - 2, inner.top + 2 + box};
         }
@@ -119,6 +121,7 @@ LRESULT NcHitTest(HWND hwnd, POINT screen) {
     if (PtInRect(&window->client, local)) return HTCLIENT;
     const FrameLayout layout = LayoutFrame(*window, area);
     if (PtInRect(&layout.closeBox, local)) return HTCLOSE;
+    if (PtInRect(&layout.windowMenuBox, local) && !window->IsChild()) return HTSYSMENU;
     if (PtInRect(&layout.caption, local)) return HTCAPTION;
     if (PtInRect(&layout.verticalBar, local) || PtInRect(&layout.horizontalBar, local)) {
         const LRESULT bar = scroll_bars::HitTest(hwnd, local);
@@ -271,6 +274,9 @@ LRESULT NcLeftButtonDown(HWND hwnd, LRESULT hitTest, POINT screen) {
             break;
         case HTCAPTION:
             if (!window->IsChild()) TrackCaptionDrag(hwnd, screen);
+            break;
+        case HTSYSMENU:
+            ShowWindowMenu(hwnd);
             break;
         case HTVSCROLL:
         case HTHSCROLL:

@@ -9,6 +9,7 @@ namespace user {
 // The parts of a window's frame, in window coordinates; empty when absent.
 struct FrameLayout {
     RECT caption;
+    RECT windowMenuBox;  // The caption's left end, that opens the window menu.
     RECT closeBox;
     RECT verticalBar;
     RECT horizontalBar;

@@ -500,6 +500,11 @@ UINT EnableMenuItem(HMENU menu, UINT item, UINT flags);
 // (0 for none); otherwise posts it to the owner (WM_COMMAND, WM_SYSCOMMAND
 // for the window menu) unless TPM_NONOTIFY, and answers whether one was.
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* ignored);
+// The window menu of a top-level window: Move, Minimize and Restore as its
+// styles allow, and Close; made on the first call, it goes with the window.
+// Alt+Space and a press on the caption's left end open it; its commands
+// arrive as WM_SYSCOMMAND. `revert` is not served (the menu is never changed).
+HMENU GetSystemMenu(HWND hwnd, BOOL revert);
 
 // Beep and clipboard --------------------------------------------------------------
 

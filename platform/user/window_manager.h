@@ -80,6 +80,7 @@ struct Window {
     RECT restoredRect;
     Lifecycle lifecycle = Lifecycle::Alive;
     HWND savedFocus;
+    HMENU windowMenu;  // Top-level windows only: made by the first GetSystemMenu, goes with the window.
     // The scroll bars' state, made when a bar's state is first set.
     std::unique_ptr<scroll_bars::WindowBars, scroll_bars::FreeBars> scrollBars;
 
