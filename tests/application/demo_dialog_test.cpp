@@ -133,11 +133,41 @@ TEST_F(DemoDialogTest, OkCancelEscapeAndTheCloseBoxEachEndTheDialog) {
         {"Escape", [&](HWND) { m_host.Key(VK_ESCAPE); }, IDCANCEL},
         {"Enter", [&](HWND) { m_host.Key(VK_RETURN); }, IDOK},
         {"close box", [&](HWND) { m_host.Post(host::CloseEvent{m_host.ZOrder().front()}); }, IDCANCEL},
+        {"the window menu's Close",
+         [&](HWND) {
+             m_host.Key(VK_SPACE, host::kAlt);
+             m_host.AddStep([&] { m_host.Type("c"); });
+         },
+         IDCANCEL},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run({c.end}), c.result) << c.how;
         EXPECT_EQ(m_host.ZOrder().size(), 0u) << c.how << ": the dialog's window is gone";
     }
+}
+
+TEST_F(DemoDialogTest, TheWindowMenusMoveTakesTheArrowKeysAndLeavesTheDialogWorking) {
+    RECT before{}, after{};
+    HWND focusBefore, focusAfter;
+    Run({[&](HWND dialog) {
+        GetWindowRect(dialog, &before);
+        focusBefore = GetFocus();
+        m_host.Key(VK_SPACE, host::kAlt);
+        m_host.AddStep([&] { m_host.Type("m"); });
+        m_host.AddStep([&] {
+            for (unsigned key : {VK_LEFT, VK_LEFT, VK_UP, VK_RETURN}) m_host.Key(key);
+        });
+        m_host.AddStep([&, dialog] {
+            GetWindowRect(dialog, &after);
+            focusAfter = GetFocus();
+            m_host.Key(VK_ESCAPE);
+        });
+    }});
+    EXPECT_EQ(after.left, before.left - 16);
+    EXPECT_EQ(after.top, before.top - 8);
+    EXPECT_EQ(after.right - after.left, before.right - before.left);
+    EXPECT_TRUE(focusBefore);
+    EXPECT_EQ(focusAfter, focusBefore) << "the focus stays through the menu and the move";
 }
 
 class DemoOnASmallScreenTest : public DemoDialogTest {

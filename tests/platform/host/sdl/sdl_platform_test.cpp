@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,60 @@ TEST_F(SdlPlatformOnDisplay, AToolTipShowsOnTheDisplayBelowThePointer) {
     EXPECT_EQ(x, client.x + 20);
     EXPECT_EQ(y, client.y + 40);
     EXPECT_EQ(GetActiveWindow(), dialog);
+}
+
+// The edit's context menu on the display: shown on top at its place while
+// the dialog keeps the activation and the X keyboard and the edit keeps the
+// focus. The menu's own loop runs the timer that looks and then ends it.
+struct MenuLook {
+    int ticks = 0;
+    bool seen = false;
+    std::optional<std::uint32_t> margin;
+    HWND active, focus;
+    SDL_Window* keyboard = nullptr;
+    RECT rect{};
+};
+constexpr LPCSTR kLookProp = "MenuLook";  // The dialog's property holding the test's record.
+
+void LookAtMenu(HWND dialog, UINT, UINT_PTR, DWORD) {
+    MenuLook& look = *static_cast<MenuLook*>(GetPropA(dialog, kLookProp));
+    const HWND menu = FindWindowExA(HWND(), HWND(), "#32768", nullptr);
+    if (!menu || ++look.ticks < 8 || look.seen) return;  // Whatever X does with the keyboard happens first.
+    look.seen = true;
+    GetWindowRect(menu, &look.rect);
+    look.margin = x_display::ScreenPixel(look.rect.left + 6, look.rect.top + 6);
+    look.active = GetActiveWindow();
+    look.focus = GetFocus();
+    look.keyboard = SDL_GetKeyboardFocus();
+    PostMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0);
+}
+
+TEST_F(SdlPlatformOnDisplay, TheEditsContextMenuShowsOnTopAndNeverTakesTheKeyboard) {
+    HWND dialog = MakeDialog();
+    HWND edit = CreateWindowExA(0, WC_EDIT, "text", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 150, 24, dialog, HMENU(),
+                                HINSTANCE(), nullptr);
+    ASSERT_TRUE(edit);
+    SetFocus(edit);
+    POINT at{40, 20};
+    ClientToScreen(edit, &at);
+    MenuLook look;
+    SetPropA(dialog, kLookProp, &look);
+    SetTimer(dialog, 1, 50, LookAtMenu);
+    SendMessageA(edit, WM_CONTEXTMENU, static_cast<WPARAM>(edit.Value()),
+                 MAKELPARAM(static_cast<WORD>(at.x), static_cast<WORD>(at.y)));
+    KillTimer(dialog, 1);
+    RemovePropA(dialog, kLookProp);
+    ASSERT_TRUE(look.seen);
+    EXPECT_EQ(look.rect.left, at.x);
+    EXPECT_EQ(look.rect.top, at.y);
+    ASSERT_TRUE(look.margin);
+    const COLORREF menu = GetSysColor(COLOR_MENU);
+    EXPECT_EQ(*look.margin, (std::uint32_t{GetRValue(menu)} << 16) | (GetGValue(menu) << 8) | GetBValue(menu));
+    EXPECT_EQ(look.active, dialog);
+    EXPECT_EQ(look.focus, edit);
+    EXPECT_EQ(look.keyboard, SdlWindowTitled("dialog"));
+    EXPECT_FALSE(IsWindow(FindWindowExA(HWND(), HWND(), "#32768", nullptr)));
+    EXPECT_EQ(GetFocus(), edit);
 }
 
 }  // namespace
