@@ -349,10 +349,10 @@ TEST_F(DemoDialogTest, TextOfEveryScriptIsTypedMeasuredAndDrawn) {
              }
              GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
              textWidth = size.cx;
-             LOGFONTA spec{};
-             GetObjectA(font ? HGDIOBJ(font) : GetStockObject(SYSTEM_FONT), sizeof spec, &spec);
-             std::strncpy(spec.lfFaceName, "Droid Sans Fallback", LF_FACESIZE - 1);
-             HFONT cjk = CreateFontIndirectA(&spec);
+             LOGFONTA logFont{};
+             GetObjectA(font ? HGDIOBJ(font) : GetStockObject(SYSTEM_FONT), sizeof logFont, &logFont);
+             std::strncpy(logFont.lfFaceName, "Droid Sans Fallback", LF_FACESIZE - 1);
+             HFONT cjk = CreateFontIndirectA(&logFont);
              SelectObject(dc, cjk);
              GetTextExtentPoint32A(dc, characters[1].data(), static_cast<int>(characters[1].size()), &size);
              fallbackWidth = size.cx;

@@ -193,10 +193,10 @@ TEST_F(TextTest, InkTakesTheTextColourAndUtf8IsOneCharacter) {
 // CJK fallback face), drawn and measured exactly as that face draws them.
 TEST_F(TextTest, CharactersTheFaceLacksComeFromAFaceThatHasThem) {
     const auto fontOf = [](const char* face) {
-        LOGFONTA spec{};
-        spec.lfHeight = -13;
-        std::strncpy(spec.lfFaceName, face, LF_FACESIZE - 1);
-        return CreateFontIndirectA(&spec);
+        LOGFONTA logFont{};
+        logFont.lfHeight = -13;
+        std::strncpy(logFont.lfFaceName, face, LF_FACESIZE - 1);
+        return CreateFontIndirectA(&logFont);
     };
     HFONT main = fontOf("DejaVu Sans");
     HFONT cjk = fontOf("Droid Sans Fallback");

@@ -17,15 +17,15 @@ constexpr DWORD kFramed = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
 class WindowMenuTest : public PlatformTest {
 protected:
     HWND MakeWindow(DWORD style) {
-        WindowSpec spec;
-        spec.style = style;
-        spec.rect = {100, 100, 400, 300};
-        spec.handler = [this](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+        WindowSpec windowSpec;
+        windowSpec.style = style;
+        windowSpec.rect = {100, 100, 400, 300};
+        windowSpec.handler = [this](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
             if (message == WM_SYSCOMMAND) commands.push_back(wParam & 0xFFF0);
             if (message == WM_CLOSE) ++closes;
             return std::nullopt;
         };
-        window = CreateTestWindow(spec);
+        window = CreateTestWindow(windowSpec);
         SetFocus(window);
         RunUntilIdle();
         return window;
