@@ -91,8 +91,10 @@ ParseResult Parse(const std::string& text) {
         }
     }
     for (const auto& [name, folder] : result.table.folders) {
-        for (const auto& used : folder.uses) {
-            if (!result.table.folders.contains(used)) result.errors.push_back(name + " uses unknown " + used);
+        for (const auto* used : {&folder.uses, &folder.usesWhole}) {
+            for (const std::string& other : *used) {
+                if (!result.table.folders.contains(other)) result.errors.push_back(name + " uses unknown " + other);
+            }
         }
     }
     return result;

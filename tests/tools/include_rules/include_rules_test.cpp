@@ -120,8 +120,9 @@ TEST_F(PlantedTree, AllowedIncludesPass) {
 }
 
 TEST(IncludeRulesTable, MalformedLinesAndUnknownFoldersAreReported) {
-    const auto parsed = include_rules::Parse("a:\nb: a c\njust words\nx y: a\n");
-    const std::vector<std::string> expected = {"line 3: no ':'", "line 4: one folder before ':'", "b uses unknown c"};
+    const auto parsed = include_rules::Parse("a:\nb: a c d/*\njust words\nx y: a\n");
+    const std::vector<std::string> expected = {"line 3: no ':'", "line 4: one folder before ':'", "b uses unknown c",
+                                               "b uses unknown d"};
     EXPECT_EQ(parsed.errors, expected);
 }
 
