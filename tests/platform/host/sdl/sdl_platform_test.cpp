@@ -7,7 +7,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +19,7 @@
 #include "platform/controls/tool_tip_window.h"
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/user/instance.h"
+#include "tests/platform/host/sdl/on_display.h"
 #include "tests/platform/host/sdl/x_display.h"
 
 namespace {
@@ -47,14 +47,11 @@ LRESULT CountLeaves(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_
 
 using x_display::CursorPicture;
 
-class SdlPlatformOnDisplay : public ::testing::Test {
+class SdlPlatformOnDisplay : public OnDisplayTest {
 protected:
     void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || *display == '\0') GTEST_SKIP() << "no DISPLAY";
-        std::string why;
-        m_host = host::sdl::CreateSdlHost(&why);
-        if (!m_host) GTEST_SKIP() << why;
+        OnDisplayTest::SetUp();
+        if (IsSkipped()) return;
         m_instance = std::make_unique<user::Instance>(*m_host);
         WNDCLASSA windowClass;
         windowClass.lpfnWndProc = DefWindowProcA;
@@ -105,7 +102,6 @@ protected:
         return picture.value_or(CursorPicture{});
     }
 
-    std::unique_ptr<host::Host> m_host;
     std::unique_ptr<user::Instance> m_instance;
 };
 
