@@ -2,6 +2,11 @@
 // through its cracker.
 #include "platform/framework/message_dispatch.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "platform/framework/cmd_target.h"
 #include "platform/framework/dc.h"
 #include "platform/framework/wnd.h"
@@ -48,12 +53,59 @@ bool MatchesReflected(const MessageEntry& entry, UINT message, RawParams raw) {
     }
 }
 
+// A chain's fixed-message entries by message number, the first of each
+// number in search order. Tables are static, so each chain's index is built
+// once, at its first lookup, and serves every message that only a fixed
+// entry can match.
+class FixedIndex {
+public:
+    explicit FixedIndex(const MessageMap* map) {
+        for (; map; map = map->base) {
+            for (std::size_t i = 0; i < map->count; ++i) {
+                const MessageEntry& entry = map->entries[i];
+                if (entry.kind == EntryKind::Message) m_entries.emplace_back(entry.message, &entry);
+            }
+        }
+        std::stable_sort(m_entries.begin(), m_entries.end(),
+                         [](const Slot& a, const Slot& b) { return a.first < b.first; });
+        m_entries.erase(std::unique(m_entries.begin(), m_entries.end(),
+                                    [](const Slot& a, const Slot& b) { return a.first == b.first; }),
+                        m_entries.end());
+    }
+
+    const MessageEntry* Find(UINT message) const {
+        const auto found = std::lower_bound(m_entries.begin(), m_entries.end(), message,
+                                            [](const Slot& slot, UINT number) { return slot.first < number; });
+        return found != m_entries.end() && found->first == message ? found->second : nullptr;
+    }
+
+private:
+    using Slot = std::pair<UINT, const MessageEntry*>;
+    std::vector<Slot> m_entries;
+};
+
+const FixedIndex& IndexOf(const MessageMap* map) {
+    static std::unordered_map<const MessageMap*, FixedIndex> indexes;
+    return indexes.try_emplace(map, map).first->second;
+}
+
+// Commands, notifications and registered messages depend on more than the
+// message number (parameters, numbers assigned at run time); every other
+// message can match fixed entries only.
+bool OnlyFixedEntriesMatch(UINT message) {
+    return message != WM_COMMAND && message != WM_NOTIFY &&
+           (message < WM_REGISTERED_FIRST || message > WM_REGISTERED_LAST);
+}
+
 }  // namespace
 
 CWnd* WindowObjectFromHandle(HWND hWnd) { return CWnd::FromHandle(hWnd); }
 CDC* DcObjectFromHandle(HDC hDC) { return CDC::FromHandle(hDC); }
 
 const MessageEntry* FindEntry(const MessageMap* map, Lookup lookup, UINT message, RawParams raw) {
+    if (map && OnlyFixedEntriesMatch(message)) {
+        return lookup == Lookup::Ordinary ? IndexOf(map).Find(message) : nullptr;
+    }
     const auto matches = lookup == Lookup::Ordinary ? MatchesOrdinary : MatchesReflected;
     for (; map; map = map->base) {
         for (std::size_t i = 0; i < map->count; ++i) {
