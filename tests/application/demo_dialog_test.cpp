@@ -44,6 +44,16 @@ protected:
         m_host.Key(VK_F2);
     }
 
+    // The edit is over, its text kept in the row, the focus back on the list.
+    static void ExpectEditEndedWithRow(HWND dialog, int row, const char* expected) {
+        const HWND list = GetDlgItem(dialog, IDC_DIRLIST);
+        char text[MAX_PATH] = {};
+        SendMessageA(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text));
+        EXPECT_STREQ(text, expected);
+        EXPECT_FALSE(IsWindowVisible(FindWindowExA(list, HWND(), WC_EDIT, nullptr)));
+        EXPECT_EQ(GetFocus(), list);
+    }
+
     POINT ScreenOf(HWND hwnd, POINT client) const {
         ClientToScreen(hwnd, &client);
         return client;
@@ -283,12 +293,7 @@ TEST_F(DemoDialogTest, TabInTheInPlaceEditEndsTheEditKeepingTheText) {
              m_host.Key(VK_TAB);
          },
          [&](HWND dialog) {
-             const HWND list = GetDlgItem(dialog, IDC_DIRLIST);
-             char text[MAX_PATH] = {};
-             SendMessageA(list, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(text));
-             EXPECT_STREQ(text, "/srv");
-             EXPECT_FALSE(IsWindowVisible(FindWindowExA(list, HWND(), WC_EDIT, nullptr)));
-             EXPECT_EQ(GetFocus(), list);
+             ExpectEditEndedWithRow(dialog, 1, "/srv");
              EndDialog(dialog, IDOK);
          }});
 }
@@ -304,12 +309,7 @@ TEST_F(DemoDialogTest, SwitchingToAnotherProgramEndsTheEditWithoutTakingTheKeybo
              m_host.SwitchToOtherProgram();
          },
          [&](HWND dialog) {
-             const HWND list = GetDlgItem(dialog, IDC_DIRLIST);
-             char text[MAX_PATH] = {};
-             SendMessageA(list, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(text));
-             EXPECT_STREQ(text, "/srv");
-             EXPECT_FALSE(IsWindowVisible(FindWindowExA(list, HWND(), WC_EDIT, nullptr)));
-             EXPECT_EQ(GetFocus(), list);
+             ExpectEditEndedWithRow(dialog, 1, "/srv");
              EXPECT_EQ(m_host.KeyboardSurface(), 0u) << "the other program keeps the keyboard";
              EndDialog(dialog, IDOK);
          }});
