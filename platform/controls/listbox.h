@@ -101,6 +101,7 @@ public:
     DWORD Style() const;
     Mode SelectionMode() const;
     bool IsOwnerDrawn() const;
+    static bool IsOwnerDrawn(DWORD style);
 
     // The row height, asking the owner (owner-drawn) or the font the first
     // time it is needed.

@@ -11,10 +11,11 @@ namespace controls::listbox {
 // the row's item data and no text. Index -1 is an LB_ADDSTRING: it appends,
 // or finds the sorted place with LBS_SORT.
 LRESULT ListBox::InsertRow(int index, LPARAM item) {
-    const bool strings = !IsOwnerDrawn() || (Style() & LBS_HASSTRINGS) != 0;
+    const DWORD style = Style();
+    const bool strings = !IsOwnerDrawn(style) || (style & LBS_HASSTRINGS) != 0;
     const std::string_view text = strings && item != 0 ? reinterpret_cast<LPCSTR>(item) : "";
     const DWORD data = strings ? 0 : static_cast<DWORD>(item);
-    if (index == -1 && strings && (Style() & LBS_SORT) != 0) index = m_rows.SortedPosition(text);
+    if (index == -1 && strings && (style & LBS_SORT) != 0) index = m_rows.SortedPosition(text);
     const int at = m_rows.Insert(index, text, data);
     if (at < 0) return LB_ERR;
     m_selection.RowInserted(at);

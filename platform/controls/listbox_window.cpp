@@ -136,7 +136,9 @@ Mode ListBox::SelectionMode() const {
     return Mode::Single;
 }
 
-bool ListBox::IsOwnerDrawn() const { return (Style() & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
+bool ListBox::IsOwnerDrawn() const { return IsOwnerDrawn(Style()); }
+
+bool ListBox::IsOwnerDrawn(DWORD style) { return (style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
 
 void ListBox::Notify(WORD code) {
     if ((Style() & LBS_NOTIFY) == 0) return;

@@ -39,8 +39,8 @@ RECT RowScroll::RowRect(int row) {
 
 bool RowScroll::SetTop(int top) {
     const int count = m_rows.RowCount();
-    const int maxTop = count == 0 ? 0 : std::max(0, count - PageRows());
-    const int clamped = std::clamp(top, 0, maxTop);
+    // A top at or above the first row needs no page: nothing is smaller.
+    const int clamped = top <= 0 || count == 0 ? 0 : std::min(top, std::max(0, count - PageRows()));
     if (clamped == m_top) return false;
     const int dy = count == 0 ? 0 : (m_top - clamped) * m_rows.RowHeight();
     m_top = clamped;
