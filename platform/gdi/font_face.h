@@ -17,6 +17,7 @@
 
 typedef struct FT_LibraryRec_* FT_Library;
 typedef struct FT_FaceRec_* FT_Face;
+typedef struct _FcConfig FcConfig;
 struct LOGFONTA;
 
 namespace gdi {
@@ -87,9 +88,10 @@ private:
 
 class FontLibrary {
 public:
-    // Faces come from the font configuration, and every name it does not
-    // know from the fallback face's files in `fallbackDirectory`.
-    explicit FontLibrary(std::string fallbackDirectory = kFallbackDirectory);
+    // Faces come from `configuration` (unless told, the system's font
+    // configuration, loaded once for the process), and every name it does
+    // not know from the fallback face's files in `fallbackDirectory`.
+    explicit FontLibrary(std::string fallbackDirectory = kFallbackDirectory, FcConfig* configuration = nullptr);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -114,8 +116,10 @@ private:
     // picks it for that character; null when no installed face has it.
     FontFace* FallbackFor(char32_t character, LONG height, bool bold, bool italic);
     std::string FallbackFile(bool bold, bool italic) const;
+    FcConfig* Configuration() const;
 
     std::string m_fallbackDirectory;
+    FcConfig* m_configuration;
     FT_Library m_library = nullptr;
     std::map<std::string, std::string> m_paths;
     // Faces live as long as the library: the glyph cache keys on their addresses.

@@ -23,15 +23,47 @@ inline constexpr const char* kFallbackFamily = "DejaVu Sans";
 inline constexpr const char* kFallbackPackage = "fonts-dejavu-core";
 inline constexpr LONG kBoldFrom = 600;
 
-// The font configuration's best match for `pattern` in the given style
-// (null for none); takes the pattern.
-FcPattern* MatchStyled(FcPattern* pattern, bool bold, bool italic) {
+// Whether the configuration names a directory for font caches; without one
+// fontconfig's own start adds its fallback directories.
+bool HasCacheDirectory(FcConfig* config) {
+    FcStrList* directories = FcConfigGetCacheDirs(config);
+    if (directories == nullptr) return false;
+    const bool any = FcStrListNext(directories) != nullptr;
+    FcStrListDone(directories);
+    return any;
+}
+
+// The system's font configuration: the files it names and the fonts in its
+// directories, as fontconfig's own start reads them, without the rule
+// templates it also parses for configuration tools (some 40 % of its cost).
+// Where the files are missing or broken, fontconfig's own start supplies its
+// built-in fallback.
+FcConfig* LoadSystemConfiguration() {
+    FcConfig* config = FcConfigCreate();
+    if (config != nullptr && FcConfigParseAndLoad(config, nullptr, FcTrue) && HasCacheDirectory(config) &&
+        FcConfigBuildFonts(config)) {
+        return config;
+    }
+    if (config != nullptr) FcConfigDestroy(config);
+    return FcInitLoadConfigAndFonts();
+}
+
+// Loaded once for the process, by the first library that needs it, and kept
+// to the end as fontconfig keeps its own.
+FcConfig* SystemConfiguration() {
+    static FcConfig* const config = LoadSystemConfiguration();
+    return config;
+}
+
+// The configuration's best match for `pattern` in the given style (null for
+// none); takes the pattern.
+FcPattern* MatchStyled(FcConfig* config, FcPattern* pattern, bool bold, bool italic) {
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_OBLIQUE : FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
     return match;
 }
@@ -42,27 +74,27 @@ std::string StringOf(FcPattern* match, const char* property) {
     return reinterpret_cast<const char*>(value);
 }
 
-// The file the font configuration picks for a family, with the family it
+// The file the configuration picks for a family, with the family it
 // actually matched; empty when it finds nothing.
-std::pair<std::string, std::string> MatchFamily(const std::string& name, bool bold, bool italic) {
+std::pair<std::string, std::string> MatchFamily(FcConfig* config, const std::string& name, bool bold, bool italic) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
-    FcPattern* match = MatchStyled(pattern, bold, italic);
+    FcPattern* match = MatchStyled(config, pattern, bold, italic);
     std::pair<std::string, std::string> found{StringOf(match, FC_FILE), StringOf(match, FC_FAMILY)};
     if (match) FcPatternDestroy(match);
     if (found.first.empty() || found.second.empty()) return {};
     return found;
 }
 
-// The file the font configuration picks for drawing one character; empty
-// when it finds none.
-std::string MatchCharacter(char32_t character, bool bold, bool italic) {
+// The file the configuration picks for drawing one character; empty when it
+// finds none.
+std::string MatchCharacter(FcConfig* config, char32_t character, bool bold, bool italic) {
     FcPattern* pattern = FcPatternCreate();
     FcCharSet* characters = FcCharSetCreate();
     FcCharSetAddChar(characters, character);
     FcPatternAddCharSet(pattern, FC_CHARSET, characters);
     FcCharSetDestroy(characters);
-    FcPattern* match = MatchStyled(pattern, bold, italic);
+    FcPattern* match = MatchStyled(config, pattern, bold, italic);
     std::string found = StringOf(match, FC_FILE);
     if (match) FcPatternDestroy(match);
     return found;
@@ -70,14 +102,18 @@ std::string MatchCharacter(char32_t character, bool bold, bool italic) {
 
 }  // namespace
 
+FcConfig* FontLibrary::Configuration() const { return m_configuration ? m_configuration : SystemConfiguration(); }
+
 std::string FontLibrary::FallbackFile(bool bold, bool italic) const {
     const char* file = bold ? (italic ? "DejaVuSans-BoldOblique.ttf" : "DejaVuSans-Bold.ttf")
                             : (italic ? "DejaVuSans-Oblique.ttf" : "DejaVuSans.ttf");
     return m_fallbackDirectory + file;
 }
 
-FontLibrary::FontLibrary(std::string fallbackDirectory)
-    : m_fallbackDirectory(std::move(fallbackDirectory)), m_glyphCache(std::make_unique<GlyphCache>()) {
+FontLibrary::FontLibrary(std::string fallbackDirectory, FcConfig* configuration)
+    : m_fallbackDirectory(std::move(fallbackDirectory)),
+      m_configuration(configuration),
+      m_glyphCache(std::make_unique<GlyphCache>()) {
     if (FT_Init_FreeType(&m_library) != 0) m_library = nullptr;
 }
 
@@ -91,12 +127,12 @@ std::string FontLibrary::PathFor(const std::string& name, bool bold, bool italic
     if (auto cached = m_paths.find(key); cached != m_paths.end()) return cached->second;
     std::string path;
     if (!name.empty()) {
-        auto [file, family] = MatchFamily(name, bold, italic);
+        auto [file, family] = MatchFamily(Configuration(), name, bold, italic);
         if (strcasecmp(family.c_str(), name.c_str()) == 0) path = file;
     }
     if (path.empty()) path = FallbackFile(bold, italic);
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) path = MatchFamily(kFallbackFamily, bold, italic).first;
+    if (!std::filesystem::exists(path, error)) path = MatchFamily(Configuration(), kFallbackFamily, bold, italic).first;
     m_paths.emplace(key, path);
     return path;
 }
@@ -138,7 +174,7 @@ FontFace* FontLibrary::FallbackFor(char32_t character, LONG height, bool bold, b
     const auto key = std::make_pair(character, std::string(bold ? "b" : "") + (italic ? "i" : ""));
     auto known = m_fallbackPaths.find(key);
     if (known == m_fallbackPaths.end()) {
-        known = m_fallbackPaths.emplace(key, MatchCharacter(character, bold, italic)).first;
+        known = m_fallbackPaths.emplace(key, MatchCharacter(Configuration(), character, bold, italic)).first;
     }
     if (known->second.empty()) return nullptr;
     FontFace* face = FaceAt(known->second, height);

@@ -8,29 +8,24 @@
 
 namespace {
 
-// A font configuration that knows no fonts, current for one scope.
+// A font configuration that knows no fonts.
 class NoFontsConfigured {
 public:
-    NoFontsConfigured() : m_previous(FcConfigReference(nullptr)) {
-        FcConfig* empty = FcConfigCreate();
-        FcConfigSetCurrent(empty);
-        FcConfigDestroy(empty);  // The current configuration keeps its own reference.
-    }
-    ~NoFontsConfigured() {
-        FcConfigSetCurrent(m_previous);
-        FcConfigDestroy(m_previous);
-    }
+    NoFontsConfigured() : m_config(FcConfigCreate()) { FcConfigBuildFonts(m_config); }
+    ~NoFontsConfigured() { FcConfigDestroy(m_config); }
     NoFontsConfigured(const NoFontsConfigured&) = delete;
     NoFontsConfigured& operator=(const NoFontsConfigured&) = delete;
 
+    FcConfig* Config() const { return m_config; }
+
 private:
-    FcConfig* m_previous;
+    FcConfig* m_config;
 };
 
 TEST(FontLibrary, WithoutAnyFontItNamesTheFaceAndItsPackage) {
     {
         NoFontsConfigured none;
-        gdi::FontLibrary library("/nonexistent/fonts/");
+        gdi::FontLibrary library("/nonexistent/fonts/", none.Config());
         LOGFONTA font{};
         EXPECT_EQ(library.FaceFor(font), nullptr);
         const std::optional<std::string> why = library.WhyNoFace();
