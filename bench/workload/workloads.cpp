@@ -90,8 +90,9 @@ void FillList(CSlatline& list, int rows) {
     RepaintNow(list.GetSafeHwnd());
 }
 
-void RunInDialog(const WorkloadDialog::Workload& workload) {
-    WorkloadDialog dialog(workload);
+void RunInDialog(const WorkloadDialog::Workload& workload,
+                 WorkloadDialog::Start start = WorkloadDialog::Start::AfterTimer) {
+    WorkloadDialog dialog(workload, start);
     const INT_PTR result = dialog.DoModal();
     if (result == -1) std::fprintf(stderr, "slatline-workload: the dialog did not open\n");
 }
@@ -118,11 +119,16 @@ std::string RowText(int index) {
 
 Report Start() {
     Report report("W1");
-    RunInDialog([&](WorkloadDialog& dialog) {
-        RepaintNow(dialog.GetSafeHwnd());  // The whole process is what counts: no phase of its own.
-        Fact(report, "rows", dialog.List().GetCount());
-        Expect(report, dialog.List().GetCount() == 3, "the demo's three rows");
-    });
+    // The whole process is what counts: no phase of its own. It ends at the
+    // dialog's first idle turn, its first frame presented, with no timer's
+    // wait in between.
+    RunInDialog(
+        [&](WorkloadDialog& dialog) {
+            Pump();
+            Fact(report, "rows", dialog.List().GetCount());
+            Expect(report, dialog.List().GetCount() == 3, "the demo's three rows");
+        },
+        WorkloadDialog::Start::AtOnce);
     return report;
 }
 
