@@ -13,8 +13,15 @@ namespace {
 // its own window.
 class FrameScope {
 public:
-    FrameScope(WindowManager& manager, const MSG& msg, Window& window) : m_manager(manager) {
-        m_manager.m_frames.push_back({msg, &window, 0});
+    FrameScope(WindowManager& manager, Window& window, UINT message, WPARAM wParam, LPARAM lParam)
+        : m_manager(manager) {
+        DispatchFrame& frame = m_manager.m_frames.emplace_back();
+        frame.msg = manager.m_lastRead;
+        frame.msg.hwnd = window.handle;
+        frame.msg.message = message;
+        frame.msg.wParam = wParam;
+        frame.msg.lParam = lParam;
+        frame.window = &window;
         m_index = m_manager.m_frames.size() - 1;
     }
     ~FrameScope() { m_manager.m_frames.pop_back(); }
@@ -47,22 +54,13 @@ LRESULT RunBelow(DispatchFrame& frame, std::uint64_t below, UINT message, WPARAM
     return link.proc(hwnd, message, wParam, lParam, link.id, link.refData);
 }
 
-MSG MakeMessage(const WindowManager& manager, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    MSG msg = manager.m_lastRead;
-    msg.hwnd = hwnd;
-    msg.message = message;
-    msg.wParam = wParam;
-    msg.lParam = lParam;
-    return msg;
-}
-
 }  // namespace
 
 LRESULT Deliver(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowManager* manager = Manager();
     Window* window = manager ? manager->Find(hwnd) : nullptr;
     if (!window) return 0;
-    FrameScope frame(*manager, MakeMessage(*manager, hwnd, message, wParam, lParam), *window);
+    FrameScope frame(*manager, *window, message, wParam, lParam);
     return RunBelow(manager->m_frames[frame.Index()], kAboveEveryLink, message, wParam, lParam);
 }
 

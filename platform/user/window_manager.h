@@ -245,9 +245,17 @@ private:
     mutable std::uint64_t m_lookUps = 0;
 };
 
+namespace detail {
+// Kept by the current instance; read on every message, so the two below are inline.
+extern WindowManager* g_currentManager;
+}  // namespace detail
+
 // The current instance's window manager, or null when no instance exists.
-WindowManager* Manager();
+inline WindowManager* Manager() { return detail::g_currentManager; }
 // The window a handle names in the current instance, or null.
-Window* LookUp(HWND hwnd);
+inline Window* LookUp(HWND hwnd) {
+    WindowManager* manager = Manager();
+    return manager ? manager->Find(hwnd) : nullptr;
+}
 
 }  // namespace user
