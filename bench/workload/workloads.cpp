@@ -140,10 +140,11 @@ Report Append(int rows) {
         FillList(list, 0);
         std::vector<std::string> texts;
         for (int i = 0; i < rows; ++i) texts.push_back(RowText(i));
-        PaintCounter counter(list.GetSafeHwnd(), dialog.GetSafeHwnd());
         TimedPhase(report, "append", rows, [&] {
             for (const std::string& text : texts) list.AddString(text.c_str());
         });
+        // Counted from here: the counter's link would lie on every appended row's way down the chain.
+        PaintCounter counter(list.GetSafeHwnd(), dialog.GetSafeHwnd());
         TimedPhase(report, "repaint", 1, [&] {
             list.Invalidate();
             RepaintNow(list.GetSafeHwnd());

@@ -76,9 +76,8 @@ private:
 
     const Slot* SlotOf(H handle) const {
         const std::uint32_t value = handle.Value();
-        const std::uint32_t slotNumber = value & 0xFFFF;
-        if (slotNumber < m_firstSlot) return nullptr;
-        const std::uint32_t index = slotNumber - m_firstSlot;
+        // A slot number below the first wraps round to an index past the end.
+        const std::uint32_t index = (value & 0xFFFF) - m_firstSlot;
         if (index >= m_slots.size()) return nullptr;
         const Slot& slot = m_slots[index];
         if (!slot.object || slot.generation != (value >> 16)) return nullptr;

@@ -3,7 +3,8 @@
 #include "platform/framework/message_dispatch.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <bitset>
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -53,17 +54,22 @@ bool MatchesReflected(const MessageEntry& entry, UINT message, RawParams raw) {
     }
 }
 
+}  // namespace
+
 // A chain's fixed-message entries by message number, the first of each
 // number in search order. Tables are static, so each chain's index is built
 // once, at its first lookup, and serves every message that only a fixed
-// entry can match.
+// entry can match. Most messages a window receives have no entry: below
+// WM_USER a bit per number answers those without a search.
 class FixedIndex {
 public:
     explicit FixedIndex(const MessageMap* map) {
         for (; map; map = map->base) {
             for (std::size_t i = 0; i < map->count; ++i) {
                 const MessageEntry& entry = map->entries[i];
-                if (entry.kind == EntryKind::Message) m_entries.emplace_back(entry.message, &entry);
+                if (entry.kind != EntryKind::Message) continue;
+                m_entries.emplace_back(entry.message, &entry);
+                if (entry.message < m_listed.size()) m_listed.set(entry.message);
             }
         }
         std::stable_sort(m_entries.begin(), m_entries.end(),
@@ -74,6 +80,7 @@ public:
     }
 
     const MessageEntry* Find(UINT message) const {
+        if (message < m_listed.size() && !m_listed.test(message)) return nullptr;
         const auto found = std::lower_bound(m_entries.begin(), m_entries.end(), message,
                                             [](const Slot& slot, UINT number) { return slot.first < number; });
         return found != m_entries.end() && found->first == message ? found->second : nullptr;
@@ -82,11 +89,17 @@ public:
 private:
     using Slot = std::pair<UINT, const MessageEntry*>;
     std::vector<Slot> m_entries;
+    std::bitset<WM_USER> m_listed;
 };
 
+namespace {
+
 const FixedIndex& IndexOf(const MessageMap* map) {
-    static std::unordered_map<const MessageMap*, FixedIndex> indexes;
-    return indexes.try_emplace(map, map).first->second;
+    if (!map->fixedIndex) {
+        static std::deque<FixedIndex> indexes;  // Never moves what it holds.
+        map->fixedIndex = &indexes.emplace_back(map);
+    }
+    return *map->fixedIndex;
 }
 
 // Commands, notifications and registered messages depend on more than the

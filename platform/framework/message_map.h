@@ -247,11 +247,15 @@ struct MessageEntry {
     Handler handler;
 };
 
-// One class's table, chained to its base class's.
+class FixedIndex;  // message_dispatch.cpp
+
+// One class's table, chained to its base class's. The index of the chain's
+// fixed-message entries is made at the chain's first lookup and kept here.
 struct MessageMap {
     const MessageMap* base = nullptr;
     const MessageEntry* entries = nullptr;
     std::size_t count = 0;
+    mutable const FixedIndex* fixedIndex = nullptr;
 };
 
 // Unpacks the parameters and calls the entry's handler on target; answers

@@ -41,7 +41,8 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     } else if (message == WM_NOTIFY) {
         handled = OnNotify(wParam, lParam, &result);
     } else {
-        handled = ReflectToChild(ReflectionTarget(message, wParam, lParam), message, wParam, lParam, &result) ||
+        const HWND child = ReflectionTarget(message, wParam, lParam);
+        handled = (child && ReflectToChild(child, message, wParam, lParam, &result)) ||
                   DispatchTable(message, wParam, lParam, &result);
     }
     if (handled && pResult) *pResult = result;

@@ -60,7 +60,7 @@ HWND CWnd::ReflectionTarget(UINT message, WPARAM, LPARAM lParam) const {
         default:
             break;
     }
-    if (message == framework::DragListMessage()) {
+    if (message >= WM_REGISTERED_FIRST && message == framework::DragListMessage()) {
         const auto* info = reinterpret_cast<const DRAGLISTINFO*>(lParam);
         return info ? info->hWnd : HWND();
     }

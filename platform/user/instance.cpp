@@ -13,15 +13,20 @@ namespace {
 Instance* g_current = nullptr;
 }  // namespace
 
+WindowManager* detail::g_currentManager = nullptr;
+
 Instance::Instance(host::Host& host)
     : m_host(host), m_windows(std::make_unique<WindowManager>(host)), m_previous(g_current) {
     g_current = this;
+    detail::g_currentManager = m_windows.get();
 }
 
 Instance::~Instance() {
     m_windows->DestroyAllWindows();
+    detail::g_currentManager = nullptr;
     m_windows.reset();
     g_current = m_previous;
+    detail::g_currentManager = m_previous ? &m_previous->Windows() : nullptr;
 }
 
 Instance& Instance::Current() {
@@ -33,13 +38,6 @@ bool Instance::Exists() { return g_current != nullptr; }
 
 void Instance::RunUntilIdle(const std::function<bool(MSG&)>& preTranslate) {
     RunQueueUntilIdle(*m_windows, preTranslate);
-}
-
-WindowManager* Manager() { return g_current ? &g_current->Windows() : nullptr; }
-
-Window* LookUp(HWND hwnd) {
-    WindowManager* manager = Manager();
-    return manager ? manager->Find(hwnd) : nullptr;
 }
 
 }  // namespace user

@@ -13,8 +13,15 @@ namespace {
 // its own window.
 class FrameScope {
 public:
-    FrameScope(WindowManager& manager, const MSG& msg, std::uint64_t cursor) : m_manager(manager) {
-        m_manager.m_frames.push_back({msg, cursor});
+    FrameScope(WindowManager& manager, Window& window, UINT message, WPARAM wParam, LPARAM lParam)
+        : m_manager(manager) {
+        DispatchFrame& frame = m_manager.m_frames.emplace_back();
+        frame.msg = manager.m_lastRead;
+        frame.msg.hwnd = window.handle;
+        frame.msg.message = message;
+        frame.msg.wParam = wParam;
+        frame.msg.lParam = lParam;
+        frame.window = &window;
         m_index = m_manager.m_frames.size() - 1;
     }
     ~FrameScope() { m_manager.m_frames.pop_back(); }
@@ -27,35 +34,24 @@ private:
     std::size_t m_index;
 };
 
-// The highest link order below `below` (0 when only the class procedure is left).
-std::uint64_t NextOrderBelow(const Window& window, std::uint64_t below) {
-    std::uint64_t best = 0;
-    for (const SubclassLink& link : window.links) {
-        if (link.order < below && link.order > best) best = link.order;
-    }
-    return best;
-}
+inline constexpr std::uint64_t kAboveEveryLink = ~std::uint64_t{0};
 
-LRESULT CallLink(HWND hwnd, std::uint64_t order, UINT message, WPARAM wParam, LPARAM lParam) {
-    Window* window = LookUp(hwnd);
-    if (!window) return 0;
-    if (order == 0) {
-        WNDPROC proc = window->windowClass->proc;
+// Runs the message through the first link of the frame's window below
+// `below` (the class procedure when none is left), with the frame's cursor
+// on that link. Links are kept latest first, so their orders fall along the
+// vector.
+LRESULT RunBelow(DispatchFrame& frame, std::uint64_t below, UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND hwnd = frame.msg.hwnd;
+    const std::vector<SubclassLink>& links = frame.window->links;
+    auto next = std::find_if(links.begin(), links.end(), [&](const SubclassLink& l) { return l.order < below; });
+    if (next == links.end()) {
+        frame.cursor = 0;
+        const WNDPROC proc = frame.window->windowClass->proc;
         return proc ? proc(hwnd, message, wParam, lParam) : DefWindowProcA(hwnd, message, wParam, lParam);
     }
-    auto it = std::find_if(window->links.begin(), window->links.end(), [&](const auto& l) { return l.order == order; });
-    if (it == window->links.end()) return DefWindowProcA(hwnd, message, wParam, lParam);
-    const SubclassLink link = *it;  // The call may remove the link from the chain.
+    const SubclassLink link = *next;  // The call may remove the link from the chain.
+    frame.cursor = link.order;
     return link.proc(hwnd, message, wParam, lParam, link.id, link.refData);
-}
-
-MSG MakeMessage(const WindowManager& manager, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    MSG msg = manager.m_lastRead;
-    msg.hwnd = hwnd;
-    msg.message = message;
-    msg.wParam = wParam;
-    msg.lParam = lParam;
-    return msg;
 }
 
 }  // namespace
@@ -64,9 +60,14 @@ LRESULT Deliver(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowManager* manager = Manager();
     Window* window = manager ? manager->Find(hwnd) : nullptr;
     if (!window) return 0;
-    const std::uint64_t top = NextOrderBelow(*window, ~std::uint64_t{0});
-    FrameScope frame(*manager, MakeMessage(*manager, hwnd, message, wParam, lParam), top);
-    return CallLink(hwnd, top, message, wParam, lParam);
+    FrameScope frame(*manager, *window, message, wParam, lParam);
+    return RunBelow(manager->m_frames[frame.Index()], kAboveEveryLink, message, wParam, lParam);
+}
+
+void EndDeliveriesTo(WindowManager& manager, const Window& window) {
+    for (DispatchFrame& frame : manager.m_frames) {
+        if (frame.window == &window) frame.window = nullptr;
+    }
 }
 
 }  // namespace user
@@ -115,15 +116,15 @@ BOOL RemoveWindowSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id) {
 
 LRESULT DefSubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowManager* manager = Manager();
-    Window* window = LookUp(hwnd);
-    if (!window) return 0;
+    if (!manager) return 0;
     auto& frames = manager->m_frames;
     auto frame = std::find_if(frames.rbegin(), frames.rend(), [&](const auto& f) { return f.msg.hwnd == hwnd; });
-    if (frame == frames.rend() || frame->cursor == 0) return DefWindowProcA(hwnd, message, wParam, lParam);
+    if (frame == frames.rend()) return LookUp(hwnd) ? DefWindowProcA(hwnd, message, wParam, lParam) : 0;
+    if (!frame->window) return 0;  // Freed while its links ran.
+    if (frame->cursor == 0) return DefWindowProcA(hwnd, message, wParam, lParam);
     const std::size_t index = static_cast<std::size_t>(frames.rend() - frame) - 1;
     const std::uint64_t running = frame->cursor;
-    frames[index].cursor = NextOrderBelow(*window, running);
-    const LRESULT result = CallLink(hwnd, frames[index].cursor, message, wParam, lParam);
+    const LRESULT result = RunBelow(*frame, running, message, wParam, lParam);
     frames[index].cursor = running;  // A second call from the same link passes the message on again.
     return result;
 }

@@ -9,4 +9,8 @@ namespace user {
 // link is installed). The message is the current one while it runs.
 LRESULT Deliver(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Called as the window's record is freed: the deliveries to it still running
+// let go of the record, and no further link of theirs runs.
+void EndDeliveriesTo(WindowManager& manager, const Window& window);
+
 }  // namespace user

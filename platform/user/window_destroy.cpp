@@ -83,6 +83,7 @@ void Free(WindowManager& manager, HWND hwnd) {
     Unlink(manager, *window);
     ReleaseSurface(manager, *window);
     manager.m_menus.Remove(window->windowMenu);
+    EndDeliveriesTo(manager, *window);
     manager.m_windows.Remove(hwnd);
 }
 

@@ -95,9 +95,12 @@ struct Window {
 };
 
 // The message being delivered to a window procedure; DefSubclassProc finds
-// the innermost frame of its window and moves its cursor one link down.
+// the innermost frame of its window and moves its cursor one link down. The
+// frame holds the window's record, looked up once per delivery; it is null
+// once the window is freed, and nothing further down the chain runs then.
 struct DispatchFrame {
     MSG msg;
+    Window* window = nullptr;
     std::uint64_t cursor = 0;  // Order of the link running; 0 is the class procedure.
 };
 
@@ -174,7 +177,13 @@ public:
     WindowManager& operator=(const WindowManager&) = delete;
 
     host::Host& Host() { return m_host; }
-    Window* Find(HWND hwnd) const { return m_windows.Resolve(hwnd); }
+    Window* Find(HWND hwnd) const {
+        ++m_lookUps;
+        return m_windows.Resolve(hwnd);
+    }
+    // Window records looked up so far: the count tests hold the delivery's
+    // look-ups to, since a message passes every link of a chain.
+    std::uint64_t LookUps() const { return m_lookUps; }
     // Destroys every window still alive, as the instance goes.
     void DestroyAllWindows();
 
@@ -233,11 +242,20 @@ public:
 
 private:
     host::Host& m_host;
+    mutable std::uint64_t m_lookUps = 0;
 };
 
+namespace detail {
+// Kept by the current instance; read on every message, so the two below are inline.
+extern WindowManager* g_currentManager;
+}  // namespace detail
+
 // The current instance's window manager, or null when no instance exists.
-WindowManager* Manager();
+inline WindowManager* Manager() { return detail::g_currentManager; }
 // The window a handle names in the current instance, or null.
-Window* LookUp(HWND hwnd);
+inline Window* LookUp(HWND hwnd) {
+    WindowManager* manager = Manager();
+    return manager ? manager->Find(hwnd) : nullptr;
+}
 
 }  // namespace user

@@ -61,6 +61,16 @@ HWND PlatformTest::CreateChild(HWND parent, RECT rect, int id, Handler handler, 
     return CreateTestWindow(windowSpec);
 }
 
+HWND PlatformTest::CreateActiveParent(Handler handler) {
+    WindowSpec windowSpec;
+    windowSpec.style = WS_POPUP | WS_VISIBLE;
+    windowSpec.rect = {100, 100, 400, 400};
+    windowSpec.handler = std::move(handler);
+    HWND parent = CreateTestWindow(windowSpec);
+    SetActiveWindow(parent);
+    return parent;
+}
+
 std::uint32_t PlatformTest::ScreenPixel(HWND hwnd, POINT client) const {
     return m_host.ScreenPixel(ScreenPoint(hwnd, client));
 }

@@ -47,6 +47,8 @@ protected:
     // A top-level window with a caption, and a child of it.
     HWND CreateTopLevel(RECT rect = {100, 100, 400, 300}, Handler handler = {});
     HWND CreateChild(HWND parent, RECT rect, int id = 0, Handler handler = {}, DWORD style = WS_CHILD | WS_VISIBLE);
+    // A captionless top-level window, made active, for controls to notify.
+    HWND CreateActiveParent(Handler handler);
 
     void RunUntilIdle() override { m_instance->RunUntilIdle(); }
     // The host's record of a top-level window's surface.

@@ -41,18 +41,13 @@ public:
     DestroyInNotificationTest() {
         RegisterBuiltInControls();
         m_dragMessage = RegisterWindowMessageA(DRAGLISTMSGSTRING);
-        testing_support::WindowSpec windowSpec;
-        windowSpec.style = WS_POPUP | WS_VISIBLE;
-        windowSpec.rect = {100, 100, 400, 400};
-        windowSpec.handler = [this](HWND, UINT message, WPARAM wParam, LPARAM lParam) {
+        m_parent = CreateActiveParent([this](HWND, UINT message, WPARAM wParam, LPARAM lParam) {
             return OnParentMessage(message, wParam, lParam);
-        };
-        m_parent = CreateTestWindow(windowSpec);
+        });
         m_focusOwner = CreateChild(m_parent, {200, 200, 280, 230}, 200, [this](HWND, UINT message, WPARAM, LPARAM) {
             if (message == WM_KILLFOCUS) Fire(Destroyer::FocusOwner, message, 0);
             return std::nullopt;
         });
-        SetActiveWindow(m_parent);
         RunUntilIdle();
     }
     // The windows go while the state their handlers use is still there.

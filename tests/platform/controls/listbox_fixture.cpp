@@ -10,15 +10,9 @@ namespace listbox_test {
 
 ListBoxTest::ListBoxTest() {
     RegisterBuiltInControls();
-    testing_support::WindowSpec windowSpec;
-    windowSpec.style = WS_POPUP | WS_VISIBLE;
-    windowSpec.rect = {100, 100, 400, 400};
-    windowSpec.handler = [this](HWND, UINT message, WPARAM wParam, LPARAM lParam) {
-        return OnParentMessage(message, wParam, lParam);
-    };
-    m_parent = CreateTestWindow(windowSpec);
     m_dragMessage = RegisterWindowMessageA(DRAGLISTMSGSTRING);
-    SetActiveWindow(m_parent);
+    m_parent = CreateActiveParent(
+        [this](HWND, UINT message, WPARAM wParam, LPARAM lParam) { return OnParentMessage(message, wParam, lParam); });
     Idle();
 }
 

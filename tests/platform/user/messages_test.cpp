@@ -2,6 +2,7 @@
 // queue; the procedure chain and its links; registered message numbers.
 #include <gtest/gtest.h>
 
+#include "platform/user/window_manager.h"
 #include "tests/support/message_log.h"
 #include "tests/support/platform_test.h"
 
@@ -149,6 +150,41 @@ TEST_F(MessagesTest, NestedSendsKeepEachLinksPlaceInTheChain) {
     EXPECT_EQ(trace, expected);
     RemoveWindowSubclass(hwnd, RecordingLink, 1);
     RemoveWindowSubclass(hwnd, RecordingLink, 2);
+}
+
+TEST_F(MessagesTest, ALinkThatDestroysItsWindowEndsTheMessagesWayDownTheChain) {
+    std::vector<std::string> trace;
+    HWND hwnd = CreateTopLevel({100, 100, 300, 300}, [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_USER) trace.push_back("class");
+        return std::nullopt;
+    });
+    Recorder bottom{&trace, "bottom", {}};
+    Recorder top{&trace, "top", [](HWND h) { DestroyWindow(h); }};
+    SetWindowSubclass(hwnd, RecordingLink, 1, reinterpret_cast<DWORD_PTR>(&bottom));
+    SetWindowSubclass(hwnd, RecordingLink, 2, reinterpret_cast<DWORD_PTR>(&top));
+    EXPECT_EQ(SendMessageA(hwnd, WM_USER, 0, 0), 0);
+    EXPECT_FALSE(IsWindow(hwnd));
+    const std::vector<std::string> expected = {"top"};
+    EXPECT_EQ(trace, expected);
+}
+
+LRESULT PassingLink(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(MessagesTest, AMessageLooksItsWindowUpAsOftenHoweverManyLinksItPasses) {
+    const auto lookUpsOfOneSend = [&](int links) {
+        HWND hwnd = CreateTopLevel();
+        for (int id = 1; id <= links; ++id) SetWindowSubclass(hwnd, PassingLink, static_cast<UINT_PTR>(id), 0);
+        const std::uint64_t before = user::Manager()->LookUps();
+        SendMessageA(hwnd, WM_USER, 0, 0);
+        const std::uint64_t lookUps = user::Manager()->LookUps() - before;
+        DestroyWindow(hwnd);
+        return lookUps;
+    };
+    const std::uint64_t withOne = lookUpsOfOneSend(1);
+    EXPECT_GE(withOne, 1u);
+    EXPECT_EQ(lookUpsOfOneSend(16), withOne);
 }
 
 TEST_F(MessagesTest, RegisteredNumbersAreSharedAndTakenBeforeMainStillMatch) {
