@@ -4,6 +4,10 @@
 
 #include <pixman.h>
 
+#include <algorithm>
+#include <cwchar>
+#include <vector>
+
 #include "platform/gdi/colour.h"
 #include "platform/gdi/dc.h"
 
@@ -14,6 +18,25 @@ namespace {
 int Wrap(int value, int size) {
     const int r = value % size;
     return r < 0 ? r + size : r;
+}
+
+// The rectangles of a region, read in place.
+template <class Visit>
+void ForEachBox(const Region& area, Visit&& visit) {
+    int count = 0;
+    const pixman_box32_t* boxes = pixman_region32_rectangles(area.Raw(), &count);
+    for (int i = 0; i < count; ++i) visit(boxes[i]);
+}
+
+// The C library's wide fill stores a 32-bit value at the machine's widest
+// stores; a lone pixel (a column of an edge or a frame) is one store.
+void FillPixels(std::uint32_t* pixels, int count, std::uint32_t pixel) {
+    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t), "a wide character holds one pixel");
+    if (count == 1) {
+        *pixels = pixel;
+    } else {
+        std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(pixel), static_cast<std::size_t>(count));
+    }
 }
 
 }  // namespace
@@ -95,37 +118,44 @@ std::optional<PaintSource> Canvas::SourceOf(HBRUSH handle) const {
 }
 
 void Canvas::FillSolid(const Region& area, std::uint32_t pixel) const {
-    int count = 0;
-    pixman_box32_t* boxes = pixman_region32_rectangles(area.Raw(), &count);
-    if (count == 0) return;
-    const pixman_color_t colour{static_cast<std::uint16_t>(((pixel >> 16) & 0xFF) * 0x101),
-                                static_cast<std::uint16_t>(((pixel >> 8) & 0xFF) * 0x101),
-                                static_cast<std::uint16_t>((pixel & 0xFF) * 0x101), 0};
-    // A zero alpha keeps the unused top byte of each pixel zero.
-    pixman_image_fill_boxes(PIXMAN_OP_SRC, Target().Image(), &colour, count, boxes);
+    Surface& target = Target();
+    ForEachBox(area, [&](const pixman_box32_t& box) {
+        const int width = box.x2 - box.x1;
+        std::uint32_t* row = target.Pixels() + static_cast<std::ptrdiff_t>(box.y1) * target.Stride() + box.x1;
+        for (int y = box.y1; y < box.y2; ++y, row += target.Stride()) FillPixels(row, width, pixel);
+    });
     Touch(area);
 }
 
+// Each pattern row is laid out once across a box and copied onto every
+// target row it falls on.
 void Canvas::Fill(const Region& area, const PaintSource& source) const {
     if (source.hollow) return;
     if (!source.pattern) return FillSolid(area, source.solid);
-    // A pattern row is looked up once per target row and walked along it.
     const Pattern& pattern = *source.pattern;
     Surface& target = Target();
-    for (const RECT& rect : area.Rects()) {
-        for (int y = rect.top; y < rect.bottom; ++y) {
-            std::uint32_t* row = target.Pixels() + static_cast<std::ptrdiff_t>(y) * target.Stride();
+    std::vector<std::uint32_t> lines;
+    ForEachBox(area, [&](const pixman_box32_t& box) {
+        const int width = box.x2 - box.x1;
+        const int height = std::min(box.y2 - box.y1, pattern.height);
+        lines.resize(static_cast<std::size_t>(width) * height);
+        for (int i = 0; i < height; ++i) {
             const std::uint32_t* tile =
                 pattern.pixels.data() +
-                static_cast<std::size_t>(Wrap(y - source.anchor.y, pattern.height)) * pattern.width;
-            int px = Wrap(rect.left - source.anchor.x, pattern.width);
-            for (int x = rect.left; x < rect.right; ++x) {
+                static_cast<std::size_t>(Wrap(box.y1 + i - source.anchor.y, pattern.height)) * pattern.width;
+            std::uint32_t* line = lines.data() + static_cast<std::ptrdiff_t>(i) * width;
+            int px = Wrap(box.x1 - source.anchor.x, pattern.width);
+            for (int x = 0; x < width; ++x) {
                 const std::uint32_t pixel = tile[px];
-                row[x] = pattern.monochrome ? ((pixel & kPixelMask) ? source.onePixel : source.zeroPixel) : pixel;
+                line[x] = pattern.monochrome ? ((pixel & kPixelMask) ? source.onePixel : source.zeroPixel) : pixel;
                 if (++px == pattern.width) px = 0;
             }
         }
-    }
+        for (int y = box.y1; y < box.y2; ++y) {
+            std::copy_n(lines.data() + static_cast<std::ptrdiff_t>((y - box.y1) % height) * width, width,
+                        target.Pixels() + static_cast<std::ptrdiff_t>(y) * target.Stride() + box.x1);
+        }
+    });
     Touch(area);
 }
 
@@ -143,14 +173,14 @@ void Canvas::Xor(const Region& area, const PaintSource& source) const {
 
 void Canvas::Touch(const Region& area) const {
     Surface& target = Target();
-    for (const RECT& rect : area.Rects()) {
-        target.MarkDirty(rect);
-        if (!Monochrome()) continue;
-        for (int y = rect.top; y < rect.bottom; ++y) {
+    ForEachBox(area, [&](const pixman_box32_t& box) {
+        target.MarkDirty(RECT{box.x1, box.y1, box.x2, box.y2});
+        if (!Monochrome()) return;
+        for (int y = box.y1; y < box.y2; ++y) {
             std::uint32_t* row = target.Pixels() + static_cast<std::ptrdiff_t>(y) * target.Stride();
-            for (int x = rect.left; x < rect.right; ++x) row[x] = MonochromePixel(row[x]);
+            for (int x = box.x1; x < box.x2; ++x) row[x] = MonochromePixel(row[x]);
         }
-    }
+    });
 }
 
 // Compositing sets the unused top byte; pixels keep it zero.

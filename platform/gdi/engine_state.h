@@ -1,6 +1,7 @@
 // The tables behind the drawing engine: every drawing object, DC and icon of
-// one engine, the stock objects and the system colours. Private to
-// platform/gdi; the classic calls resolve their handles here.
+// one engine, the stock objects, the system colours and the mixes of recent
+// text colours. Private to platform/gdi; the classic calls resolve their
+// handles here.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 #include "platform/base/handle_table.h"
 #include "platform/gdi/font_face.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/glyph_blend.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/surface.h"
 
@@ -113,6 +115,7 @@ public:
     HandleTable<HDC, DeviceContext>& Dcs() { return m_dcs; }
     HandleTable<HICON, IconObject>& Icons() { return m_icons; }
     FontLibrary& Fonts() { return *m_fonts; }
+    MixTables& Mixes() { return m_mixes; }
 
     // The object a handle names when it is of kind T, else null.
     template <class T>
@@ -142,6 +145,7 @@ private:
     HandleTable<HDC, DeviceContext> m_dcs;
     HandleTable<HICON, IconObject> m_icons;
     std::unique_ptr<FontLibrary> m_fonts;
+    MixTables m_mixes;
     std::array<HGDIOBJ, DEFAULT_GUI_FONT + 1> m_stock{};
     HBITMAP m_defaultBitmap;
     std::array<COLORREF, COLOR_COUNT> m_sysColours{};

@@ -8,7 +8,8 @@
 
 namespace gdi {
 
-GlyphCache::GlyphCache() : m_cache(pixman_glyph_cache_create()) {}
+// The compositor's table is large; it is made when a run first needs it.
+GlyphCache::GlyphCache() = default;
 
 GlyphCache::~GlyphCache() {
     if (m_cache) pixman_glyph_cache_destroy(m_cache);
@@ -28,8 +29,11 @@ const void* GlyphCache::Entry(const Placed& placed) {
     return entry;
 }
 
-void GlyphCache::Composite(pixman_image_t* target, std::uint32_t pixel, const std::vector<Placed>& glyphs) {
-    if (!m_cache || glyphs.empty()) return;
+void GlyphCache::Composite(Surface& target, const Region& clip, std::uint32_t pixel,
+                           const std::vector<Placed>& glyphs) {
+    if (glyphs.empty()) return;
+    if (!m_cache) m_cache = pixman_glyph_cache_create();
+    if (!m_cache) return;
     const pixman_color_t colour{static_cast<std::uint16_t>(((pixel >> 16) & 0xFF) * 0x101),
                                 static_cast<std::uint16_t>(((pixel >> 8) & 0xFF) * 0x101),
                                 static_cast<std::uint16_t>((pixel & 0xFF) * 0x101), 0xFFFF};
@@ -40,8 +44,10 @@ void GlyphCache::Composite(pixman_image_t* target, std::uint32_t pixel, const st
     for (const Placed& placed : glyphs) {
         if (const void* entry = Entry(placed)) run.push_back({placed.x, placed.baseline, entry});
     }
-    pixman_composite_glyphs_no_mask(PIXMAN_OP_OVER, solid, target, 0, 0, 0, 0, m_cache, static_cast<int>(run.size()),
-                                    run.data());
+    pixman_image_set_clip_region32(target.Image(), clip.Raw());
+    pixman_composite_glyphs_no_mask(PIXMAN_OP_OVER, solid, target.Image(), 0, 0, 0, 0, m_cache,
+                                    static_cast<int>(run.size()), run.data());
+    pixman_image_set_clip_region32(target.Image(), nullptr);
     pixman_glyph_cache_thaw(m_cache);
     pixman_image_unref(solid);
 }

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "platform/gdi/font_face.h"
+#include "platform/gdi/region.h"
+#include "platform/gdi/surface.h"
 
-typedef union pixman_image pixman_image_t;
 typedef struct pixman_glyph_cache_t pixman_glyph_cache_t;
 
 namespace gdi {
@@ -29,14 +30,14 @@ public:
         int x;
         int baseline;
     };
-    // Composites `pixel` through the glyphs' coverage onto `target`, within
-    // the target image's clip region.
-    void Composite(pixman_image_t* target, std::uint32_t pixel, const std::vector<Placed>& glyphs);
+    // Composites `pixel` through the glyphs' coverage onto `target` within
+    // `clip`. The compositor sets the pixels' unused top byte.
+    void Composite(Surface& target, const Region& clip, std::uint32_t pixel, const std::vector<Placed>& glyphs);
 
 private:
     const void* Entry(const Placed& placed);
 
-    pixman_glyph_cache_t* m_cache;
+    pixman_glyph_cache_t* m_cache = nullptr;
 };
 
 }  // namespace gdi

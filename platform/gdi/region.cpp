@@ -79,6 +79,14 @@ bool Region::Intersects(const RECT& rect) const {
     return pixman_region32_contains_rectangle(Raw(), &box) != PIXMAN_REGION_OUT;
 }
 
+bool Region::Covers(const RECT& rect) const {
+    if (!HasArea(rect)) return true;
+    pixman_box32_t box = BoxOf(rect);
+    return pixman_region32_contains_rectangle(Raw(), &box) == PIXMAN_REGION_IN;
+}
+
+int Region::RectCount() const { return pixman_region32_n_rects(Raw()); }
+
 std::vector<RECT> Region::Rects() const {
     int count = 0;
     const pixman_box32_t* boxes = pixman_region32_rectangles(Raw(), &count);

@@ -28,6 +28,9 @@ public:
     RECT Bounds() const;  // Empty rectangle for an empty region.
     bool Contains(POINT point) const;
     bool Intersects(const RECT& rect) const;
+    // Whether every pixel of `rect` is in the region.
+    bool Covers(const RECT& rect) const;
+    int RectCount() const;
     std::vector<RECT> Rects() const;
 
     Region& Union(const Region& other);

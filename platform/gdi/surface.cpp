@@ -49,9 +49,11 @@ void Surface::Resize(int width, int height) {
     MakeImage();
 }
 
+// Most drawing lands inside what is already dirty: a look costs less than a union.
 void Surface::MarkDirty(const RECT& rect) {
-    m_dirty.Union(RECT{std::max<LONG>(rect.left, 0), std::max<LONG>(rect.top, 0), std::min<LONG>(rect.right, m_width),
-                       std::min<LONG>(rect.bottom, m_height)});
+    const RECT inside{std::max<LONG>(rect.left, 0), std::max<LONG>(rect.top, 0), std::min<LONG>(rect.right, m_width),
+                      std::min<LONG>(rect.bottom, m_height)};
+    if (!m_dirty.Covers(inside)) m_dirty.Union(inside);
 }
 
 void Surface::ClearDirty() { m_dirty.Clear(); }

@@ -1,13 +1,15 @@
-// Measuring and drawing one run of text: UTF-8 decoding, tab stops, glyph
-// compositing through the glyph cache, underline and strike-out.
+// Measuring and drawing one run of text: UTF-8 decoding, tab stops, glyphs
+// blended from their coverage (through the compositor's glyph cache for
+// clips of many rectangles), underline and strike-out.
 #include "platform/gdi/text_run.h"
 
-#include <pixman.h>
-
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "platform/base/utf8.h"
 #include "platform/gdi/engine_state.h"
+#include "platform/gdi/glyph_blend.h"
 #include "platform/gdi/glyph_cache.h"
 
 namespace gdi {
@@ -63,22 +65,28 @@ void DrawRun(const Canvas& canvas, const Region& clip, FontObject& font, POINT o
     const int baseline = origin.y + metrics.ascent;
     std::vector<GlyphCache::Placed> glyphs;
     glyphs.reserve(text.size());
-    RECT touched{};  // The glyphs' bounds: one rectangle costs less than a region grown per glyph.
+    // The glyphs' bounds: one rectangle costs less than a region grown per glyph.
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     const int width = Walk(*face, text, layout, [&](char32_t character, int pen, std::size_t) {
         const Glyph& glyph = face->GlyphFor(character);
         if (glyph.width == 0 || glyph.rows == 0) return;
         glyphs.push_back({face, &glyph, origin.x + pen, baseline});
         const int x = origin.x + pen + glyph.left;
         const int y = baseline - glyph.top;
-        const RECT box{x, y, x + glyph.width, y + glyph.rows};
-        UnionRect(&touched, &touched, &box);
+        left = std::min(left, x), right = std::max(right, x + glyph.width);
+        top = std::min(top, y), bottom = std::max(bottom, y + glyph.rows);
     });
-    pixman_image_t* target = canvas.Target().Image();
-    pixman_image_set_clip_region32(target, clip.Raw());
-    State().Fonts().Glyphs().Composite(target, pixel, glyphs);
-    pixman_image_set_clip_region32(target, nullptr);
-    Region composited(touched);
-    canvas.TouchComposited(composited.Intersect(clip));
+    if (!glyphs.empty()) {
+        Region composited(RECT{left, top, right, bottom});
+        composited.Intersect(clip);
+        if (BlendsWithin(clip)) {
+            BlendGlyphs(canvas.Target(), clip, pixel, glyphs, State().Mixes());
+            canvas.Touch(composited);
+        } else {
+            State().Fonts().Glyphs().Composite(canvas.Target(), clip, pixel, glyphs);
+            canvas.TouchComposited(composited);
+        }
+    }
     const int thickness = metrics.underlineThickness;
     if (font.logFont.lfUnderline) {
         const int top = baseline + metrics.underlineOffset;

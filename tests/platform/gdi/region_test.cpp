@@ -79,6 +79,16 @@ TEST(RegionTest, PointsOnTheRightAndBottomEdgesAreOutside) {
     EXPECT_TRUE(region.Intersects(RECT{4, 4, 9, 9}));
 }
 
+TEST(RegionTest, CoversOnlyWhatLiesWhollyInside) {
+    gdi::Region ell(RECT{0, 0, 10, 4});
+    ell.Union(RECT{0, 4, 4, 10});
+    EXPECT_TRUE(ell.Covers(RECT{0, 0, 10, 4}));
+    EXPECT_TRUE(ell.Covers(RECT{1, 2, 4, 10}));  // Across both bands.
+    EXPECT_FALSE(ell.Covers(RECT{3, 3, 5, 5}));  // Its corner in the notch.
+    EXPECT_FALSE(ell.Covers(RECT{8, 8, 12, 12}));
+    EXPECT_TRUE(ell.Covers(RECT{20, 20, 20, 25})) << "an empty rectangle";
+}
+
 TEST(RegionTest, EmptyRectangleGivesEmptyRegionAndEmptyBounds) {
     EXPECT_TRUE(gdi::Region(RECT{5, 5, 5, 9}).IsEmpty());
     EXPECT_TRUE(gdi::Region(RECT{5, 5, 2, 9}).IsEmpty());
