@@ -8,13 +8,25 @@
 
 namespace host::sdl {
 
+namespace {
+
+// Windows have the display's own pixel format; SDL draws every format it
+// knows by name.
+bool SdlDrawsTheDisplaysPixels() {
+    SDL_DisplayMode mode{};
+    return SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.format != SDL_PIXELFORMAT_UNKNOWN;
+}
+
+}  // namespace
+
 std::unique_ptr<Host> CreateSdlHost(std::string* whyNot) {
     std::optional<SdlSession> session = SdlSession::Open(whyNot);
     if (!session) return nullptr;
     // A display whose pixels cannot be shown is refused now, with its reason,
-    // rather than leaving the program without windows later.
+    // rather than leaving the program without windows later. Pixels SDL
+    // cannot draw go through the X presenter, which a trial window tries.
     std::string error;
-    if (!SdlWindow::Create({SurfaceKind::Window, RECT{0, 0, 1, 1}, ""}, &error)) {
+    if (!SdlDrawsTheDisplaysPixels() && !SdlWindow::Create({SurfaceKind::Window, RECT{0, 0, 1, 1}, ""}, &error)) {
         if (whyNot) *whyNot = error;
         return nullptr;
     }

@@ -27,6 +27,9 @@ void SetHints() {
     // A framebuffer in memory: SDL's GL software path would cost ~80-100 ms
     // and ~100 MB at start for nothing.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    // A dialog program leaves the screen saver to the desktop; SDL's default
+    // holds it off for as long as the program runs.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1", SDL_HINT_OVERRIDE);
     // Closing a window is the platform's business, not a quit.
     SDL_SetHintWithPriority(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0", SDL_HINT_OVERRIDE);
     // SDL asks the session bus for screen-saver and input-method services.

@@ -195,4 +195,7 @@ TEST_F(SdlHostOnDisplay, ClipboardAndScreen) {
     EXPECT_GT(screen.cy, 0);
 }
 
+// A dialog program must not keep the screen from blanking and locking.
+TEST_F(SdlHostOnDisplay, TheScreenSaverStaysTheDesktops) { EXPECT_TRUE(SDL_IsScreenSaverEnabled()); }
+
 }  // namespace
