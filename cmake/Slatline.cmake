@@ -44,3 +44,14 @@ function(slatline_test name dir)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
+
+# slatline_static_runtime(TARGET): a program that shows windows carries the
+# C++ runtime inside instead of loading it. The display library brings some
+# fifty shared libraries already, and these two (the C++ library and its
+# unwinder) would add a fifth of the symbols the loader binds at start.
+# Sanitizer and fuzzing builds keep the shared runtime their tools expect.
+function(slatline_static_runtime target)
+  if(NOT SLATLINE_SANITIZE AND NOT SLATLINE_FUZZ)
+    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
+endfunction()
