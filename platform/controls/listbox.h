@@ -130,13 +130,20 @@ private:
         unsigned version = 0;
         std::vector<bool> selected;  // Rows top.. that touch the client area.
     };
+    // A row as it was drawn, copied: the row itself may go meanwhile.
+    struct DrawnRow {
+        std::string text;
+        DWORD data = 0;
+        bool selected = false;
+        bool Shows(const Row& row) const { return text == row.text && data == row.data && selected == row.selected; }
+    };
     // What the rows looked like when drawing was turned off.
     struct RedrawSnapshot {
         int top = 0;
         int height = 0;
         RECT client;  // A bar shown or hidden meanwhile changes its width.
         int focusRow = -1;
-        std::vector<std::optional<Row>> rows;
+        std::vector<std::optional<DrawnRow>> rows;
     };
     // The mouse's selection tracking: from a press on a row to the release.
     enum class Tracking { None, Selecting };

@@ -55,7 +55,7 @@ void ListBox::AfterRowsChanged(int firstChanged) {
 LRESULT ListBox::OnGetText(int index, LPSTR buffer) const {
     const Row* row = m_rows.At(index);
     if (row == nullptr || buffer == nullptr) return LB_ERR;
-    std::memcpy(buffer, row->text.c_str(), row->text.size() + 1);
+    std::memcpy(buffer, row->text.data(), row->text.size() + 1);  // The terminating NUL too.
     return static_cast<LRESULT>(row->text.size());
 }
 
