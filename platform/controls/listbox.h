@@ -153,7 +153,7 @@ private:
     };
 
     LRESULT InsertRow(int index, LPARAM item);
-    void AfterRowsChanged(int firstChanged);
+    void AfterRowsChanged(int firstChanged, DWORD style);
     SelectionSnapshot TakeSelectionSnapshot();
     bool ShowSelectionChanges(const SelectionSnapshot& before);
     RedrawSnapshot TakeRedrawSnapshot();
@@ -184,7 +184,7 @@ private:
     int RowCount() const override { return m_rows.Count(); }
     int RowHeight() override { return ItemHeight(); }
     bool Redraws() const override { return m_redraw; }
-    bool KeepsDisabledBar() const override { return (Style() & LBS_DISABLENOSCROLL) != 0; }
+    bool KeepsDisabledBar(DWORD style) const override { return (style & LBS_DISABLENOSCROLL) != 0; }
 
     HWND m_hwnd;
     Rows m_rows;
