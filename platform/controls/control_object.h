@@ -10,7 +10,8 @@
 //     ObjectOf<T>(hwnd) finds it. The list box, button, edit and static.
 //   - AttachObjectLink<T>(hwnd, linkId) puts the object on a link in an
 //     existing window's procedure chain; LinkedObjectOf<T> finds it. The
-//     drag list, which rides on a list box.
+//     drag list, which rides on a list box. Only the messages
+//     T::Wants(message) names reach the link; the rest pass it by.
 //
 // A control may be destroyed from inside one of its own dispatches: its
 // parent destroys it from a notification, or the window that loses the
@@ -125,13 +126,24 @@ T* LinkedObjectOf(HWND hwnd, UINT_PTR linkId) {
     return &reinterpret_cast<control_object::Kept<T>*>(refData)->object;
 }
 
+namespace control_object {
+// WM_NCDESTROY always reaches the link: it ends the object.
+template <class T>
+bool LinkWants(UINT message) {
+    return message == WM_NCDESTROY || T::Wants(message);
+}
+}  // namespace control_object
+
 // Puts a new T for hwnd on the link linkId at the top of its procedure
 // chain. False when the window is gone or the link cannot be added.
 template <class T>
 bool AttachObjectLink(HWND hwnd, UINT_PTR linkId) {
     if (!IsWindow(hwnd)) return false;
     auto made = std::make_unique<control_object::Kept<T>>(hwnd);
-    if (!SetWindowSubclass(hwnd, &ObjectLink<T>, linkId, reinterpret_cast<DWORD_PTR>(made.get()))) return false;
+    if (!SetFilteredWindowSubclass(hwnd, &ObjectLink<T>, linkId, reinterpret_cast<DWORD_PTR>(made.get()),
+                                   &control_object::LinkWants<T>)) {
+        return false;
+    }
     made.release();
     return true;
 }

@@ -130,13 +130,20 @@ private:
         unsigned version = 0;
         std::vector<bool> selected;  // Rows top.. that touch the client area.
     };
+    // A row as it was drawn, copied: the row itself may go meanwhile.
+    struct DrawnRow {
+        std::string text;
+        DWORD data = 0;
+        bool selected = false;
+        bool Shows(const Row& row) const { return text == row.text && data == row.data && selected == row.selected; }
+    };
     // What the rows looked like when drawing was turned off.
     struct RedrawSnapshot {
         int top = 0;
         int height = 0;
         RECT client;  // A bar shown or hidden meanwhile changes its width.
         int focusRow = -1;
-        std::vector<std::optional<Row>> rows;
+        std::vector<std::optional<DrawnRow>> rows;
     };
     // The mouse's selection tracking: from a press on a row to the release.
     enum class Tracking { None, Selecting };
@@ -146,7 +153,7 @@ private:
     };
 
     LRESULT InsertRow(int index, LPARAM item);
-    void AfterRowsChanged(int firstChanged);
+    void AfterRowsChanged(int firstChanged, DWORD style);
     SelectionSnapshot TakeSelectionSnapshot();
     bool ShowSelectionChanges(const SelectionSnapshot& before);
     RedrawSnapshot TakeRedrawSnapshot();
@@ -177,7 +184,7 @@ private:
     int RowCount() const override { return m_rows.Count(); }
     int RowHeight() override { return ItemHeight(); }
     bool Redraws() const override { return m_redraw; }
-    bool KeepsDisabledBar() const override { return (Style() & LBS_DISABLENOSCROLL) != 0; }
+    bool KeepsDisabledBar(DWORD style) const override { return (style & LBS_DISABLENOSCROLL) != 0; }
 
     HWND m_hwnd;
     Rows m_rows;

@@ -19,7 +19,7 @@ LRESULT ListBox::InsertRow(int index, LPARAM item) {
     const int at = m_rows.Insert(index, text, data);
     if (at < 0) return LB_ERR;
     m_selection.RowInserted(at);
-    AfterRowsChanged(at);
+    AfterRowsChanged(at, style);
     return at;
 }
 
@@ -32,7 +32,7 @@ LRESULT ListBox::OnInsertString(int index, LPARAM item) {
 LRESULT ListBox::OnDeleteString(int index) {
     if (!m_rows.Delete(index)) return LB_ERR;
     m_selection.RowDeleted(index, m_rows.Count());
-    AfterRowsChanged(index);
+    AfterRowsChanged(index, Style());
     return m_rows.Count();
 }
 
@@ -47,15 +47,16 @@ LRESULT ListBox::OnResetContent() {
 // Rows from `firstChanged` down moved or changed; the top row stays unless
 // the list got too short to fill the client area from it. A scroll moves the
 // old pictures of those rows along, so they are drawn again either way.
-void ListBox::AfterRowsChanged(int firstChanged) {
-    m_scroll.KeepTopInRange();
+// `style` is the window's, read by the caller.
+void ListBox::AfterRowsChanged(int firstChanged, DWORD style) {
+    m_scroll.KeepTopInRange(style);
     InvalidateRows(firstChanged, -1);
 }
 
 LRESULT ListBox::OnGetText(int index, LPSTR buffer) const {
     const Row* row = m_rows.At(index);
     if (row == nullptr || buffer == nullptr) return LB_ERR;
-    std::memcpy(buffer, row->text.c_str(), row->text.size() + 1);
+    std::memcpy(buffer, row->text.data(), row->text.size() + 1);  // The terminating NUL too.
     return static_cast<LRESULT>(row->text.size());
 }
 

@@ -35,6 +35,23 @@ POINT CursorPosition() {
 
 DragList* DragList::Of(HWND list) { return LinkedObjectOf<DragList>(list, kDragListLinkId); }
 
+bool DragList::Wants(UINT message) {
+    switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONUP:
+        case WM_KEYDOWN:
+        case WM_CHAR:
+        case WM_MOUSEWHEEL:
+        case WM_CAPTURECHANGED:
+        case WM_TIMER:
+        case WM_GETDLGCODE:
+            return true;
+        default:
+            return false;
+    }
+}
+
 LRESULT DragList::Route(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_LBUTTONDOWN:

@@ -20,6 +20,8 @@ public:
     // The drag list of a list box, or null when it is not one.
     static DragList* Of(HWND list);
 
+    // The messages Route handles; no other reaches the drag list's link.
+    static bool Wants(UINT message);
     // Routes one message of the list; no work of its own.
     LRESULT Route(UINT message, WPARAM wParam, LPARAM lParam);
 

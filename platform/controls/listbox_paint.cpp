@@ -101,7 +101,7 @@ void ListBox::DrawPlainRow(HDC dc, int row, const RECT& rect) {
     SetBkMode(dc, TRANSPARENT);
     RECT text = rect;
     text.left += kTextIndent;
-    DrawTextA(dc, data->text.c_str(), static_cast<int>(data->text.size()), &text,
+    DrawTextA(dc, data->text.data(), static_cast<int>(data->text.size()), &text,
               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     if (m_focused && row == m_selection.FocusRow(m_rows)) DrawFocusRect(dc, &rect);
 }
@@ -151,7 +151,8 @@ ListBox::RedrawSnapshot ListBox::TakeRedrawSnapshot() {
     if (snapshot.height == 0) return snapshot;
     for (int i = 0; i < m_scroll.VisibleRows(); ++i) {
         const Row* row = m_rows.At(m_scroll.Top() + i);
-        snapshot.rows.push_back(row ? std::optional<Row>(*row) : std::nullopt);
+        snapshot.rows.push_back(row ? std::optional<DrawnRow>({std::string(row->text), row->data, row->selected})
+                                    : std::nullopt);
     }
     return snapshot;
 }
@@ -167,7 +168,7 @@ void ListBox::ShowRedrawChanges(const RedrawSnapshot& before) {
     for (std::size_t i = 0; i < before.rows.size(); ++i) {
         const int row = m_scroll.Top() + static_cast<int>(i);
         const Row* now = m_rows.At(row);
-        const bool same = now ? before.rows[i] == *now : !before.rows[i].has_value();
+        const bool same = now ? before.rows[i] && before.rows[i]->Shows(*now) : !before.rows[i].has_value();
         const bool focusSame = (row == focusRow) == (row == before.focusRow);
         if (!same || !focusSame) InvalidateRows(row, row);
     }

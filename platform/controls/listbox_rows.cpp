@@ -6,95 +6,122 @@
 #include "platform/controls/listbox_rows.h"
 
 #include <algorithm>
+#include <cstring>
+#include <new>
 #include <utility>
 
 namespace controls::listbox {
 
 struct RowNode {
+    RowNode(std::string_view text, DWORD data, std::uint32_t rank) : row(text, data), priority(rank) {}
+
     Row row;
-    std::uint32_t priority = 0;
+    std::uint32_t priority;
     int size = 1;      // Rows in this subtree.
     int selected = 0;  // Selected rows in this subtree.
-    std::unique_ptr<RowNode> left;
-    std::unique_ptr<RowNode> right;
+    RowNode* left = nullptr;
+    RowNode* right = nullptr;
 };
 
 namespace {
 
-using Link = std::unique_ptr<RowNode>;
+// A node and its text in one allocation: the text follows the node.
+RowNode* NewNode(std::string_view text, DWORD data, std::uint32_t priority) {
+    void* memory = ::operator new(sizeof(RowNode) + text.size() + 1);
+    char* copy = static_cast<char*>(memory) + sizeof(RowNode);
+    if (!text.empty()) std::memcpy(copy, text.data(), text.size());
+    copy[text.size()] = '\0';
+    return new (memory) RowNode(std::string_view(copy, text.size()), data, priority);
+}
 
-int SizeOf(const Link& node) { return node ? node->size : 0; }
-int SelectedIn(const Link& node) { return node ? node->selected : 0; }
+void FreeNode(RowNode* node) {
+    node->~RowNode();
+    ::operator delete(node);
+}
+
+// Frees a whole tree without recursing: a node with a left child is rotated
+// right until the node at the top has none, and then freed.
+void FreeTree(RowNode* node) {
+    while (node) {
+        if (RowNode* left = node->left) {
+            node->left = left->right;
+            left->right = node;
+            node = left;
+        } else {
+            RowNode* right = node->right;
+            FreeNode(node);
+            node = right;
+        }
+    }
+}
+
+int SizeOf(const RowNode* node) { return node ? node->size : 0; }
+int SelectedIn(const RowNode* node) { return node ? node->selected : 0; }
 
 void Recount(RowNode& node) {
     node.size = SizeOf(node.left) + 1 + SizeOf(node.right);
     node.selected = SelectedIn(node.left) + (node.row.selected ? 1 : 0) + SelectedIn(node.right);
 }
 
-// Splits `tree` into its first `count` rows and the rest.
-std::pair<Link, Link> Split(Link tree, int count) {
-    if (!tree) return {};
+struct Halves {
+    RowNode* first;
+    RowNode* rest;
+};
+
+// Splits `tree` into its first `count` rows and the rest. A cut before or
+// after the whole subtree ends the walk, so cutting at either end is free.
+Halves Split(RowNode* tree, int count) {
+    if (!tree || count <= 0) return {nullptr, tree};
+    if (count >= tree->size) return {tree, nullptr};
     if (count <= SizeOf(tree->left)) {
-        auto [first, rest] = Split(std::move(tree->left), count);
-        tree->left = std::move(rest);
+        const Halves left = Split(tree->left, count);
+        tree->left = left.rest;
         Recount(*tree);
-        return {std::move(first), std::move(tree)};
+        return {left.first, tree};
     }
-    auto [first, rest] = Split(std::move(tree->right), count - SizeOf(tree->left) - 1);
-    tree->right = std::move(first);
+    const Halves right = Split(tree->right, count - SizeOf(tree->left) - 1);
+    tree->right = right.first;
     Recount(*tree);
-    return {std::move(tree), std::move(rest)};
+    return {tree, right.rest};
 }
 
 // Joins two trees, every row of `first` before every row of `second`.
-Link Merge(Link first, Link second) {
+RowNode* Merge(RowNode* first, RowNode* second) {
     if (!first) return second;
     if (!second) return first;
     if (first->priority >= second->priority) {
-        first->right = Merge(std::move(first->right), std::move(second));
+        first->right = Merge(first->right, second);
         Recount(*first);
         return first;
     }
-    second->left = Merge(std::move(first), std::move(second->left));
+    second->left = Merge(first, second->left);
     Recount(*second);
     return second;
 }
 
-// Puts the lone `node` at `index` of `tree`: it goes down past the nodes that
-// outrank it and takes the place of the first one it outranks, whose subtree
-// is split round it.
-void InsertAt(Link& tree, int index, Link node) {
-    if (!tree || node->priority > tree->priority) {
-        auto [first, rest] = Split(std::move(tree), index);
-        node->left = std::move(first);
-        node->right = std::move(rest);
-        Recount(*node);
-        tree = std::move(node);
-        return;
+// Puts the lone `node` at `index` of the tree at `link`: it goes down past
+// the nodes that outrank it, each of which gains it, and takes the place of
+// the first one it outranks, whose subtree is split round it. An append
+// splits nothing: the subtree it displaces becomes its left side whole.
+void InsertAt(RowNode** link, int index, RowNode* node) {
+    const int gained = node->row.selected ? 1 : 0;
+    while (*link && (*link)->priority >= node->priority) {
+        RowNode& above = **link;
+        ++above.size;
+        above.selected += gained;
+        const int leftSize = SizeOf(above.left);
+        if (index <= leftSize) {
+            link = &above.left;
+        } else {
+            index -= leftSize + 1;
+            link = &above.right;
+        }
     }
-    // The node lands below: this subtree gains it, whatever the path.
-    ++tree->size;
-    tree->selected += node->row.selected ? 1 : 0;
-    const int leftSize = SizeOf(tree->left);
-    if (index <= leftSize) {
-        InsertAt(tree->left, index, std::move(node));
-    } else {
-        InsertAt(tree->right, index - leftSize - 1, std::move(node));
-    }
-}
-
-// Unlinks the node at `index`, which must be a row, and hands it back alone.
-Link TakeAt(Link& tree, int index) {
-    const int leftSize = SizeOf(tree->left);
-    if (index == leftSize) {
-        Link taken = std::move(tree);
-        tree = Merge(std::move(taken->left), std::move(taken->right));
-        Recount(*taken);
-        return taken;
-    }
-    Link taken = index < leftSize ? TakeAt(tree->left, index) : TakeAt(tree->right, index - leftSize - 1);
-    Recount(*tree);
-    return taken;
+    const Halves halves = Split(*link, index);
+    node->left = halves.first;
+    node->right = halves.rest;
+    Recount(*node);
+    *link = node;
 }
 
 // The node at `index` (null past the end), calling `onPath` on every node
@@ -106,43 +133,67 @@ Node* Descend(Node* node, int index, OnPath onPath) {
         if (index == leftSize) break;
         if (index < leftSize) {
             onPath(*node);
-            node = node->left.get();
+            node = node->left;
         } else {
             onPath(*node);
             index -= leftSize + 1;
-            node = node->right.get();
+            node = node->right;
         }
     }
     if (node) onPath(*node);
     return node;
 }
 
-const RowNode* NodeAt(const Link& root, int index) {
+const RowNode* NodeAt(const RowNode* root, int index) {
     if (index < 0) return nullptr;
-    return Descend(root.get(), index, [](const RowNode&) {});
+    return Descend(root, index, [](const RowNode&) {});
+}
+
+// Unlinks the node at `index`, which must be a row, and hands it back alone.
+RowNode* TakeAt(RowNode** link, int index) {
+    const int lost = NodeAt(*link, index)->row.selected ? 1 : 0;
+    for (;;) {
+        RowNode& above = **link;
+        const int leftSize = SizeOf(above.left);
+        if (index == leftSize) break;
+        --above.size;
+        above.selected -= lost;
+        if (index < leftSize) {
+            link = &above.left;
+        } else {
+            index -= leftSize + 1;
+            link = &above.right;
+        }
+    }
+    RowNode* taken = *link;
+    *link = Merge(taken->left, taken->right);
+    taken->left = nullptr;
+    taken->right = nullptr;
+    Recount(*taken);
+    return taken;
 }
 
 void ClearFlags(RowNode* node) {
     if (!node || node->selected == 0) return;
     node->row.selected = false;
     node->selected = 0;
-    ClearFlags(node->left.get());
-    ClearFlags(node->right.get());
+    ClearFlags(node->left);
+    ClearFlags(node->right);
 }
 
 void SetEveryData(RowNode* node, DWORD data) {
     if (!node) return;
     node->row.data = data;
-    SetEveryData(node->left.get(), data);
-    SetEveryData(node->right.get(), data);
+    SetEveryData(node->left, data);
+    SetEveryData(node->right, data);
 }
 
 void CollectSelected(const RowNode* node, int base, std::size_t limit, std::vector<int>& out) {
     if (!node || node->selected == 0 || out.size() >= limit) return;
-    CollectSelected(node->left.get(), base, limit, out);
+    CollectSelected(node->left, base, limit, out);
     const int index = base + SizeOf(node->left);
     if (node->row.selected && out.size() < limit) out.push_back(index);
-    CollectSelected(node->right.get(), index + 1, limit, out);
+    CollectSelected(node->right, index + 1, limit, out);
 }
 
 // The first row from index `from` on, in order, that `wanted` accepts; -1 when none.
@@ -151,10 +202,10 @@ int FirstFrom(const RowNode* node, int base, int from, const Wanted& wanted) {
     if (!node) return -1;
     const int index = base + SizeOf(node->left);
     if (from < index) {
-        if (const int found = FirstFrom(node->left.get(), base, from, wanted); found >= 0) return found;
+        if (const int found = FirstFrom(node->left, base, from, wanted); found >= 0) return found;
     }
     if (from <= index && wanted(node->row)) return index;
-    return FirstFrom(node->right.get(), index + 1, from, wanted);
+    return FirstFrom(node->right, index + 1, from, wanted);
 }
 
 char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -177,9 +228,21 @@ bool FoldedLess(std::string_view a, std::string_view b) {
 }  // namespace
 
 Rows::Rows() = default;
-Rows::~Rows() = default;
-Rows::Rows(Rows&&) noexcept = default;
-Rows& Rows::operator=(Rows&&) noexcept = default;
+Rows::~Rows() { FreeTree(m_root); }
+
+Rows::Rows(Rows&& other) noexcept
+    : m_root(std::exchange(other.m_root, nullptr)),
+      m_priorityState(other.m_priorityState),
+      m_selectionVersion(other.m_selectionVersion) {}
+
+Rows& Rows::operator=(Rows&& other) noexcept {
+    if (this != &other) {
+        FreeTree(std::exchange(m_root, std::exchange(other.m_root, nullptr)));
+        m_priorityState = other.m_priorityState;
+        m_selectionVersion = other.m_selectionVersion;
+    }
+    return *this;
+}
 
 int Rows::Count() const { return SizeOf(m_root); }
 
@@ -197,24 +260,21 @@ std::uint32_t Rows::NextPriority() {
 }
 
 int Rows::Insert(int index, std::string_view text, DWORD data) {
-    if (index == -1) index = Count();
-    if (index < 0 || index > Count()) return -1;
-    auto node = std::make_unique<RowNode>();
-    node->row.text = text;
-    node->row.data = data;
-    node->priority = NextPriority();
-    InsertAt(m_root, index, std::move(node));
+    const int count = Count();
+    if (index == -1) index = count;
+    if (index < 0 || index > count) return -1;
+    InsertAt(&m_root, index, NewNode(text, data, NextPriority()));
     return index;
 }
 
 int Rows::SortedPosition(std::string_view text) const {
     int position = 0;
-    for (const RowNode* node = m_root.get(); node;) {
+    for (const RowNode* node = m_root; node;) {
         if (FoldedLess(text, node->row.text)) {
-            node = node->left.get();
+            node = node->left;
         } else {
             position += SizeOf(node->left) + 1;
-            node = node->right.get();
+            node = node->right;
         }
     }
     return position;
@@ -222,20 +282,21 @@ int Rows::SortedPosition(std::string_view text) const {
 
 bool Rows::Delete(int index) {
     if (!IsRow(index)) return false;
-    const Link taken = TakeAt(m_root, index);
+    RowNode* taken = TakeAt(&m_root, index);
     if (taken->row.selected) ++m_selectionVersion;
+    FreeNode(taken);
     return true;
 }
 
 bool Rows::Move(int from, int to) {
     if (!IsRow(from) || !IsRow(to)) return false;
-    if (from != to) InsertAt(m_root, to, TakeAt(m_root, from));
+    if (from != to) InsertAt(&m_root, to, TakeAt(&m_root, from));
     return true;
 }
 
 void Rows::Clear() {
     if (SelectedCount() > 0) ++m_selectionVersion;
-    m_root.reset();
+    FreeTree(std::exchange(m_root, nullptr));
 }
 
 bool Rows::SetData(int index, DWORD data) {
@@ -245,14 +306,14 @@ bool Rows::SetData(int index, DWORD data) {
     return true;
 }
 
-void Rows::SetAllData(DWORD data) { SetEveryData(m_root.get(), data); }
+void Rows::SetAllData(DWORD data) { SetEveryData(m_root, data); }
 
 bool Rows::SetSelected(int index, bool selected) {
     const RowNode* found = NodeAt(m_root, index);
     if (!found) return false;
     if (found->row.selected == selected) return true;
     const int change = selected ? 1 : -1;
-    RowNode* node = Descend(m_root.get(), index, [change](RowNode& onPath) { onPath.selected += change; });
+    RowNode* node = Descend(m_root, index, [change](RowNode& onPath) { onPath.selected += change; });
     node->row.selected = selected;
     ++m_selectionVersion;
     return true;
@@ -267,28 +328,28 @@ int Rows::SelectedCount() const { return SelectedIn(m_root); }
 
 void Rows::ClearSelection() {
     if (SelectedCount() == 0) return;
-    ClearFlags(m_root.get());
+    ClearFlags(m_root);
     ++m_selectionVersion;
 }
 
 int Rows::FirstSelected() const {
     int base = 0;
-    for (const RowNode* node = m_root.get(); node && node->selected > 0;) {
+    for (const RowNode* node = m_root; node && node->selected > 0;) {
         if (SelectedIn(node->left) > 0) {
-            node = node->left.get();
+            node = node->left;
             continue;
         }
         base += SizeOf(node->left);
         if (node->row.selected) return base;
         ++base;
-        node = node->right.get();
+        node = node->right;
     }
     return -1;
 }
 
 std::vector<int> Rows::SelectedRows(std::size_t limit) const {
     std::vector<int> out;
-    CollectSelected(m_root.get(), 0, limit, out);
+    CollectSelected(m_root, 0, limit, out);
     return out;
 }
 
@@ -297,9 +358,9 @@ int Rows::Find(int start, std::string_view text, Match match) const {
     if (count == 0) return -1;
     if (start < -1 || start >= count) start = -1;
     const auto matches = [&](const Row& row) { return Matches(row.text, text, match); };
-    const int found = FirstFrom(m_root.get(), 0, start + 1, matches);
+    const int found = FirstFrom(m_root, 0, start + 1, matches);
     if (found >= 0 || start < 0) return found;
-    return FirstFrom(m_root.get(), 0, 0, matches);  // Wraps round; finds nothing past `start` again.
+    return FirstFrom(m_root, 0, 0, matches);  // Wraps round; finds nothing past `start` again.
 }
 
 }  // namespace controls::listbox

@@ -5,8 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,11 +12,16 @@
 
 namespace controls::listbox {
 
+// A row as the rows keep it. Its text lives in the row's own allocation,
+// NUL-terminated, so a row is read where the rows keep it and never copied.
 struct Row {
-    std::string text;
+    Row(std::string_view rowText, DWORD rowData) : text(rowText), data(rowData) {}
+    Row(const Row&) = delete;
+    Row& operator=(const Row&) = delete;
+
+    std::string_view text;  // text.data()[text.size()] is '\0'.
     DWORD data = 0;
     bool selected = false;
-    friend bool operator==(const Row&, const Row&) = default;
 };
 
 enum class Match { Prefix, Exact };
@@ -30,13 +33,14 @@ struct RowNode;
 // Rows are 0-based; every call taking an index answers a bad one harmlessly
 // (false, -1 or null) and changes nothing. Finding a row by index, inserting,
 // deleting, moving and selecting cost O(log N) and never move other rows in
-// memory: a row's address stays the same until the row is deleted.
+// memory: a row's address stays the same until the row is deleted. A row
+// costs one allocation, its text included.
 class Rows {
 public:
     Rows();
     ~Rows();
-    Rows(Rows&&) noexcept;
-    Rows& operator=(Rows&&) noexcept;
+    Rows(Rows&& other) noexcept;
+    Rows& operator=(Rows&& other) noexcept;
 
     int Count() const;
     bool IsRow(int index) const { return index >= 0 && index < Count(); }
@@ -77,7 +81,7 @@ public:
 private:
     std::uint32_t NextPriority();
 
-    std::unique_ptr<RowNode> m_root;
+    RowNode* m_root = nullptr;  // Owned: the nodes are freed with the rows.
     std::uint32_t m_priorityState = 0x9E3779B9u;
     unsigned m_selectionVersion = 0;
 };

@@ -58,8 +58,10 @@ void RowScroll::ResetTop() {
     SyncScrollBar();
 }
 
-void RowScroll::KeepTopInRange() {
-    if (!SetTop(m_top)) SyncScrollBar();  // A moved top has synced the bar already.
+void RowScroll::KeepTopInRange() { KeepTopInRange(static_cast<DWORD>(GetWindowLongA(m_hwnd, GWL_STYLE))); }
+
+void RowScroll::KeepTopInRange(DWORD style) {
+    if (!SetTop(m_top)) SyncScrollBar(style);  // A moved top has synced the bar already.
 }
 
 void RowScroll::EnsureVisible(int row) {
@@ -71,18 +73,26 @@ void RowScroll::EnsureVisible(int row) {
     }
 }
 
-void RowScroll::SyncScrollBar() {
-    const DWORD style = static_cast<DWORD>(GetWindowLongA(m_hwnd, GWL_STYLE));
-    if ((style & WS_VSCROLL) == 0 && !m_barHiddenByRows) return;
+void RowScroll::SyncScrollBar() { SyncScrollBar(static_cast<DWORD>(GetWindowLongA(m_hwnd, GWL_STYLE))); }
+
+void RowScroll::SyncScrollBar(DWORD style) {
+    const bool shown = (style & WS_VSCROLL) != 0;
+    if (!shown && !m_barHiddenByRows) return;
     const int count = m_rows.RowCount();
+    const int page = count == 0 ? 1 : PageRows();
+    const bool keepsDisabled = m_rows.KeepsDisabledBar(style);
     SCROLLINFO info;
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | (m_rows.KeepsDisabledBar() ? SIF_DISABLENOSCROLL : 0);
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | (keepsDisabled ? SIF_DISABLENOSCROLL : 0);
     info.nMin = 0;
     info.nMax = std::max(0, count - 1);
-    info.nPage = static_cast<UINT>(count == 0 ? 1 : PageRows());
+    info.nPage = static_cast<UINT>(page);
     info.nPos = m_top;
     SetScrollInfo(m_hwnd, SB_VERT, &info, m_rows.Redraws() ? TRUE : FALSE);
-    m_barHiddenByRows = (GetWindowLongA(m_hwnd, GWL_STYLE) & WS_VSCROLL) == 0;
+    // The bar is shown or hidden only when whether it is wanted (rows that do
+    // not fit, or a disabled bar kept) differs from what the style had; only
+    // then can the style have changed, and its frame change have run code.
+    const bool wanted = count > page || keepsDisabled;
+    m_barHiddenByRows = wanted == shown ? !shown : (GetWindowLongA(m_hwnd, GWL_STYLE) & WS_VSCROLL) == 0;
 }
 
 void RowScroll::InvalidateAll() {

@@ -17,8 +17,9 @@ public:
     virtual int RowHeight() = 0;
     // False while WM_SETREDRAW has drawing off: nothing is invalidated then.
     virtual bool Redraws() const = 0;
-    // The bar stays shown, disabled, when every row fits.
-    virtual bool KeepsDisabledBar() const { return false; }
+    // The bar stays shown, disabled, when every row fits; `style` is the
+    // window's style as it is now.
+    virtual bool KeepsDisabledBar(DWORD /*style*/) const { return false; }
 
 protected:
     ~ScrolledRows() = default;
@@ -45,12 +46,15 @@ public:
     // The top row back at the first row, for a window emptied of its rows.
     void ResetTop();
     // The top row kept within what the rows allow now, and the bar synced
-    // whether or not the top moved.
+    // whether or not the top moved. A caller that has just read the window's
+    // style passes it, so that it is not read again.
     void KeepTopInRange();
+    void KeepTopInRange(DWORD style);
     void EnsureVisible(int row);
     // The bar's range is the rows and its page the rows that fit; no rows
     // propose a page of one, so that they need no row height.
     void SyncScrollBar();
+    void SyncScrollBar(DWORD style);
 
     LRESULT OnVScroll(WORD code);
     LRESULT OnMouseWheel(int delta);

@@ -29,35 +29,6 @@ inline std::uint32_t Mixed(std::uint32_t ink, std::uint32_t under, std::uint32_t
     return Scaled(ink, alpha) + Scaled(under, 0xFF - alpha);
 }
 
-// The ink of one run over what lies under it; the run's background is the
-// first pixel it mixes with, and its table is the one kept for the pair.
-class Mixer {
-public:
-    Mixer(std::uint32_t ink, MixTables& tables) : m_ink(ink), m_tables(tables) {}
-
-    std::uint32_t Mix(std::uint32_t under, std::uint32_t alpha) {
-        if (!m_table) m_table = &m_tables.For(m_ink, under);
-        if (under != m_table->background) return Mixed(m_ink, under, alpha);
-        std::uint32_t& mixed = m_table->mixed[alpha];
-        if (mixed == MixTables::kUnknown) mixed = Mixed(m_ink, under, alpha);
-        return mixed;
-    }
-    std::uint32_t Ink() const { return m_ink; }
-
-private:
-    std::uint32_t m_ink;
-    MixTables& m_tables;
-    MixTables::Table* m_table = nullptr;
-};
-
-void BlendRow(std::uint32_t* row, const std::uint8_t* coverage, int count, Mixer& mixer) {
-    for (int x = 0; x < count; ++x) {
-        const std::uint32_t alpha = coverage[x];
-        if (alpha == 0) continue;
-        row[x] = alpha == 0xFF ? mixer.Ink() : mixer.Mix(row[x], alpha);
-    }
-}
-
 }  // namespace
 
 MixTables::Table& MixTables::For(std::uint32_t ink, std::uint32_t background) {
@@ -67,7 +38,9 @@ MixTables::Table& MixTables::For(std::uint32_t ink, std::uint32_t background) {
     Table& table = m_used < kTables ? m_tables[m_used++] : m_tables[std::exchange(m_oldest, (m_oldest + 1) % kTables)];
     table.ink = ink;
     table.background = background;
-    table.mixed.fill(kUnknown);
+    table.mixed[0] = background;
+    for (std::uint32_t alpha = 1; alpha < 0xFF; ++alpha) table.mixed[alpha] = Mixed(ink, background, alpha);
+    table.mixed[0xFF] = ink;
     return table;
 }
 
@@ -75,10 +48,30 @@ bool BlendsWithin(const Region& clip) { return clip.RectCount() <= kMostBlendedC
 
 void BlendGlyphs(Surface& target, const Region& clip, std::uint32_t pixel,
                  const std::vector<GlyphCache::Placed>& glyphs, MixTables& tables) {
+    // The run's background is the first pixel it mixes with; the table kept
+    // for the pair gives every pixel of that colour its mix, coverage 0
+    // and 255 included.
+    std::uint32_t background = MixTables::kNone;
+    const std::uint32_t* mixes = nullptr;
+    const auto blendRow = [&](std::uint32_t* row, const std::uint8_t* coverage, int count) {
+        for (int x = 0; x < count; ++x) {
+            const std::uint32_t under = row[x];
+            if (under == background) {
+                row[x] = mixes[coverage[x]];
+                continue;
+            }
+            const std::uint32_t alpha = coverage[x];
+            if (alpha == 0) continue;
+            if (!mixes && alpha != 0xFF) {
+                background = under;
+                mixes = tables.For(pixel, under).mixed.data();
+            }
+            row[x] = alpha == 0xFF ? pixel : Mixed(pixel, under, alpha);
+        }
+    };
     int count = 0;
     const pixman_box32_t* boxes = pixman_region32_rectangles(clip.Raw(), &count);
     const int stride = target.Stride();
-    Mixer mixer(pixel, tables);
     for (const GlyphCache::Placed& placed : glyphs) {
         const Glyph& glyph = *placed.glyph;
         const int left = placed.x + glyph.left;
@@ -90,11 +83,10 @@ void BlendGlyphs(Surface& target, const Region& clip, std::uint32_t pixel,
             const int y0 = std::max({top, box.y1, 0});
             const int y1 = std::min({top + glyph.rows, box.y2, target.Height()});
             if (x0 >= x1 || y0 >= y1) continue;
-            for (int y = y0; y < y1; ++y) {
-                BlendRow(target.Pixels() + static_cast<std::ptrdiff_t>(y) * stride + x0,
-                         glyph.coverage.data() + static_cast<std::ptrdiff_t>(y - top) * glyph.stride + (x0 - left),
-                         x1 - x0, mixer);
-            }
+            std::uint32_t* row = target.Pixels() + static_cast<std::ptrdiff_t>(y0) * stride + x0;
+            const std::uint8_t* coverage =
+                glyph.coverage.data() + static_cast<std::ptrdiff_t>(y0 - top) * glyph.stride + (x0 - left);
+            for (int y = y0; y < y1; ++y, row += stride, coverage += glyph.stride) blendRow(row, coverage, x1 - x0);
         }
     }
 }

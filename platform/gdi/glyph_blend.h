@@ -16,22 +16,22 @@
 namespace gdi {
 
 // Text mostly lies on a plain background in one of a few colours: the mix
-// of an ink with a background is worked out once for each coverage value
-// met, and kept for the next runs in the same colours.
+// of an ink with a background at every coverage value is worked out once
+// and kept for the next runs in the same colours.
 class MixTables {
 public:
     struct Table {
         std::uint32_t ink = 0;
         std::uint32_t background = 0;
-        std::array<std::uint32_t, 256> mixed;  // By coverage; kUnknown until met.
+        std::array<std::uint32_t, 256> mixed;  // By coverage: the background at 0, the ink at 255.
     };
-    static constexpr std::uint32_t kUnknown = 0xFFFFFFFFu;  // No pixel has its top byte set.
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;  // No pixel has its top byte set.
 
-    // The table of one pair, started afresh in place of the oldest when new.
+    // The table of one pair, made in place of the oldest when new.
     Table& For(std::uint32_t ink, std::uint32_t background);
 
 private:
-    static constexpr std::size_t kTables = 4;
+    static constexpr std::size_t kTables = 8;
     std::array<Table, kTables> m_tables;
     std::size_t m_used = 0;
     std::size_t m_oldest = 0;

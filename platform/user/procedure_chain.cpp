@@ -37,13 +37,14 @@ private:
 inline constexpr std::uint64_t kAboveEveryLink = ~std::uint64_t{0};
 
 // Runs the message through the first link of the frame's window below
-// `below` (the class procedure when none is left), with the frame's cursor
-// on that link. Links are kept latest first, so their orders fall along the
-// vector.
+// `below` that takes it (the class procedure when none is left), with the
+// frame's cursor on that link. Links are kept latest first, so their orders
+// fall along the vector.
 LRESULT RunBelow(DispatchFrame& frame, std::uint64_t below, UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND hwnd = frame.msg.hwnd;
     const std::vector<SubclassLink>& links = frame.window->links;
-    auto next = std::find_if(links.begin(), links.end(), [&](const SubclassLink& l) { return l.order < below; });
+    auto next = std::find_if(links.begin(), links.end(),
+                             [&](const SubclassLink& l) { return l.order < below && (!l.wants || l.wants(message)); });
     if (next == links.end()) {
         frame.cursor = 0;
         const WNDPROC proc = frame.window->windowClass->proc;
@@ -78,18 +79,23 @@ LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return Deliver(hwnd, message, wParam, lParam);
 }
 
-BOOL SetWindowSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR refData) {
+BOOL SetFilteredWindowSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR refData, SubclassFilter wants) {
     WindowManager* manager = Manager();
     Window* window = LookUp(hwnd);
     if (!window || !proc) return FALSE;
     for (SubclassLink& link : window->links) {
         if (link.proc == proc && link.id == id) {
             link.refData = refData;
+            link.wants = wants;
             return TRUE;
         }
     }
-    window->links.insert(window->links.begin(), {proc, id, refData, manager->m_nextLinkOrder++});
+    window->links.insert(window->links.begin(), {proc, id, refData, manager->m_nextLinkOrder++, wants});
     return TRUE;
+}
+
+BOOL SetWindowSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR refData) {
+    return SetFilteredWindowSubclass(hwnd, proc, id, refData, nullptr);
 }
 
 BOOL GetWindowSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR* refData) {

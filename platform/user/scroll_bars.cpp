@@ -15,6 +15,15 @@ DWORD BarStyle(int bar) { return bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL; }
 
 bool HasBar(HWND hwnd, int bar) { return (GetWindowLongA(hwnd, GWL_STYLE) & BarStyle(bar)) != 0; }
 
+WindowBars& BarsIn(Window& window) {
+    if (!window.scrollBars) window.scrollBars.reset(new WindowBars);
+    return *window.scrollBars;
+}
+
+void MarkFrame(Window& window) {
+    if (!window.framePending && IsShown(window) && IsRedrawOn(window)) window.framePending = true;
+}
+
 bool IsWindowBar(int bar) { return bar == SB_HORZ || bar == SB_VERT; }
 
 void ApplyInfo(BarState& state, const SCROLLINFO& info) {
@@ -32,13 +41,16 @@ void ApplyInfo(BarState& state, const SCROLLINFO& info) {
 
 // A bar whose range or page changed shows when there is something to
 // scroll; when everything fits it hides, or stays shown but disabled with
-// SIF_DISABLENOSCROLL.
-void ApplyVisibility(HWND hwnd, int bar, BarState& state, UINT mask) {
-    if ((mask & (SIF_RANGE | SIF_PAGE)) == 0) return;
+// SIF_DISABLENOSCROLL. True when it showed or hid the bar: the frame change
+// sends messages, after which the window record may be gone.
+bool ApplyVisibility(HWND hwnd, const Window& window, int bar, BarState& state, UINT mask) {
+    if ((mask & (SIF_RANGE | SIF_PAGE)) == 0) return false;
     const bool fits = state.Fits();
     state.disabledByFit = fits && (mask & SIF_DISABLENOSCROLL);
     const bool show = !fits || (mask & SIF_DISABLENOSCROLL);
-    if (show != HasBar(hwnd, bar)) ShowScrollBar(hwnd, bar, show ? TRUE : FALSE);
+    if (show == ((window.style & BarStyle(bar)) != 0)) return false;
+    ShowScrollBar(hwnd, bar, show ? TRUE : FALSE);
+    return true;
 }
 
 }  // namespace
@@ -53,8 +65,7 @@ bool BarState::Fits() const { return MaxPosition() == minimum; }
 WindowBars* BarsOf(HWND hwnd, Create create) {
     Window* window = LookUp(hwnd);
     if (!window) return nullptr;
-    if (!window->scrollBars && create == Create::Yes) window->scrollBars.reset(new WindowBars);
-    return window->scrollBars.get();
+    return create == Create::Yes ? &BarsIn(*window) : window->scrollBars.get();
 }
 
 void FreeBars::operator()(WindowBars* bars) const { delete bars; }
@@ -68,8 +79,7 @@ void Repaint(HWND hwnd) {
 }
 
 void InvalidateBars(HWND hwnd) {
-    Window* window = LookUp(hwnd);
-    if (window && !window->framePending && IsShown(*window) && IsRedrawOn(*window)) window->framePending = true;
+    if (Window* window = LookUp(hwnd)) MarkFrame(*window);
 }
 
 }  // namespace user::scroll_bars
@@ -78,13 +88,17 @@ using namespace user::scroll_bars;
 
 int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* info, BOOL redraw) {
     if (!IsWindowBar(bar) || info == nullptr) return 0;
-    WindowBars* bars = BarsOf(hwnd, Create::Yes);
-    if (bars == nullptr) return 0;
-    BarState& state = bars->Of(bar);
+    user::Window* window = user::LookUp(hwnd);
+    if (!window) return 0;
+    BarState& state = BarsIn(*window).Of(bar);
     ApplyInfo(state, *info);
     const int position = state.position;
-    ApplyVisibility(hwnd, bar, state, info->fMask);
-    if (redraw) InvalidateBars(hwnd);
+    const bool reframed = ApplyVisibility(hwnd, *window, bar, state, info->fMask);
+    if (redraw && reframed) {
+        InvalidateBars(hwnd);
+    } else if (redraw) {
+        MarkFrame(*window);
+    }
     return position;
 }
 

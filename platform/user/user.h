@@ -22,6 +22,7 @@ using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
 // A link of a window's procedure chain: called with the id and reference data
 // it was installed with; DefSubclassProc passes a message on to the next link.
 using SUBCLASSPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM, UINT_PTR idSubclass, DWORD_PTR refData);
+using SubclassFilter = bool (*)(UINT message);
 
 struct MSG {
     HWND hwnd;
@@ -189,6 +190,10 @@ BOOL IsWindow(HWND hwnd);
 // The procedure chain. A window's class procedure is the bottom link; links
 // installed later run first; any link can be removed wherever it stands.
 BOOL SetWindowSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR refData);
+// The same for a link that only the messages `wants` accepts reach: every
+// other message passes it by as if it had handed the message on unchanged,
+// which spares a link that handles a few messages a call for all the rest.
+BOOL SetFilteredWindowSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR refData, SubclassFilter wants);
 BOOL GetWindowSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR* refData);
 BOOL RemoveWindowSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id);
 // Passes the message the current link is handling to the next link down.

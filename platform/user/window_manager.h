@@ -39,6 +39,7 @@ struct SubclassLink {
     UINT_PTR id = 0;
     DWORD_PTR refData = 0;
     std::uint64_t order = 0;
+    SubclassFilter wants = nullptr;  // Null: every message.
 };
 
 enum class Lifecycle { Alive, Destroying };

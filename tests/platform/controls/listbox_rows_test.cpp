@@ -1,11 +1,30 @@
 // The list box's row model and selection rules on their own, without a window.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "platform/controls/listbox_rows.h"
 #include "platform/controls/listbox_selection.h"
+
+// This program's allocations are counted, so that a test can tell how many
+// a change of the rows makes.
+namespace {
+std::atomic<std::size_t> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+// Kept out of line: inlined into a caller, GCC takes the free for a mismatch
+// with the operator new it sees there.
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace controls::listbox {
 namespace {
@@ -19,7 +38,7 @@ Rows RowsOf(std::vector<std::string> texts) {
 
 std::vector<std::string> Texts(const Rows& rows) {
     std::vector<std::string> out;
-    for (int i = 0; i < rows.Count(); ++i) out.push_back(rows.At(i)->text);
+    for (int i = 0; i < rows.Count(); ++i) out.emplace_back(rows.At(i)->text);
     return out;
 }
 
@@ -110,6 +129,24 @@ TEST(ListBoxRows, ChangesMoveNoOtherRowInMemory) {
         }
         EXPECT_EQ(moved, 0) << count << " rows";
     }
+}
+
+// A row and its text are one allocation, whatever the text's length, and a
+// move relinks the row without allocating.
+TEST(ListBoxRows, ARowCostsOneAllocationAndAMoveNone) {
+    Rows rows;
+    const std::string texts[] = {"", "row", std::string(200, 'x')};
+    const std::size_t before = allocations.load();
+    for (int i = 0; i < 300; ++i) rows.Insert(i % 2 == 0 ? -1 : i / 2, texts[i % 3]);
+    EXPECT_EQ(allocations.load() - before, 300u);
+    for (int i = 0; i < 300; ++i) {
+        const std::string_view text = rows.At(i)->text;
+        ASSERT_EQ(text.data()[text.size()], '\0') << i;  // LB_GETTEXT copies the terminator from here.
+    }
+    const std::size_t moving = allocations.load();
+    rows.Move(0, 299);
+    rows.Move(150, 3);
+    EXPECT_EQ(allocations.load(), moving);
 }
 
 TEST(ListBoxRows, ATreeOfManyRowsAgreesWithASimpleList) {

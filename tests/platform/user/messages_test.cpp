@@ -152,6 +152,34 @@ TEST_F(MessagesTest, NestedSendsKeepEachLinksPlaceInTheChain) {
     RemoveWindowSubclass(hwnd, RecordingLink, 2);
 }
 
+TEST_F(MessagesTest, AFilteredLinkSeesOnlyTheMessagesItWantsAndTheRestPassItBy) {
+    struct Case {
+        SubclassFilter wants;
+        std::vector<std::string> trace;
+    };
+    const Case cases[] = {
+        {[](UINT message) { return message == WM_USER; }, {"top", "middle", "bottom", "class"}},
+        {[](UINT message) { return message == WM_USER + 1; }, {"top", "bottom", "class"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> trace;
+        HWND hwnd =
+            CreateTopLevel({100, 100, 300, 300}, [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+                if (message == WM_USER) trace.push_back("class");
+                return std::nullopt;
+            });
+        Recorder bottom{&trace, "bottom", {}};
+        Recorder middle{&trace, "middle", {}};
+        Recorder top{&trace, "top", {}};
+        SetWindowSubclass(hwnd, RecordingLink, 1, reinterpret_cast<DWORD_PTR>(&bottom));
+        SetFilteredWindowSubclass(hwnd, RecordingLink, 2, reinterpret_cast<DWORD_PTR>(&middle), c.wants);
+        SetWindowSubclass(hwnd, RecordingLink, 3, reinterpret_cast<DWORD_PTR>(&top));
+        SendMessageA(hwnd, WM_USER, 0, 0);
+        EXPECT_EQ(trace, c.trace);
+        DestroyWindow(hwnd);
+    }
+}
+
 TEST_F(MessagesTest, ALinkThatDestroysItsWindowEndsTheMessagesWayDownTheChain) {
     std::vector<std::string> trace;
     HWND hwnd = CreateTopLevel({100, 100, 300, 300}, [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
