@@ -3,6 +3,8 @@
 // within the width, and last the end ellipsis on lines that do not fit.
 #include "platform/gdi/text_layout.h"
 
+#include <utility>
+
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/text_run.h"
 
@@ -19,6 +21,7 @@ TextLine StripPrefixes(std::string_view text, UINT format) {
         line.text = text;
         return line;
     }
+    line.text.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '&') {
             line.text += text[i];
@@ -80,11 +83,11 @@ int TabWidth(FontFace& face, UINT format) {
 }
 
 std::vector<TextLine> LayOutText(FontFace& face, const LayoutRequest& request) {
-    const TextLine whole = StripPrefixes(request.text, request.format);
+    TextLine whole = StripPrefixes(request.text, request.format);
     const RunLayout layout{TabWidth(face, request.format)};
     std::vector<TextLine> lines;
     if (request.format & DT_SINGLELINE) {
-        lines.push_back(whole);
+        lines.push_back(std::move(whole));
     } else {
         std::size_t begin = 0;
         while (begin <= whole.text.size()) {
