@@ -28,14 +28,24 @@ void ForEachBox(const Region& area, Visit&& visit) {
     for (int i = 0; i < count; ++i) visit(boxes[i]);
 }
 
-// The C library's wide fill stores a 32-bit value at the machine's widest
-// stores; a lone pixel (a column of an edge or a frame) is one store.
-void FillPixels(std::uint32_t* pixels, int count, std::uint32_t pixel) {
+// A column (an edge, a frame) is one store a row and a short row a few; a
+// longer row goes to the C library's wide fill, which stores at the
+// machine's widest.
+void FillBox(Surface& target, const pixman_box32_t& box, std::uint32_t pixel) {
     static_assert(sizeof(wchar_t) == sizeof(std::uint32_t), "a wide character holds one pixel");
-    if (count == 1) {
-        *pixels = pixel;
+    constexpr int kShortRow = 8;
+    const int width = box.x2 - box.x1;
+    const std::ptrdiff_t stride = target.Stride();
+    std::uint32_t* row = target.Pixels() + box.y1 * stride + box.x1;
+    const std::uint32_t* const end = row + (box.y2 - box.y1) * stride;
+    if (width == 1) {
+        for (; row != end; row += stride) *row = pixel;
+    } else if (width < kShortRow) {
+        for (; row != end; row += stride) std::fill_n(row, width, pixel);
     } else {
-        std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(pixel), static_cast<std::size_t>(count));
+        for (; row != end; row += stride) {
+            std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(pixel), static_cast<std::size_t>(width));
+        }
     }
 }
 
@@ -119,11 +129,7 @@ std::optional<PaintSource> Canvas::SourceOf(HBRUSH handle) const {
 
 void Canvas::FillSolid(const Region& area, std::uint32_t pixel) const {
     Surface& target = Target();
-    ForEachBox(area, [&](const pixman_box32_t& box) {
-        const int width = box.x2 - box.x1;
-        std::uint32_t* row = target.Pixels() + static_cast<std::ptrdiff_t>(box.y1) * target.Stride() + box.x1;
-        for (int y = box.y1; y < box.y2; ++y, row += target.Stride()) FillPixels(row, width, pixel);
-    });
+    ForEachBox(area, [&](const pixman_box32_t& box) { FillBox(target, box, pixel); });
     Touch(area);
 }
 
