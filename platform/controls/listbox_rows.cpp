@@ -25,23 +25,26 @@ struct RowNode {
 
 namespace {
 
-// A node and its text in one allocation: the text follows the node.
-RowNode* NewNode(std::string_view text, DWORD data, std::uint32_t priority) {
-    void* memory = ::operator new(sizeof(RowNode) + text.size() + 1);
-    char* copy = static_cast<char*>(memory) + sizeof(RowNode);
+// A node and its text in one slot: the text follows the node.
+std::size_t SlotBytes(std::size_t textSize) { return sizeof(RowNode) + textSize + 1; }
+
+RowNode* NewNode(RowMemory& memory, std::string_view text, DWORD data, std::uint32_t priority) {
+    void* slot = memory.Take(SlotBytes(text.size()));
+    char* copy = static_cast<char*>(slot) + sizeof(RowNode);
     if (!text.empty()) std::memcpy(copy, text.data(), text.size());
     copy[text.size()] = '\0';
-    return new (memory) RowNode(std::string_view(copy, text.size()), data, priority);
+    return new (slot) RowNode(std::string_view(copy, text.size()), data, priority);
 }
 
-void FreeNode(RowNode* node) {
+void FreeNode(RowMemory& memory, RowNode* node) {
+    const std::size_t bytes = SlotBytes(node->row.text.size());
     node->~RowNode();
-    ::operator delete(node);
+    memory.Give(node, bytes);
 }
 
 // Frees a whole tree without recursing: a node with a left child is rotated
 // right until the node at the top has none, and then freed.
-void FreeTree(RowNode* node) {
+void FreeTree(RowMemory& memory, RowNode* node) {
     while (node) {
         if (RowNode* left = node->left) {
             node->left = left->right;
@@ -49,7 +52,7 @@ void FreeTree(RowNode* node) {
             node = left;
         } else {
             RowNode* right = node->right;
-            FreeNode(node);
+            FreeNode(memory, node);
             node = right;
         }
     }
@@ -228,16 +231,18 @@ bool FoldedLess(std::string_view a, std::string_view b) {
 }  // namespace
 
 Rows::Rows() = default;
-Rows::~Rows() { FreeTree(m_root); }
+Rows::~Rows() { FreeTree(m_memory, m_root); }
 
 Rows::Rows(Rows&& other) noexcept
-    : m_root(std::exchange(other.m_root, nullptr)),
+    : m_memory(std::move(other.m_memory)),
+      m_root(std::exchange(other.m_root, nullptr)),
       m_priorityState(other.m_priorityState),
       m_selectionVersion(other.m_selectionVersion) {}
 
 Rows& Rows::operator=(Rows&& other) noexcept {
     if (this != &other) {
-        FreeTree(std::exchange(m_root, std::exchange(other.m_root, nullptr)));
+        FreeTree(m_memory, std::exchange(m_root, std::exchange(other.m_root, nullptr)));
+        m_memory = std::move(other.m_memory);
         m_priorityState = other.m_priorityState;
         m_selectionVersion = other.m_selectionVersion;
     }
@@ -263,7 +268,7 @@ int Rows::Insert(int index, std::string_view text, DWORD data) {
     const int count = Count();
     if (index == -1) index = count;
     if (index < 0 || index > count) return -1;
-    InsertAt(&m_root, index, NewNode(text, data, NextPriority()));
+    InsertAt(&m_root, index, NewNode(m_memory, text, data, NextPriority()));
     return index;
 }
 
@@ -284,7 +289,7 @@ bool Rows::Delete(int index) {
     if (!IsRow(index)) return false;
     RowNode* taken = TakeAt(&m_root, index);
     if (taken->row.selected) ++m_selectionVersion;
-    FreeNode(taken);
+    FreeNode(m_memory, taken);
     return true;
 }
 
@@ -296,7 +301,8 @@ bool Rows::Move(int from, int to) {
 
 void Rows::Clear() {
     if (SelectedCount() > 0) ++m_selectionVersion;
-    FreeTree(std::exchange(m_root, nullptr));
+    FreeTree(m_memory, std::exchange(m_root, nullptr));
+    m_memory.Release();
 }
 
 bool Rows::SetData(int index, DWORD data) {

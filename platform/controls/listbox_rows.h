@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/types.h"
+#include "platform/controls/listbox_row_memory.h"
 
 namespace controls::listbox {
 
@@ -34,7 +35,7 @@ struct RowNode;
 // (false, -1 or null) and changes nothing. Finding a row by index, inserting,
 // deleting, moving and selecting cost O(log N) and never move other rows in
 // memory: a row's address stays the same until the row is deleted. A row
-// costs one allocation, its text included.
+// and its text take one slot of the rows' own memory.
 class Rows {
 public:
     Rows();
@@ -81,7 +82,8 @@ public:
 private:
     std::uint32_t NextPriority();
 
-    RowNode* m_root = nullptr;  // Owned: the nodes are freed with the rows.
+    RowMemory m_memory;
+    RowNode* m_root = nullptr;  // Owned: the nodes go back to m_memory with the rows.
     std::uint32_t m_priorityState = 0x9E3779B9u;
     unsigned m_selectionVersion = 0;
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -131,22 +132,36 @@ TEST(ListBoxRows, ChangesMoveNoOtherRowInMemory) {
     }
 }
 
-// A row and its text are one allocation, whatever the text's length, and a
-// move relinks the row without allocating.
-TEST(ListBoxRows, ARowCostsOneAllocationAndAMoveNone) {
+// Rows live in blocks of their own: filling a list allocates a handful of
+// times, not once a row; a deleted row's slot serves the next row of its
+// size, and a move relinks without allocating. A text too long for the
+// blocks' slots gets an allocation of its own.
+TEST(ListBoxRows, RowsComeFromBlocksAndFreedSlotsServeAgain) {
     Rows rows;
-    const std::string texts[] = {"", "row", std::string(200, 'x')};
+    char text[32];
     const std::size_t before = allocations.load();
-    for (int i = 0; i < 300; ++i) rows.Insert(i % 2 == 0 ? -1 : i / 2, texts[i % 3]);
-    EXPECT_EQ(allocations.load() - before, 300u);
-    for (int i = 0; i < 300; ++i) {
-        const std::string_view text = rows.At(i)->text;
-        ASSERT_EQ(text.data()[text.size()], '\0') << i;  // LB_GETTEXT copies the terminator from here.
+    for (int i = 0; i < 1000; ++i) {
+        std::snprintf(text, sizeof text, "/usr/share/row-%06d", i);
+        rows.Insert(-1, text);
     }
-    const std::size_t moving = allocations.load();
-    rows.Move(0, 299);
-    rows.Move(150, 3);
-    EXPECT_EQ(allocations.load(), moving);
+    EXPECT_LT(allocations.load() - before, 20u);
+    const std::size_t filled = allocations.load();
+    for (int i = 0; i < 500; ++i) rows.Delete(0);
+    for (int i = 0; i < 500; ++i) rows.Insert(i, text);
+    rows.Move(0, 999);
+    rows.Move(500, 3);
+    EXPECT_EQ(allocations.load(), filled);
+
+    const std::string longText(2000, 'x');
+    const std::size_t beforeLong = allocations.load();
+    rows.Insert(7, longText);
+    EXPECT_EQ(allocations.load() - beforeLong, 1u);
+    EXPECT_EQ(rows.At(7)->text, longText);
+    EXPECT_EQ(rows.At(6)->text, text);
+    for (int i = 0; i < rows.Count(); ++i) {
+        const std::string_view row = rows.At(i)->text;
+        ASSERT_EQ(row.data()[row.size()], '\0') << i;  // LB_GETTEXT copies the terminator from here.
+    }
 }
 
 TEST(ListBoxRows, ATreeOfManyRowsAgreesWithASimpleList) {
