@@ -2,8 +2,10 @@
 # W1 from outside: the whole process, from its start to the demo's first
 # frame presented and its end, on the SDL host of the display in DISPLAY.
 # With hyperfine installed it does the timing; otherwise RUNS plain runs give
-# the median wall time. Either way the peak resident set of each run is
-# read by /usr/bin/time, and its largest value printed.
+# the wall time's median and spread (fastest, quartiles, slowest). Either way
+# the peak resident set of each run is read by /usr/bin/time, and its largest
+# value printed, with the machine's load average before the runs: on a shared
+# machine the wall time follows it.
 #
 #   bench/start.sh BUILD-DIR [RUNS]
 set -euo pipefail
@@ -15,6 +17,7 @@ program=$build/bench/slatline-workload
 if command -v hyperfine >/dev/null; then
     hyperfine --warmup 3 --runs "$runs" "$program --host=sdl W1"
 fi
+load=$(cut -d' ' -f1 /proc/loadavg)
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 for _ in $(seq "$runs"); do
@@ -24,5 +27,6 @@ for _ in $(seq "$runs"); do
     echo "$(((end - start) / 1000)) $(cat "$out.rss")" >>"$out"
 done
 rm -f "$out.rss"
-sort -n "$out" | awk '{ wall[NR] = $1; if ($2 > rss) rss = $2 }
-    END { printf "W1 runs=%d median_wall_ms=%d min_wall_ms=%d peak_rss_mib=%.1f\n", NR, wall[int((NR + 1) / 2)], wall[1], rss / 1024 }'
+sort -n "$out" | awk -v load="$load" '{ wall[NR] = $1; if ($2 > rss) rss = $2 }
+    END { printf "W1 runs=%d median_wall_ms=%d min_wall_ms=%d q1_wall_ms=%d q3_wall_ms=%d max_wall_ms=%d peak_rss_mib=%.1f load=%s\n",
+                 NR, wall[int((NR + 1) / 2)], wall[1], wall[int((NR + 3) / 4)], wall[int((3 * NR + 1) / 4)], wall[NR], rss / 1024, load }'
