@@ -247,7 +247,7 @@ struct MessageEntry {
     Handler handler;
 };
 
-class FixedIndex;  // message_dispatch.cpp
+class FixedIndex;  // message_dispatch.h
 
 // One class's table, chained to its base class's. The index of the chain's
 // fixed-message entries is made at the chain's first lookup and kept here.

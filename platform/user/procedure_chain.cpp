@@ -50,9 +50,12 @@ LRESULT RunBelow(DispatchFrame& frame, std::uint64_t below, UINT message, WPARAM
         const WNDPROC proc = frame.window->windowClass->proc;
         return proc ? proc(hwnd, message, wParam, lParam) : DefWindowProcA(hwnd, message, wParam, lParam);
     }
-    const SubclassLink link = *next;  // The call may remove the link from the chain.
-    frame.cursor = link.order;
-    return link.proc(hwnd, message, wParam, lParam, link.id, link.refData);
+    // The call may remove the link from the chain: what it needs is copied.
+    const SUBCLASSPROC proc = next->proc;
+    const UINT_PTR id = next->id;
+    const DWORD_PTR refData = next->refData;
+    frame.cursor = next->order;
+    return proc(hwnd, message, wParam, lParam, id, refData);
 }
 
 }  // namespace

@@ -13,7 +13,16 @@ namespace {
 // Taken during static initialisation, before any platform instance exists.
 const UINT g_registeredEarly = RegisterWindowMessageA("slat_EarlyMessage");
 
-class MessagesTest : public PlatformTest {};
+class MessagesTest : public PlatformTest {
+protected:
+    // A window whose class procedure writes "class" to the trace for WM_USER.
+    HWND CreateTracedWindow(std::vector<std::string>& trace) {
+        return CreateTopLevel({100, 100, 300, 300}, [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (message == WM_USER) trace.push_back("class");
+            return std::nullopt;
+        });
+    }
+};
 
 TEST_F(MessagesTest, SentMessagesRunAtOnceAndPostedOnesInOrderWhenTheLoopRuns) {
     HWND hwnd = CreateTopLevel();
@@ -106,10 +115,7 @@ LRESULT RecordingLink(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UIN
 
 TEST_F(MessagesTest, LinksRunLatestFirstAndOneRemovedFromTheMiddleWhileRunningBreaksNothing) {
     std::vector<std::string> trace;
-    HWND hwnd = CreateTopLevel({100, 100, 300, 300}, [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_USER) trace.push_back("class");
-        return std::nullopt;
-    });
+    HWND hwnd = CreateTracedWindow(trace);
     Recorder bottom{&trace, "bottom", {}};
     Recorder middle{&trace, "middle", {}};
     Recorder top{&trace, "top", {}};
@@ -131,10 +137,7 @@ TEST_F(MessagesTest, LinksRunLatestFirstAndOneRemovedFromTheMiddleWhileRunningBr
 
 TEST_F(MessagesTest, NestedSendsKeepEachLinksPlaceInTheChain) {
     std::vector<std::string> trace;
-    HWND hwnd = CreateTopLevel({100, 100, 300, 300}, [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_USER) trace.push_back("class");
-        return std::nullopt;
-    });
+    HWND hwnd = CreateTracedWindow(trace);
     Recorder lower{&trace, "lower", {}};
     Recorder upper{&trace, "upper", {}};
     bool nested = false;
@@ -163,11 +166,7 @@ TEST_F(MessagesTest, AFilteredLinkSeesOnlyTheMessagesItWantsAndTheRestPassItBy) 
     };
     for (const Case& c : cases) {
         std::vector<std::string> trace;
-        HWND hwnd =
-            CreateTopLevel({100, 100, 300, 300}, [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-                if (message == WM_USER) trace.push_back("class");
-                return std::nullopt;
-            });
+        HWND hwnd = CreateTracedWindow(trace);
         Recorder bottom{&trace, "bottom", {}};
         Recorder middle{&trace, "middle", {}};
         Recorder top{&trace, "top", {}};
@@ -182,10 +181,7 @@ TEST_F(MessagesTest, AFilteredLinkSeesOnlyTheMessagesItWantsAndTheRestPassItBy) 
 
 TEST_F(MessagesTest, ALinkThatDestroysItsWindowEndsTheMessagesWayDownTheChain) {
     std::vector<std::string> trace;
-    HWND hwnd = CreateTopLevel({100, 100, 300, 300}, [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_USER) trace.push_back("class");
-        return std::nullopt;
-    });
+    HWND hwnd = CreateTracedWindow(trace);
     Recorder bottom{&trace, "bottom", {}};
     Recorder top{&trace, "top", [](HWND h) { DestroyWindow(h); }};
     SetWindowSubclass(hwnd, RecordingLink, 1, reinterpret_cast<DWORD_PTR>(&bottom));
