@@ -36,8 +36,8 @@ bool HasCacheDirectory(FcConfig* config) {
 // The system's font configuration: the files it names and the fonts in its
 // directories, as fontconfig's own start reads them, without the rule
 // templates it also parses for configuration tools (some 40 % of its cost).
-// Where the files are missing or broken, fontconfig's own start supplies its
-// built-in fallback.
+// Where the files are missing or broken, or name no cache directory,
+// fontconfig's own start supplies its built-in fallback.
 FcConfig* LoadSystemConfiguration() {
     FcConfig* config = FcConfigCreate();
     if (config != nullptr && FcConfigParseAndLoad(config, nullptr, FcTrue) && HasCacheDirectory(config) &&
