@@ -108,6 +108,18 @@ RowNode* Merge(RowNode* first, RowNode* second) {
 // splits nothing: the subtree it displaces becomes its left side whole.
 void InsertAt(RowNode** link, int index, RowNode* node) {
     const int gained = node->row.selected ? 1 : 0;
+    if (index == SizeOf(*link)) {
+        // An append goes down the right edge, where no left side needs measuring.
+        for (; *link && (*link)->priority >= node->priority; link = &(*link)->right) {
+            ++(*link)->size;
+            (*link)->selected += gained;
+        }
+        node->left = *link;
+        node->right = nullptr;
+        Recount(*node);
+        *link = node;
+        return;
+    }
     while (*link && (*link)->priority >= node->priority) {
         RowNode& above = **link;
         ++above.size;

@@ -11,8 +11,9 @@ const framework::MessageMap* CCmdTarget::GetMessageMap() const { return &CCmdTar
 
 namespace {
 
-BOOL RunFirstEntry(CCmdTarget& target, framework::Lookup lookup, UINT message, WPARAM wParam, LPARAM lParam,
-                   LRESULT* pResult) {
+// Every message a window object receives asks here: inlined in both callers.
+[[gnu::always_inline]] inline BOOL RunFirstEntry(CCmdTarget& target, framework::Lookup lookup, UINT message,
+                                                 WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     const framework::MessageEntry* entry =
         framework::FindEntry(target.GetMessageMap(), lookup, message, {wParam, lParam});
     if (!entry) return FALSE;

@@ -39,8 +39,10 @@ inline constexpr std::uint64_t kAboveEveryLink = ~std::uint64_t{0};
 // Runs the message through the first link of the frame's window below
 // `below` that takes it (the class procedure when none is left), with the
 // frame's cursor on that link. Links are kept latest first, so their orders
-// fall along the vector.
-LRESULT RunBelow(DispatchFrame& frame, std::uint64_t below, UINT message, WPARAM wParam, LPARAM lParam) {
+// fall along the vector. Every hop of every message runs it, so it is
+// inlined in both callers.
+[[gnu::always_inline]] inline LRESULT RunBelow(DispatchFrame& frame, std::uint64_t below, UINT message, WPARAM wParam,
+                                               LPARAM lParam) {
     const HWND hwnd = frame.msg.hwnd;
     const std::vector<SubclassLink>& links = frame.window->links;
     auto next = std::find_if(links.begin(), links.end(),

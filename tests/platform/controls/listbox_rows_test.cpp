@@ -164,23 +164,30 @@ TEST(ListBoxRows, RowsComeFromBlocksAndFreedSlotsServeAgain) {
     }
 }
 
+// Random inserts (a third of them appends), deletes, moves and selection
+// changes, checked against a plain list: the texts and the selected rows,
+// which the tree finds through the counts it keeps on every path.
 TEST(ListBoxRows, ATreeOfManyRowsAgreesWithASimpleList) {
+    struct Expected {
+        std::string text;
+        bool selected = false;
+    };
     Rows rows;
-    std::vector<std::string> expected;
+    std::vector<Expected> expected;
     unsigned seed = 7;
     const auto next = [&seed](unsigned bound) {
         seed = seed * 1103515245u + 12345u;
         return (seed >> 8) % bound;
     };
-    for (int step = 0; step < 3000; ++step) {
+    for (int step = 0; step < 4000; ++step) {
         const unsigned size = static_cast<unsigned>(expected.size());
-        switch (next(4)) {
+        switch (next(5)) {
             case 0:
             case 1: {
-                const int at = static_cast<int>(next(size + 1));
+                const int at = static_cast<int>(next(3) == 0 ? size : next(size + 1));
                 const std::string text = std::to_string(step);
                 rows.Insert(at, text);
-                expected.insert(expected.begin() + at, text);
+                expected.insert(expected.begin() + at, Expected{text});
                 break;
             }
             case 2: {
@@ -190,19 +197,37 @@ TEST(ListBoxRows, ATreeOfManyRowsAgreesWithASimpleList) {
                 expected.erase(expected.begin() + at);
                 break;
             }
+            case 3: {
+                if (size == 0) break;
+                const int at = static_cast<int>(next(size));
+                Expected& row = expected[static_cast<std::size_t>(at)];
+                row.selected = !row.selected;
+                rows.SetSelected(at, row.selected);
+                break;
+            }
             default: {
                 if (size == 0) break;
                 const int from = static_cast<int>(next(size));
-                const int to = static_cast<int>(next(size));
+                const int to = static_cast<int>(next(2) == 0 ? size - 1 : next(size));
                 rows.Move(from, to);
-                const std::string moving = expected[static_cast<std::size_t>(from)];
+                const Expected moving = expected[static_cast<std::size_t>(from)];
                 expected.erase(expected.begin() + from);
                 expected.insert(expected.begin() + to, moving);
                 break;
             }
         }
     }
-    EXPECT_EQ(Texts(rows), expected);
+    std::vector<std::string> texts;
+    std::vector<int> selected;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        texts.push_back(expected[i].text);
+        if (expected[i].selected) selected.push_back(static_cast<int>(i));
+    }
+    ASSERT_FALSE(selected.empty());
+    EXPECT_EQ(Texts(rows), texts);
+    EXPECT_EQ(rows.SelectedRows(expected.size()), selected);
+    EXPECT_EQ(rows.SelectedCount(), static_cast<int>(selected.size()));
+    EXPECT_EQ(rows.FirstSelected(), selected.front());
 }
 
 TEST(ListBoxRows, FindIgnoresCaseStartsAfterTheRowAndWraps) {
