@@ -3,7 +3,9 @@
 // made with the first state set and freed with the window.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
+#include "platform/user/scroll_bar_layout.h"
 #include "platform/user/scroll_bar_state.h"
 #include "platform/user/scroll_bars.h"
 #include "platform/user/tree.h"
@@ -53,6 +55,23 @@ bool ApplyVisibility(HWND hwnd, const Window& window, int bar, BarState& state, 
     return true;
 }
 
+// Whether the bar looks different in `after` than in `before`: what it draws
+// of its state is whether its arrows are enabled and where its thumb lies.
+bool DrawsDifferently(HWND hwnd, int bar, const BarState& before, const BarState& after) {
+    if (before.minimum == after.minimum && before.maximum == after.maximum && before.page == after.page &&
+        before.position == after.position && before.disabledByFit == after.disabledByFit) {
+        return false;
+    }
+    const std::optional<RECT> rect = BarRect(hwnd, bar);
+    if (!rect) return false;  // A hidden bar draws nothing.
+    const bool enabledBefore = IsEnabled(hwnd, before);
+    const bool enabledAfter = IsEnabled(hwnd, after);
+    if (enabledBefore != enabledAfter) return true;
+    const bool vertical = bar == SB_VERT;
+    return LayoutBar(*rect, vertical, before, enabledBefore).thumb !=
+           LayoutBar(*rect, vertical, after, enabledAfter).thumb;
+}
+
 }  // namespace
 
 int BarState::MaxPosition() const {
@@ -91,12 +110,17 @@ int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* info, BOOL redraw) {
     user::Window* window = user::LookUp(hwnd);
     if (!window) return 0;
     BarState& state = BarsIn(*window).Of(bar);
+    // Only a frame not yet due to be drawn asks whether the change shows.
+    const std::optional<BarState> before =
+        redraw && !window->framePending ? std::optional<BarState>(state) : std::nullopt;
     ApplyInfo(state, *info);
     const int position = state.position;
     const bool reframed = ApplyVisibility(hwnd, *window, bar, state, info->fMask);
+    // A change the bar does not show (a range one row longer whose thumb
+    // stays on the same pixels) leaves the frame as it is.
     if (redraw && reframed) {
         InvalidateBars(hwnd);
-    } else if (redraw) {
+    } else if (before && DrawsDifferently(hwnd, bar, *before, state)) {
         MarkFrame(*window);
     }
     return position;

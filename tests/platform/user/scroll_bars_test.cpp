@@ -69,4 +69,42 @@ TEST_F(ScrollBarsTest, ChangesWithRedrawDrawTheFrameOnceAtTheNextPaint) {
     EXPECT_EQ(log.Count(WM_NCPAINT), 1) << log.Dump();
 }
 
+// The frame is drawn again for a change the bar shows, and left alone for
+// one it does not: at a long range one value more, or a position one further,
+// keeps the thumb on the same pixels.
+TEST_F(ScrollBarsTest, OnlyChangesTheBarShowsDrawTheFrameAgain) {
+    struct Case {
+        const char* change;
+        int maximum;
+        int position;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"nothing", 99999, 0, false},
+        {"one value more", 100000, 0, false},
+        {"one position further", 99999, 1, false},
+        {"to the middle", 99999, 50000, true},
+        {"a range the page nearly fills", 14, 0, true},
+    };
+    HWND top = CreateTopLevel();
+    HWND child = CreateChild(top, {10, 10, 110, 110}, 1, {}, WS_CHILD | WS_VISIBLE | WS_VSCROLL);
+    const auto set = [child](int maximum, int position) {
+        SCROLLINFO info;
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        info.nMin = 0;
+        info.nMax = maximum;
+        info.nPage = 10;
+        info.nPos = position;
+        SetScrollInfo(child, SB_VERT, &info, TRUE);
+    };
+    for (const Case& c : cases) {
+        set(99999, 0);
+        RunUntilIdle();
+        MessageLog log(child, "bar");
+        set(c.maximum, c.position);
+        RunUntilIdle();
+        EXPECT_EQ(log.Count(WM_NCPAINT), c.drawn ? 1 : 0) << c.change;
+    }
+}
+
 }  // namespace
