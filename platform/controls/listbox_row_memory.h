@@ -23,7 +23,8 @@ public:
     RowMemory(RowMemory&& other) noexcept;
     RowMemory& operator=(RowMemory&& other) noexcept;
 
-    // `bytes` at an address aligned for any row node; throws std::bad_alloc.
+    // `bytes` (at least one) at an address aligned for any row node; throws
+    // std::bad_alloc.
     void* Take(std::size_t bytes);
     // A slot from Take, with the size it was taken with.
     void Give(void* slot, std::size_t bytes);
