@@ -61,4 +61,12 @@ inline const MessageEntry* FindEntry(const MessageMap* map, Lookup lookup, UINT 
     return (map->fixedIndex ? *map->fixedIndex : BuildIndex(map)).Find(message);
 }
 
+// Whether no entry of the chain that starts at `map` can match the message:
+// a fixed message that the chain's index does not list. One look for most
+// messages, so a window's object answers them without searching at all.
+inline bool NoEntryMatches(const MessageMap* map, UINT message) {
+    if (!map || !OnlyFixedEntriesMatch(message)) return false;
+    return !(map->fixedIndex ? *map->fixedIndex : BuildIndex(map)).Find(message);
+}
+
 }  // namespace framework

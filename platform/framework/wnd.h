@@ -238,6 +238,8 @@ private:
                             DWORD_PTR refData);
     LRESULT ReceiveLinked(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     void FinishDestroyed();
+    // OnWndMsg's way for the messages something may handle.
+    BOOL RouteToHandlers(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     BOOL ReflectToChild(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     HWND ReflectionTarget(UINT message, WPARAM wParam, LPARAM lParam) const;
 

@@ -2,6 +2,8 @@
 // message to the object's tables, Default and the current message (the
 // window manager's record of the messages being delivered).
 #include "platform/framework/message_crackers.h"
+#include "platform/framework/message_dispatch.h"
+#include "platform/framework/reflected_messages.h"
 #include "platform/framework/state.h"
 #include "platform/framework/win_app.h"
 #include "platform/framework/wnd.h"
@@ -34,6 +36,14 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    // Most messages are fixed ones that no entry of the tables names and that
+    // carry no child's notification: nothing here can handle them.
+    if (!framework::IsReflectedMessage(message) && framework::NoEntryMatches(GetMessageMap(), message)) return FALSE;
+    return RouteToHandlers(message, wParam, lParam, pResult);
+}
+
+// Out of line, so that the messages nothing handles pay for none of it.
+[[gnu::noinline]] BOOL CWnd::RouteToHandlers(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     LRESULT result = 0;
     BOOL handled = FALSE;
     if (message == WM_COMMAND) {

@@ -3,6 +3,7 @@
 #include "platform/controls/api/drag_list.h"
 #include "platform/framework/drag_list_message.h"
 #include "platform/framework/message_crackers.h"
+#include "platform/framework/reflected_messages.h"
 #include "platform/framework/wnd.h"
 
 using framework::HwndFromParam;
@@ -39,6 +40,11 @@ BOOL CWnd::ReflectToChild(HWND child, UINT message, WPARAM wParam, LPARAM lParam
 // The child a message to this window is about, for the messages a parent
 // reflects; null for every other message.
 HWND CWnd::ReflectionTarget(UINT message, WPARAM, LPARAM lParam) const {
+    if (message >= WM_REGISTERED_FIRST && message == framework::DragListMessage()) {
+        const auto* info = reinterpret_cast<const DRAGLISTINFO*>(lParam);
+        return info ? info->hWnd : HWND();
+    }
+    if (!framework::IsReflectedMessage(message)) return HWND();
     switch (message) {
         case WM_DRAWITEM: {
             const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
@@ -48,21 +54,7 @@ HWND CWnd::ReflectionTarget(UINT message, WPARAM, LPARAM lParam) const {
             const auto* item = reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam);
             return item ? ::GetDlgItem(m_hWnd, static_cast<int>(item->CtlID)) : HWND();
         }
-        case WM_VKEYTOITEM:
-        case WM_CHARTOITEM:
-        case WM_HSCROLL:
-        case WM_VSCROLL:
-        case WM_CTLCOLOREDIT:
-        case WM_CTLCOLORLISTBOX:
-        case WM_CTLCOLORBTN:
-        case WM_CTLCOLORSTATIC:
-            return HwndFromParam(static_cast<std::uintptr_t>(lParam));
         default:
-            break;
+            return HwndFromParam(static_cast<std::uintptr_t>(lParam));
     }
-    if (message >= WM_REGISTERED_FIRST && message == framework::DragListMessage()) {
-        const auto* info = reinterpret_cast<const DRAGLISTINFO*>(lParam);
-        return info ? info->hWnd : HWND();
-    }
-    return HWND();
 }

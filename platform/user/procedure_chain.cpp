@@ -45,9 +45,11 @@ inline constexpr std::uint64_t kAboveEveryLink = ~std::uint64_t{0};
                                                LPARAM lParam) {
     const HWND hwnd = frame.msg.hwnd;
     const std::vector<SubclassLink>& links = frame.window->links;
-    auto next = std::find_if(links.begin(), links.end(),
-                             [&](const SubclassLink& l) { return l.order < below && (!l.wants || l.wants(message)); });
-    if (next == links.end()) {
+    // A plain loop: chains are a few links long.
+    const SubclassLink* next = links.data();
+    const SubclassLink* const end = next + links.size();
+    while (next != end && (next->order >= below || !next->Takes(message))) ++next;
+    if (next == end) {
         frame.cursor = 0;
         const WNDPROC proc = frame.window->windowClass->proc;
         return proc ? proc(hwnd, message, wParam, lParam) : DefWindowProcA(hwnd, message, wParam, lParam);
@@ -58,6 +60,14 @@ inline constexpr std::uint64_t kAboveEveryLink = ~std::uint64_t{0};
     const DWORD_PTR refData = next->refData;
     frame.cursor = next->order;
     return proc(hwnd, message, wParam, lParam, id, refData);
+}
+
+// What a link's filter answers for each message below WM_USER.
+std::shared_ptr<const std::bitset<WM_USER>> Answers(SubclassFilter wants) {
+    if (!wants) return nullptr;
+    auto answers = std::make_shared<std::bitset<WM_USER>>();
+    for (UINT message = 0; message < WM_USER; ++message) answers->set(message, wants(message));
+    return answers;
 }
 
 }  // namespace
@@ -92,10 +102,11 @@ BOOL SetFilteredWindowSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id, DWORD_
         if (link.proc == proc && link.id == id) {
             link.refData = refData;
             link.wants = wants;
+            link.wanted = Answers(wants);
             return TRUE;
         }
     }
-    window->links.insert(window->links.begin(), {proc, id, refData, manager->m_nextLinkOrder++, wants});
+    window->links.insert(window->links.begin(), {proc, id, refData, manager->m_nextLinkOrder++, wants, Answers(wants)});
     return TRUE;
 }
 
@@ -128,14 +139,16 @@ BOOL RemoveWindowSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id) {
 LRESULT DefSubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowManager* manager = Manager();
     if (!manager) return 0;
+    // The innermost frame of the window; nearly always the last one.
     auto& frames = manager->m_frames;
-    auto frame = std::find_if(frames.rbegin(), frames.rend(), [&](const auto& f) { return f.msg.hwnd == hwnd; });
-    if (frame == frames.rend()) return LookUp(hwnd) ? DefWindowProcA(hwnd, message, wParam, lParam) : 0;
-    if (!frame->window) return 0;  // Freed while its links ran.
-    if (frame->cursor == 0) return DefWindowProcA(hwnd, message, wParam, lParam);
-    const std::size_t index = static_cast<std::size_t>(frames.rend() - frame) - 1;
-    const std::uint64_t running = frame->cursor;
-    const LRESULT result = RunBelow(*frame, running, message, wParam, lParam);
+    std::size_t index = frames.size();
+    while (index != 0 && frames[index - 1].msg.hwnd != hwnd) --index;
+    if (index == 0) return LookUp(hwnd) ? DefWindowProcA(hwnd, message, wParam, lParam) : 0;
+    DispatchFrame& frame = frames[--index];
+    if (!frame.window) return 0;  // Freed while its links ran.
+    if (frame.cursor == 0) return DefWindowProcA(hwnd, message, wParam, lParam);
+    const std::uint64_t running = frame.cursor;
+    const LRESULT result = RunBelow(frame, running, message, wParam, lParam);
     frames[index].cursor = running;  // A second call from the same link passes the message on again.
     return result;
 }
@@ -147,7 +160,7 @@ void SetCreationSubclass(SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR refData) {
         manager->m_creationLink.reset();
         return;
     }
-    manager->m_creationLink = SubclassLink{proc, id, refData, 0};
+    manager->m_creationLink = SubclassLink{proc, id, refData, 0, nullptr, nullptr};
 }
 
 LRESULT CallWindowProcA(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

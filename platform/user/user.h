@@ -193,6 +193,8 @@ BOOL SetWindowSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR refD
 // The same for a link that only the messages `wants` accepts reach: every
 // other message passes it by as if it had handed the message on unchanged,
 // which spares a link that handles a few messages a call for all the rest.
+// `wants` answers by the message number alone: it is asked once for each
+// number below WM_USER when the link is set, and at delivery above it.
 BOOL SetFilteredWindowSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR refData, SubclassFilter wants);
 BOOL GetWindowSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR* refData);
 BOOL RemoveWindowSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id);

@@ -40,6 +40,14 @@ struct SubclassLink {
     DWORD_PTR refData = 0;
     std::uint64_t order = 0;
     SubclassFilter wants = nullptr;  // Null: every message.
+    // The filter's answers below WM_USER, asked once when the link is set, so
+    // that passing the link by takes one look in the hop itself.
+    std::shared_ptr<const std::bitset<WM_USER>> wanted;
+
+    bool Takes(UINT message) const {
+        if (!wants) return true;
+        return message < WM_USER ? wanted->test(message) : wants(message);
+    }
 };
 
 enum class Lifecycle { Alive, Destroying };
