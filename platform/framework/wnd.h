@@ -91,11 +91,14 @@ public:
     LRESULT Default();
 
     // Every message sent to the window arrives here; the default runs
-    // OnWndMsg and, when nothing handles it, DefWindowProc.
+    // OnWndMsg (for the messages it may handle) and, when nothing handles
+    // it, DefWindowProc.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // Commands, notifications, reflection to children, then the message
-    // tables. TRUE = handled, *pResult holds the answer.
-    virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // tables. TRUE = handled, *pResult holds the answer. Not virtual: WindowProc
+    // passes it only the messages it may handle, and a class that wants to
+    // see every message overrides WindowProc.
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // The window's processing below the framework: the next procedure of the
     // chain (or the window manager's default for an attached-only window).
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -237,9 +240,8 @@ private:
     static LRESULT LinkProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR idSubclass,
                             DWORD_PTR refData);
     LRESULT ReceiveLinked(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT ReceiveLast(HWND hWnd, WPARAM wParam, LPARAM lParam);
     void FinishDestroyed();
-    // OnWndMsg's way for the messages something may handle.
-    BOOL RouteToHandlers(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     BOOL ReflectToChild(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     HWND ReflectionTarget(UINT message, WPARAM wParam, LPARAM lParam) const;
 

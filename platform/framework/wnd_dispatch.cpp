@@ -18,8 +18,14 @@ LRESULT CWnd::ReceiveLinked(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
         m_bPreSubclassPending = false;
         PreSubclassWindow();
     }
-    const LRESULT result = WindowProc(message, wParam, lParam);
-    if (message == WM_NCDESTROY && m_hWnd == hWnd) FinishDestroyed();
+    if (message == WM_NCDESTROY) return ReceiveLast(hWnd, wParam, lParam);
+    return WindowProc(message, wParam, lParam);
+}
+
+// The window's last message: the object lets go of the window after it.
+LRESULT CWnd::ReceiveLast(HWND hWnd, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = WindowProc(WM_NCDESTROY, wParam, lParam);
+    if (m_hWnd == hWnd) FinishDestroyed();
     return result;
 }
 
@@ -30,20 +36,16 @@ void CWnd::FinishDestroyed() {
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Most messages are fixed ones that no entry of the tables names and that
+    // carry no child's notification: OnWndMsg could do nothing with them.
+    const bool nothingHandles =
+        !framework::IsReflectedMessage(message) && framework::NoEntryMatches(GetMessageMap(), message);
     LRESULT result = 0;
-    if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
-    return result;
+    if (!nothingHandles && OnWndMsg(message, wParam, lParam, &result)) return result;
+    return DefWindowProc(message, wParam, lParam);
 }
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    // Most messages are fixed ones that no entry of the tables names and that
-    // carry no child's notification: nothing here can handle them.
-    if (!framework::IsReflectedMessage(message) && framework::NoEntryMatches(GetMessageMap(), message)) return FALSE;
-    return RouteToHandlers(message, wParam, lParam, pResult);
-}
-
-// Out of line, so that the messages nothing handles pay for none of it.
-[[gnu::noinline]] BOOL CWnd::RouteToHandlers(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     LRESULT result = 0;
     BOOL handled = FALSE;
     if (message == WM_COMMAND) {
