@@ -14,10 +14,11 @@ int FloorDivide(int value, int divisor) { return value >= 0 ? value / divisor : 
 
 }  // namespace
 
-int RowScroll::ClientHeight() const {
+int RowScroll::ReadClientHeight() const {
     RECT client;
     GetClientRect(m_hwnd, &client);
-    return client.bottom;
+    m_clientHeight = client.bottom;
+    return m_clientHeight;
 }
 
 int RowScroll::PageRows() { return std::max(1, ClientHeight() / m_rows.RowHeight()); }
