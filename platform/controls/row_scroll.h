@@ -69,6 +69,9 @@ public:
 
 private:
     int ReadClientHeight() const;
+    // The forms for a caller that has the row count at hand.
+    bool SetTop(int top, int count);
+    void SyncScrollBar(DWORD style, int count);
     void InvalidateAll();
 
     HWND m_hwnd;
