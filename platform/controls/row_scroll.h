@@ -63,15 +63,14 @@ public:
     // propose a page of one, so that they need no row height.
     void SyncScrollBar();
     void SyncScrollBar(DWORD style);
+    void SyncScrollBar(DWORD style, int count);  // For a caller that has the row count at hand.
 
     LRESULT OnVScroll(WORD code);
     LRESULT OnMouseWheel(int delta);
 
 private:
     int ReadClientHeight() const;
-    // The forms for a caller that has the row count at hand.
     bool SetTop(int top, int count);
-    void SyncScrollBar(DWORD style, int count);
     void InvalidateAll();
 
     HWND m_hwnd;

@@ -181,6 +181,23 @@ TEST_F(ListBoxScrollTest, ADeleteThatScrollsTheListRedrawsTheRowsThatChanged) {
     }
 }
 
+// A row appended with one pixel in view is drawn; one wholly below
+// invalidates nothing and only grows the bar's range.
+TEST_F(ListBoxScrollTest, AnAppendDrawsTheNewRowOnlyWhenAnyOfItIsInView) {
+    MakeList(kScrolling | LBS_DISABLENOSCROLL, 5, kHeight + 1);
+    AddRows(1);
+    Idle();
+    const std::vector<DRAWITEMSTRUCT> partly = Draws();
+    ASSERT_EQ(partly.size(), 1u);
+    EXPECT_EQ(partly[0].itemID, 5u);
+    ClearLog();
+    AddRows(1);
+    RECT update;
+    EXPECT_FALSE(GetUpdateRect(m_list, &update, FALSE));
+    EXPECT_EQ(BarInfo().nMax, 6);
+    EXPECT_EQ(TopIndex(), 0);
+}
+
 // The list keeps its client height between changes of its client area. After
 // each change here, rows appended see the new height: the bar's page and the
 // furthest top row are those of a list made at that size with those rows.
