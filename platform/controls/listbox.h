@@ -154,6 +154,7 @@ private:
 
     LRESULT InsertRow(int index, LPARAM item);
     void AfterRowsChanged(int firstChanged, DWORD style);
+    bool IsBelowClientArea(int row, DWORD style) const;
     SelectionSnapshot TakeSelectionSnapshot();
     bool ShowSelectionChanges(const SelectionSnapshot& before);
     RedrawSnapshot TakeRedrawSnapshot();

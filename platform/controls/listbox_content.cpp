@@ -19,7 +19,13 @@ LRESULT ListBox::InsertRow(int index, LPARAM item) {
     const int at = m_rows.Insert(index, text, data);
     if (at < 0) return LB_ERR;
     m_selection.RowInserted(at);
-    AfterRowsChanged(at, style);
+    if (IsBelowClientArea(at, style)) {
+        // The top row stays in range (the rows above fill the page) and
+        // nothing in view changed: only the bar's range grows.
+        m_scroll.SyncScrollBar(style, m_rows.Count());
+    } else {
+        AfterRowsChanged(at, style);
+    }
     return at;
 }
 
@@ -51,6 +57,13 @@ LRESULT ListBox::OnResetContent() {
 void ListBox::AfterRowsChanged(int firstChanged, DWORD style) {
     m_scroll.KeepTopInRange(style);
     InvalidateRows(firstChanged, -1);
+}
+
+// Whether a row starts below the client area, by a row height already known
+// to be current (a list made owner-drawn since asks its owner again).
+bool ListBox::IsBelowClientArea(int row, DWORD style) const {
+    if (!m_itemHeight || (!m_heightFixed && IsOwnerDrawn(style))) return false;
+    return (row - m_scroll.Top()) * *m_itemHeight >= m_scroll.ClientHeight();
 }
 
 LRESULT ListBox::OnGetText(int index, LPSTR buffer) const {

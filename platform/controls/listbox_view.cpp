@@ -63,10 +63,12 @@ void ListBox::InvalidateRows(int first, int last) {
     if (!m_redraw) return;
     if (!m_itemHeight) return InvalidateAll();
     const int height = *m_itemHeight;
+    const int top = m_scroll.Top();
+    const int firstY = std::max(0, (first - top) * height);
+    if (firstY >= m_scroll.ClientHeight()) return;  // Below the client area, as an append to a full list is.
     RECT rect;
     GetClientRect(m_hwnd, &rect);
-    const int top = m_scroll.Top();
-    rect.top = std::max(0, (first - top) * height);
+    rect.top = firstY;
     if (last != -1) rect.bottom = std::min(rect.bottom, (last - top + 1) * height);
     if (rect.top < rect.bottom) InvalidateRect(m_hwnd, &rect, TRUE);
 }
@@ -131,6 +133,7 @@ void ListBox::KeepIntegralHeight() {
 }
 
 LRESULT ListBox::OnSize() {
+    m_scroll.ClientChanged();
     KeepIntegralHeight();
     m_scroll.KeepTopInRange();
     InvalidateAll();

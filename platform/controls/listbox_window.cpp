@@ -88,6 +88,10 @@ LRESULT ListBox::Route(UINT message, WPARAM wParam, LPARAM lParam) {
             return m_scroll.OnVScroll(LOWORD(wParam));
         case WM_MOUSEWHEEL:
             return m_scroll.OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+        case WM_NCCALCSIZE:
+        case WM_WINDOWPOSCHANGED:
+            m_scroll.ClientChanged();
+            return DefWindowProcA(m_hwnd, message, wParam, lParam);
         case WM_SIZE:
             return OnSize();
         case WM_KEYDOWN:

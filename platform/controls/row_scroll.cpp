@@ -14,10 +14,11 @@ int FloorDivide(int value, int divisor) { return value >= 0 ? value / divisor : 
 
 }  // namespace
 
-int RowScroll::ClientHeight() const {
+int RowScroll::ReadClientHeight() const {
     RECT client;
     GetClientRect(m_hwnd, &client);
-    return client.bottom;
+    m_clientHeight = client.bottom;
+    return m_clientHeight;
 }
 
 int RowScroll::PageRows() { return std::max(1, ClientHeight() / m_rows.RowHeight()); }
@@ -37,8 +38,9 @@ RECT RowScroll::RowRect(int row) {
     return RECT{0, top, client.right, top + height};
 }
 
-bool RowScroll::SetTop(int top) {
-    const int count = m_rows.RowCount();
+bool RowScroll::SetTop(int top) { return SetTop(top, m_rows.RowCount()); }
+
+bool RowScroll::SetTop(int top, int count) {
     // A top at or above the first row needs no page: nothing is smaller.
     const int clamped = top <= 0 || count == 0 ? 0 : std::min(top, std::max(0, count - PageRows()));
     if (clamped == m_top) return false;
@@ -61,7 +63,8 @@ void RowScroll::ResetTop() {
 void RowScroll::KeepTopInRange() { KeepTopInRange(static_cast<DWORD>(GetWindowLongA(m_hwnd, GWL_STYLE))); }
 
 void RowScroll::KeepTopInRange(DWORD style) {
-    if (!SetTop(m_top)) SyncScrollBar(style);  // A moved top has synced the bar already.
+    const int count = m_rows.RowCount();
+    if (!SetTop(m_top, count)) SyncScrollBar(style, count);  // A moved top has synced the bar already.
 }
 
 void RowScroll::EnsureVisible(int row) {
@@ -75,10 +78,11 @@ void RowScroll::EnsureVisible(int row) {
 
 void RowScroll::SyncScrollBar() { SyncScrollBar(static_cast<DWORD>(GetWindowLongA(m_hwnd, GWL_STYLE))); }
 
-void RowScroll::SyncScrollBar(DWORD style) {
+void RowScroll::SyncScrollBar(DWORD style) { SyncScrollBar(style, m_rows.RowCount()); }
+
+void RowScroll::SyncScrollBar(DWORD style, int count) {
     const bool shown = (style & WS_VSCROLL) != 0;
     if (!shown && !m_barHiddenByRows) return;
-    const int count = m_rows.RowCount();
     const int page = count == 0 ? 1 : PageRows();
     const bool keepsDisabled = m_rows.KeepsDisabledBar(style);
     SCROLLINFO info;

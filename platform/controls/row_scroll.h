@@ -26,13 +26,21 @@ protected:
 };
 
 class RowScroll {
+    static constexpr int kUnknownHeight = -1;
+
 public:
     RowScroll(HWND hwnd, ScrolledRows& rows) : m_hwnd(hwnd), m_rows(rows) {}
     RowScroll(const RowScroll&) = delete;
     RowScroll& operator=(const RowScroll&) = delete;
 
     int Top() const { return m_top; }
-    int ClientHeight() const;
+    // The client height, kept until the client area changes: the window calls
+    // ClientChanged for each message that follows a new client area.
+    int ClientHeight() const { return m_clientHeight != kUnknownHeight ? m_clientHeight : ReadClientHeight(); }
+    // WM_NCCALCSIZE, WM_WINDOWPOSCHANGED and WM_SIZE, the messages of every
+    // new client area (creation, sizing, a frame or scroll bar shown or
+    // hidden), make the next ClientHeight read it again.
+    void ClientChanged() { m_clientHeight = kUnknownHeight; }
     // Rows wholly inside the client area (at least 1), and those touching it.
     int PageRows();
     int VisibleRows();
@@ -55,15 +63,19 @@ public:
     // propose a page of one, so that they need no row height.
     void SyncScrollBar();
     void SyncScrollBar(DWORD style);
+    void SyncScrollBar(DWORD style, int count);  // For a caller that has the row count at hand.
 
     LRESULT OnVScroll(WORD code);
     LRESULT OnMouseWheel(int delta);
 
 private:
+    int ReadClientHeight() const;
+    bool SetTop(int top, int count);
     void InvalidateAll();
 
     HWND m_hwnd;
     ScrolledRows& m_rows;
+    mutable int m_clientHeight = kUnknownHeight;
     int m_top = 0;
     bool m_barHiddenByRows = false;  // The scroll information hid the bar: it is still the window's own.
     int m_wheelRemainder = 0;

@@ -3,6 +3,7 @@
 // visibility as rows come and go.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "tests/platform/controls/listbox_fixture.h"
@@ -177,6 +178,73 @@ TEST_F(ListBoxScrollTest, ADeleteThatScrollsTheListRedrawsTheRowsThatChanged) {
     for (const DRAWITEMSTRUCT& draw : Draws()) drawn.push_back(draw.itemID);
     for (const UINT row : {14u, 17u, 18u}) {
         EXPECT_NE(std::find(drawn.begin(), drawn.end(), row), drawn.end()) << "row " << row << " is drawn";
+    }
+}
+
+// A row appended with one pixel in view is drawn; one wholly below
+// invalidates nothing and only grows the bar's range.
+TEST_F(ListBoxScrollTest, AnAppendDrawsTheNewRowOnlyWhenAnyOfItIsInView) {
+    MakeList(kScrolling | LBS_DISABLENOSCROLL, 5, kHeight + 1);
+    AddRows(1);
+    Idle();
+    const std::vector<DRAWITEMSTRUCT> partly = Draws();
+    ASSERT_EQ(partly.size(), 1u);
+    EXPECT_EQ(partly[0].itemID, 5u);
+    ClearLog();
+    AddRows(1);
+    RECT update;
+    EXPECT_FALSE(GetUpdateRect(m_list, &update, FALSE));
+    EXPECT_EQ(BarInfo().nMax, 6);
+    EXPECT_EQ(TopIndex(), 0);
+}
+
+// The list keeps its client height between changes of its client area. After
+// each change here, rows appended see the new height: the bar's page and the
+// furthest top row are those of a list made at that size with those rows.
+TEST_F(ListBoxScrollTest, AppendsAfterTheClientAreaChangesSeeItsNewHeight) {
+    const auto resize = [](int rows) {
+        return [rows](HWND list) {
+            RECT window;
+            GetWindowRect(list, &window);
+            SetWindowPos(list, HWND(), 0, 0, window.right - window.left,
+                         window.bottom - window.top + rows * kOwnerRowHeight, SWP_NOMOVE | SWP_NOZORDER);
+        };
+    };
+    struct Case {
+        const char* change;
+        std::function<void(HWND)> apply;
+    };
+    const Case cases[] = {
+        {"taller", resize(3)},
+        {"shorter", resize(-3)},
+        {"horizontal bar shown", [](HWND list) { ShowScrollBar(list, SB_HORZ, TRUE); }},
+        {"border added",
+         [](HWND list) {
+             SetWindowLongA(list, GWL_STYLE, GetWindowLongA(list, GWL_STYLE) | WS_BORDER);
+             SetWindowPos(list, HWND(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.change);
+        MakeScrollingList(0, 20);
+        Send(LB_SETTOPINDEX, 15);
+        test.apply(m_list);
+        AddRows(3);
+        Send(LB_SETTOPINDEX, 22);
+        const SCROLLINFO changed = BarInfo();
+
+        RECT window;
+        GetWindowRect(m_list, &window);
+        const DWORD style = static_cast<DWORD>(GetWindowLongA(m_list, GWL_STYLE));
+        DestroyWindow(m_list);  // A fresh list of its size and style takes its place.
+        m_list = CreateWindowExA(0, WC_LISTBOX, "", style, 10, 10, window.right - window.left,
+                                 window.bottom - window.top, m_parent, HMENU::FromValue(kListId), HINSTANCE(), nullptr);
+        AddRows(23);
+        Send(LB_SETTOPINDEX, 22);
+        const SCROLLINFO fresh = BarInfo();
+        EXPECT_EQ(changed.nPage, fresh.nPage);
+        EXPECT_EQ(changed.nMax, fresh.nMax);
+        EXPECT_EQ(changed.nPos, fresh.nPos) << "the furthest top row";
     }
 }
 
