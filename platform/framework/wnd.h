@@ -240,7 +240,7 @@ private:
     static LRESULT LinkProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR idSubclass,
                             DWORD_PTR refData);
     LRESULT ReceiveLinked(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT ReceiveLast(HWND hWnd, WPARAM wParam, LPARAM lParam);
+    LRESULT ReceiveAtEdge(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     void FinishDestroyed();
     BOOL ReflectToChild(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     HWND ReflectionTarget(UINT message, WPARAM wParam, LPARAM lParam) const;

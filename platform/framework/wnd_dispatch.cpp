@@ -13,19 +13,20 @@ LRESULT CWnd::LinkProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UI
 }
 
 LRESULT CWnd::ReceiveLinked(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!m_hWnd) AttachHandle(hWnd, Ownership::Linked);  // The first message of a window being created.
+    if (!m_hWnd || message == WM_CREATE || message == WM_NCDESTROY) return ReceiveAtEdge(hWnd, message, wParam, lParam);
+    return WindowProc(message, wParam, lParam);
+}
+
+// The first messages of a window being created, and its last one: the object
+// takes the window before them and lets go of it after the last.
+LRESULT CWnd::ReceiveAtEdge(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!m_hWnd) AttachHandle(hWnd, Ownership::Linked);
     if (message == WM_CREATE && m_bPreSubclassPending) {
         m_bPreSubclassPending = false;
         PreSubclassWindow();
     }
-    if (message == WM_NCDESTROY) return ReceiveLast(hWnd, wParam, lParam);
-    return WindowProc(message, wParam, lParam);
-}
-
-// The window's last message: the object lets go of the window after it.
-LRESULT CWnd::ReceiveLast(HWND hWnd, WPARAM wParam, LPARAM lParam) {
-    const LRESULT result = WindowProc(WM_NCDESTROY, wParam, lParam);
-    if (m_hWnd == hWnd) FinishDestroyed();
+    const LRESULT result = WindowProc(message, wParam, lParam);
+    if (message == WM_NCDESTROY && m_hWnd == hWnd) FinishDestroyed();
     return result;
 }
 
