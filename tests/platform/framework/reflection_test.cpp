@@ -147,6 +147,33 @@ TEST_F(ReflectionTest, NotificationsGoToTheSendersObjectFirst) {
     EXPECT_EQ(m_parent.SendMessage(WM_NOTIFY, 3, reinterpret_cast<LPARAM>(&header)), 0);
 }
 
+// A child that answers every message its parent reflects to it.
+class CReflectionTarget : public CWnd {
+public:
+    std::vector<UINT> reflected;
+
+    BOOL OnChildNotify(UINT message, WPARAM, LPARAM, LRESULT* pResult) override {
+        reflected.push_back(message);
+        *pResult = 66;
+        return TRUE;
+    }
+};
+
+TEST_F(ReflectionTest, MessagesAboutAChildReachItEvenWhenTheParentsTablesNameNoneOfThem) {
+    CReflectionTarget child;
+    ASSERT_TRUE(child.Create(nullptr, "", WS_CHILD, CRect(0, 0, 10, 10), &m_parent, 4));
+    const LPARAM aboutChild = framework::ParamFromHwnd(child.m_hWnd);
+    for (const UINT message : {WM_VKEYTOITEM, WM_CHARTOITEM, WM_HSCROLL, WM_VSCROLL, WM_CTLCOLOREDIT,
+                               WM_CTLCOLORLISTBOX, WM_CTLCOLORBTN, WM_CTLCOLORSTATIC}) {
+        child.reflected.clear();
+        EXPECT_EQ(m_parent.SendMessage(message, 0, aboutChild), 66) << message;
+        EXPECT_EQ(child.reflected, std::vector<UINT>{message}) << message;
+    }
+    child.reflected.clear();
+    m_parent.SendMessage(WM_SETCURSOR, 0, aboutChild);  // Not a notification: the parent's own.
+    EXPECT_TRUE(child.reflected.empty());
+}
+
 // A window that answers its own TTN_NEEDTEXTA through a reflected entry.
 class CReflectingTip : public CWnd {
 public:
