@@ -60,8 +60,7 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT* track) {
     }
     if (!(track->dwFlags & TME_LEAVE)) return FALSE;
     running = asked;
-    const PointerPlace place =
-        manager->m_input.outside ? PointerPlace{} : WindowUnderPointer(*manager, manager->m_input.cursor);
-    if (manager->m_leaveTracking && !Covers(*manager->m_leaveTracking, place)) PostLeave(*manager);
+    FollowPointer(*manager,
+                  manager->m_input.outside ? PointerPlace{} : WindowUnderPointer(*manager, manager->m_input.cursor));
     return TRUE;
 }
