@@ -5,6 +5,7 @@
 
 #include "platform/user/capture_loop.h"
 #include "platform/user/procedure_chain.h"
+#include "platform/user/queue.h"
 
 using namespace user;
 
@@ -41,10 +42,7 @@ bool TrackMouse(HWND hwnd, const std::function<bool(const MSG&)>& onMouse) {
     bool ended = false;
     MSG msg;
     while (!ended && GetCapture() == hwnd) {
-        if (!GetMessageA(&msg, nullptr, 0, 0)) {
-            if (!manager->m_starved) PostQuitMessage(static_cast<int>(msg.wParam));
-            break;
-        }
+        if (!ReadLoopMessage(*manager, msg)) break;
         if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) {
             ended = !onMouse(msg);
         } else if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) {

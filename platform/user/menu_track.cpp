@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "platform/user/menu_window.h"
+#include "platform/user/queue.h"
 
 using namespace user;
 
@@ -76,10 +77,7 @@ public:
         MSG msg;
         while (!m_outcome.ended) {
             if (!IsWindow(owner) || !IsWindow(m_view.Handle()) || !manager->m_inForeground) break;
-            if (!GetMessageA(&msg, nullptr, 0, 0)) {
-                if (!manager->m_starved) PostQuitMessage(static_cast<int>(msg.wParam));
-                break;
-            }
+            if (!ReadLoopMessage(*manager, msg)) break;
             if (IsMouseMessage(msg.message)) {
                 OnMouse(msg);
             } else if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {

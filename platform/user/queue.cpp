@@ -180,6 +180,12 @@ void RunQueueUntilIdle(WindowManager& manager, const std::function<bool(MSG&)>& 
     PresentSurfaces(manager);
 }
 
+bool ReadLoopMessage(WindowManager& manager, MSG& msg) {
+    if (GetMessageA(&msg, nullptr, 0, 0)) return true;
+    if (!manager.m_starved) PostQuitMessage(static_cast<int>(msg.wParam));
+    return false;
+}
+
 }  // namespace user
 
 using namespace user;

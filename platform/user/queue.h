@@ -16,5 +16,9 @@ std::uint64_t QueueInput(WindowManager& manager, const MSG& msg);
 // Dispatches everything that is ready, painting and due timers included,
 // until nothing is left, then presents. Host events already waiting are taken.
 void RunQueueUntilIdle(WindowManager& manager, const std::function<bool(MSG&)>& preTranslate);
+// A modal loop's GetMessageA: false when the loop is to end because a quit
+// was read, which is posted again for the loop that owns it (unless it only
+// says that no input will ever come).
+bool ReadLoopMessage(WindowManager& manager, MSG& msg);
 
 }  // namespace user

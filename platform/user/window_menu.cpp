@@ -2,6 +2,7 @@
 // its state, where it opens, and the keyboard move.
 #include "platform/user/window_menu.h"
 
+#include "platform/user/queue.h"
 #include "platform/user/tree.h"
 
 using namespace user;
@@ -63,10 +64,7 @@ void MoveByKeyboard(HWND hwnd) {
     };
     MSG msg;
     while (IsWindow(hwnd)) {
-        if (!GetMessageA(&msg, nullptr, 0, 0)) {
-            if (!manager->m_starved) PostQuitMessage(static_cast<int>(msg.wParam));
-            return;
-        }
+        if (!ReadLoopMessage(*manager, msg)) return;
         if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
             switch (msg.wParam) {
                 case VK_LEFT:
