@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/user/dialog_internal.h"
+#include "platform/user/mnemonic.h"
 
 namespace user::dialog {
 namespace {
@@ -73,20 +74,12 @@ bool OnKeyDown(HWND dialog, const MSG& msg) {
     return true;
 }
 
-// The character a control's text marks with '&' ("&&" is a plain ampersand).
+// The character a control's text marks with '&'.
 int MnemonicOf(HWND control) {
     const int length = GetWindowTextLengthA(control);
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
     GetWindowTextA(control, text.data(), length + 1);
-    for (std::size_t i = 0; i + 1 < text.size() && text[i]; ++i) {
-        if (text[i] != '&') continue;
-        if (text[i + 1] == '&') {
-            ++i;
-            continue;
-        }
-        return std::tolower(static_cast<unsigned char>(text[i + 1]));
-    }
-    return 0;
+    return static_cast<unsigned char>(user::MnemonicOf(text));
 }
 
 // A mnemonic clicks its push button, or focuses the control after its label.

@@ -20,21 +20,12 @@
 #include <optional>
 
 #include "platform/user/menu_window.h"
+#include "platform/user/mnemonic.h"
 #include "platform/user/queue.h"
 
 using namespace user;
 
 namespace {
-
-// The letter after a single ampersand, lower case; 0 when there is none.
-char MnemonicOf(const std::string& text) {
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '&') continue;
-        if (text[i + 1] != '&') return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
-        ++i;
-    }
-    return 0;
-}
 
 bool IsMouseMessage(UINT message) {
     return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
