@@ -47,8 +47,10 @@ inline bool OnlyFixedEntriesMatch(UINT message) {
            (message < WM_REGISTERED_FIRST || message > WM_REGISTERED_LAST);
 }
 
-// The index of the chain that starts at `map`, built and kept on the table.
+// The index of the chain that starts at `map`, built at the chain's first
+// lookup and kept on the table.
 const FixedIndex& BuildIndex(const MessageMap* map);
+inline const FixedIndex& IndexOf(const MessageMap* map) { return map->fixedIndex ? *map->fixedIndex : BuildIndex(map); }
 // The first entry matching the message, trying every table of the chain in
 // turn: the way of the messages a fixed entry cannot match.
 const MessageEntry* MatchEntry(const MessageMap* map, Lookup lookup, UINT message, RawParams raw);
@@ -58,7 +60,7 @@ const MessageEntry* MatchEntry(const MessageMap* map, Lookup lookup, UINT messag
 inline const MessageEntry* FindEntry(const MessageMap* map, Lookup lookup, UINT message, RawParams raw) {
     if (!map || !OnlyFixedEntriesMatch(message)) return MatchEntry(map, lookup, message, raw);
     if (lookup != Lookup::Ordinary) return nullptr;
-    return (map->fixedIndex ? *map->fixedIndex : BuildIndex(map)).Find(message);
+    return IndexOf(map).Find(message);
 }
 
 // Whether no entry of the chain that starts at `map` can match the message:
@@ -66,7 +68,7 @@ inline const MessageEntry* FindEntry(const MessageMap* map, Lookup lookup, UINT 
 // messages, so a window's object answers them without searching at all.
 inline bool NoEntryMatches(const MessageMap* map, UINT message) {
     if (!map || !OnlyFixedEntriesMatch(message)) return false;
-    return !(map->fixedIndex ? *map->fixedIndex : BuildIndex(map)).Find(message);
+    return !IndexOf(map).Find(message);
 }
 
 }  // namespace framework
