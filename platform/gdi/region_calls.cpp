@@ -17,7 +17,7 @@ const gdi::Region* gdi::RegionOfHandle(HRGN region) { return RegionOf(region); }
 
 int gdi::RegionKind(const Region& region) {
     if (region.IsEmpty()) return NULLREGION;
-    return region.Rects().size() == 1 ? SIMPLEREGION : COMPLEXREGION;
+    return region.RectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom) {
