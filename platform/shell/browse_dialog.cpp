@@ -195,8 +195,7 @@ HTREEITEM BrowseDialog::ChildHolding(HTREEITEM parent, const std::string& path) 
         const Node* node = NodeOf(child);
         const std::optional<std::string> own = node ? PathOf(Decode(AsList(node->folder.id))) : std::nullopt;
         if (own) {
-            const bool holds = *own == "/" || path == *own || path.rfind(*own + "/", 0) == 0;
-            if (holds && own->size() >= bestLength) {
+            if (IsInside(path, *own) && own->size() >= bestLength) {
                 best = child;
                 bestLength = own->size();
             }

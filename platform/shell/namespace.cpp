@@ -38,13 +38,6 @@ std::optional<std::string> RealPath(const std::string& path) {
     return std::string(resolved);
 }
 
-// A folder `inner` lies inside `outer` (or is it).
-bool IsInside(const std::string& inner, const std::string& outer) {
-    if (outer == "/") return true;
-    return inner == outer ||
-           (inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0 && inner[outer.size()] == '/');
-}
-
 // Mount points decode spaces and the like from octal escapes (\040).
 std::string UnescapeMountPoint(const std::string& field) {
     std::string out;
@@ -133,6 +126,12 @@ std::vector<Folder> SubFolders(const IdBytes& parent, const std::string& folder)
 int AsciiLower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 
 }  // namespace
+
+bool IsInside(const std::string& inner, const std::string& outer) {
+    if (outer == "/") return true;
+    return inner == outer ||
+           (inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0 && inner[outer.size()] == '/');
+}
 
 bool IsFolderPath(const std::string& path) {
     struct stat info;

@@ -27,6 +27,8 @@ bool HasFolders(const IdBytes& parent);
 // The list of a special folder number, none when it is unknown or missing.
 std::optional<IdBytes> SpecialFolder(int csidl);
 bool IsFolderPath(const std::string& path);
+// Whether the folder `inner` lies inside `outer` (or is it).
+bool IsInside(const std::string& inner, const std::string& outer);
 // Case-insensitive, with runs of digits compared by their numbers.
 bool NaturalLess(std::string_view a, std::string_view b);
 
