@@ -165,7 +165,7 @@ LRESULT BrowseDialog::OnNotify(const NMHDR& header) {
 
 void BrowseDialog::EnableOkFor(const Node* node) {
     if (!(m_info.ulFlags & BIF_RETURNONLYFSDIRS)) return;
-    const bool hasPath = node && PathOf(Decode(AsList(node->folder.id))).has_value();
+    const bool hasPath = node && PathOf(node->folder.id).has_value();
     EnableWindow(GetDlgItem(m_dialog, IDOK), hasPath);
 }
 
@@ -193,7 +193,7 @@ HTREEITEM BrowseDialog::ChildHolding(HTREEITEM parent, const std::string& path) 
     std::size_t bestLength = 0;
     for (HTREEITEM child = TreeNext(m_tree, TVGN_CHILD, parent); child; child = TreeNext(m_tree, TVGN_NEXT, child)) {
         const Node* node = NodeOf(child);
-        const std::optional<std::string> own = node ? PathOf(Decode(AsList(node->folder.id))) : std::nullopt;
+        const std::optional<std::string> own = node ? PathOf(node->folder.id) : std::nullopt;
         if (own) {
             if (IsInside(path, *own) && own->size() >= bestLength) {
                 best = child;
@@ -215,7 +215,7 @@ bool BrowseDialog::SelectDownTo(const std::string& rawPath) {
     HTREEITEM item = TreeNext(m_tree, TVGN_ROOT, HTREEITEM());
     while (item) {
         const Node* node = NodeOf(item);
-        const std::optional<std::string> own = node ? PathOf(Decode(AsList(node->folder.id))) : std::nullopt;
+        const std::optional<std::string> own = node ? PathOf(node->folder.id) : std::nullopt;
         if (own && *own == path) break;
         SendMessageA(m_tree, TVM_EXPAND, TVE_EXPAND, ValueOf(item));
         FillChildren(item);
@@ -225,7 +225,7 @@ bool BrowseDialog::SelectDownTo(const std::string& rawPath) {
             const std::size_t start = own->size() + (own->back() == '/' ? 0 : 1);
             const std::string name = path.substr(start, path.find('/', start) - start);
             const IdBytes id = Append(node->folder.id, ItemId{ItemKind::Child, name, ""});
-            if (!IsFolderPath(*PathOf(Decode(AsList(id))))) return false;
+            if (!IsFolderPath(*PathOf(id))) return false;
             next = AddItem(item, Folder{id, DisplayNameOf(Decode(AsList(id)))});
             SendMessageA(m_tree, TVM_EXPAND, TVE_EXPAND, ValueOf(item));
         }

@@ -35,6 +35,7 @@ LPITEMIDLIST ToTaskMemory(const IdBytes& bytes);
 // The file-system path of the place a list names; none for the desktop and
 // the Computer.
 std::optional<std::string> PathOf(const std::vector<ItemId>& items);
+inline std::optional<std::string> PathOf(const IdBytes& list) { return PathOf(Decode(AsList(list))); }
 // What a person sees for the last step: its name with every invalid UTF-8
 // sequence shown as U+FFFD; "Desktop" for the empty list.
 std::string DisplayNameOf(const std::vector<ItemId>& items);
