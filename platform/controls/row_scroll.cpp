@@ -76,9 +76,9 @@ void RowScroll::EnsureVisible(int row) {
     }
 }
 
-void RowScroll::SyncScrollBar() { SyncScrollBar(static_cast<DWORD>(GetWindowLongA(m_hwnd, GWL_STYLE))); }
-
-void RowScroll::SyncScrollBar(DWORD style) { SyncScrollBar(style, m_rows.RowCount()); }
+void RowScroll::SyncScrollBar() {
+    SyncScrollBar(static_cast<DWORD>(GetWindowLongA(m_hwnd, GWL_STYLE)), m_rows.RowCount());
+}
 
 void RowScroll::SyncScrollBar(DWORD style, int count) {
     const bool shown = (style & WS_VSCROLL) != 0;

@@ -62,7 +62,6 @@ public:
     // The bar's range is the rows and its page the rows that fit; no rows
     // propose a page of one, so that they need no row height.
     void SyncScrollBar();
-    void SyncScrollBar(DWORD style);
     void SyncScrollBar(DWORD style, int count);  // For a caller that has the row count at hand.
 
     LRESULT OnVScroll(WORD code);
