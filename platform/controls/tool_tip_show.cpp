@@ -36,6 +36,10 @@ bool IsButtonPress(UINT message) {
 
 }  // namespace
 
+bool ToolTip::IsWatchedMessage(UINT message) {
+    return IsButtonPress(message) || message == WM_MOUSEMOVE || message == WM_MOUSELEAVE || message == WM_NCMOUSEMOVE;
+}
+
 void ToolTip::Watch(const MSG& msg) {
     if (IsButtonPress(msg.message)) {
         Hide();

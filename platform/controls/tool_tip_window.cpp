@@ -29,6 +29,9 @@ LRESULT WatchToolWindow(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, U
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
+// WM_NCDESTROY always reaches the subclass: the window's tools go with it.
+bool SubclassWants(UINT message) { return message == WM_NCDESTROY || ToolTip::IsWatchedMessage(message); }
+
 UINT_PTR SubclassId(HWND tip) { return static_cast<UINT_PTR>(tip.Value()); }
 
 bool SizeAccepted(const TOOLINFOA* info) { return info && info->cbSize >= sizeof(TOOLINFOA); }
@@ -87,7 +90,8 @@ LRESULT ToolTip::OnAddTool(const TOOLINFOA* info) {
     Tool tool{info->hwnd, info->uId, info->uFlags, info->rect, std::nullopt};
     if (info->lpszText != LPSTR_TEXTCALLBACKA) tool.text = info->lpszText ? info->lpszText : "";
     if ((tool.flags & TTF_SUBCLASS) && !Watches(tool.hwnd)) {
-        if (!SetWindowSubclass(tool.hwnd, WatchToolWindow, SubclassId(m_hwnd), static_cast<DWORD_PTR>(m_hwnd.Value())))
+        if (!SetFilteredWindowSubclass(tool.hwnd, WatchToolWindow, SubclassId(m_hwnd),
+                                       static_cast<DWORD_PTR>(m_hwnd.Value()), &SubclassWants))
             return FALSE;
         m_watched.push_back(tool.hwnd);
     }

@@ -46,6 +46,8 @@ public:
     LRESULT Route(UINT message, WPARAM wParam, LPARAM lParam);
     // A mouse message of a tool's window, seen through its subclass chain or relayed.
     void Watch(const MSG& msg);
+    // The messages Watch reads; no other of a tool's window reaches its subclass.
+    static bool IsWatchedMessage(UINT message);
     // The tool window goes: its tools go with it.
     void ForgetWindow(HWND toolWindow);
 
