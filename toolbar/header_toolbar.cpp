@@ -78,8 +78,7 @@ void CHeaderToolbar::OnLButtonDown(UINT, CPoint point) {
     m_nHot = HitTest(point);
     if (m_nHot != kNoButton) {
         m_bPressed = TRUE;
-        InvalidateRect(&m_prcButtons[m_nHot], FALSE);
-        UpdateWindow();
+        InvalidateButton(m_nHot, TRUE);
     }
     Default();
 }
