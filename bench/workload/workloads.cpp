@@ -77,8 +77,8 @@ void TimedPhase(Report& report, const char* name, int operations, const std::fun
     report.phases.push_back({name, operations, std::chrono::duration<double, std::milli>(end - start).count()});
 }
 
-// Drawing of the list and of the dialog is what the Parts' synchronous
-// repaint asks for: painted now and put on the screen now.
+// The list and the dialog repaint synchronously: painted now and put on the
+// screen now.
 void RepaintNow(HWND hwnd) { ::UpdateWindow(hwnd); }
 
 void FillList(CSlatline& list, int rows) {
