@@ -17,6 +17,7 @@
 
 #include "res/button_strip.h"
 #include "tests/application/toolbar_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -34,15 +35,10 @@ std::uint32_t LittleEndian(std::size_t at, std::size_t size) {
 // A fresh folder that TMPDIR names for one test, removed with what is in it.
 class TemporaryFolder {
 public:
-    TemporaryFolder() {
-        char pattern[] = "/tmp/slatline-strip-test-XXXXXX";
-        m_path = mkdtemp(pattern);
-        m_oldTmpdir = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
-        setenv("TMPDIR", m_path.c_str(), 1);
+    TemporaryFolder() : m_oldTmpdir(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "") {
+        setenv("TMPDIR", m_folder.Path().c_str(), 1);
     }
     ~TemporaryFolder() {
-        for (const std::string& name : Entries()) unlink((m_path + "/" + name).c_str());
-        rmdir(m_path.c_str());
         if (m_oldTmpdir.empty()) {
             unsetenv("TMPDIR");
         } else {
@@ -52,10 +48,10 @@ public:
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
-    const std::string& Path() const { return m_path; }
+    std::string Path() const { return m_folder.Path(); }
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
-        if (DIR* dir = opendir(m_path.c_str())) {
+        if (DIR* dir = opendir(Path().c_str())) {
             while (dirent* entry = readdir(dir)) {
                 const std::string name = entry->d_name;
                 if (name != "." && name != "..") names.push_back(name);
@@ -66,8 +62,8 @@ public:
     }
 
 private:
-    std::string m_path;
     std::string m_oldTmpdir;
+    testing_support::TempFolder m_folder;
 };
 
 class ToolbarStripTest : public ToolbarTest {
