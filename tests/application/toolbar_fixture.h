@@ -28,22 +28,10 @@ protected:
     // taken over by the toolbar, which is given the list.
     void MakeToolbar(int width = 300, int height = 20, const char* text = "Directories:");
 
-    POINT ToolbarScreenPoint(POINT client) const {
-        ClientToScreen(m_toolbar.GetSafeHwnd(), &client);
-        return client;
-    }
-    void MoveTo(POINT client) {
-        m_host.MouseMove(ToolbarScreenPoint(client));
-        RunUntilIdle();
-    }
-    void Press(POINT client) {
-        m_host.MouseDown(host::MouseButton::Left, ToolbarScreenPoint(client));
-        RunUntilIdle();
-    }
-    void Release(POINT client) {
-        m_host.MouseUp(host::MouseButton::Left, ToolbarScreenPoint(client));
-        RunUntilIdle();
-    }
+    POINT ToolbarScreenPoint(POINT client) const { return ScreenPoint(m_toolbar.GetSafeHwnd(), client); }
+    void MoveTo(POINT client) { MouseMove(m_toolbar.GetSafeHwnd(), client); }
+    void Press(POINT client) { MouseDown(m_toolbar.GetSafeHwnd(), client); }
+    void Release(POINT client) { MouseUp(m_toolbar.GetSafeHwnd(), client); }
     void ClickButton(int button) {
         const RECT r = m_toolbar.Button(button);
         const POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
