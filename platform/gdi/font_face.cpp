@@ -59,6 +59,11 @@ std::unique_ptr<FontFace> FontFace::Open(FT_Library library, const std::string& 
 
 FontFace::~FontFace() { FT_Done_Face(m_face); }
 
+std::string FontFace::Name() const {
+    return std::string(m_face->family_name ? m_face->family_name : "") + " " +
+           (m_face->style_name ? m_face->style_name : "");
+}
+
 void FontFace::ComputeMetrics(LONG height) {
     const DesignMetrics design = DesignMetricsOf(m_face);
     const double unitsPerEm = m_face->units_per_EM;

@@ -58,6 +58,8 @@ public:
     FontFace& operator=(const FontFace&) = delete;
 
     const FaceMetrics& Metrics() const { return m_metrics; }
+    // The family and style the file names, such as "DejaVu Sans Bold".
+    std::string Name() const;
     // Where characters this face lacks come from: a face that has them, at
     // the same size, or null. Their glyphs then stand on this face's
     // baseline and are measured, clipped and drawn as its own.
@@ -88,9 +90,11 @@ private:
 
 class FontLibrary {
 public:
-    // Faces come from `configuration` (unless told, the system's font
-    // configuration, loaded once for the process), and every name it does
-    // not know from the fallback face's files in `fallbackDirectory`.
+    // The UI face's own name, the dialog faces that stand for it and every
+    // name the configuration does not know come from the fallback face's
+    // files in `fallbackDirectory`; other names from `configuration` (unless
+    // told, the system's font configuration, loaded once for the process
+    // when first needed).
     explicit FontLibrary(std::string fallbackDirectory = kFallbackDirectory, FcConfig* configuration = nullptr);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
@@ -106,6 +110,9 @@ public:
     GlyphCache& Glyphs() { return *m_glyphCache; }
     // Glyphs rendered by all faces so far.
     std::size_t RenderedCount() const;
+    // Look-ups in the font configuration so far; the UI face and the dialog
+    // faces that stand for it need none.
+    std::size_t ConfigurationLookups() const { return m_configurationLookups; }
 
     static constexpr const char* kFallbackDirectory = "/usr/share/fonts/truetype/dejavu/";
 
@@ -116,10 +123,12 @@ private:
     // picks it for that character; null when no installed face has it.
     FontFace* FallbackFor(char32_t character, LONG height, bool bold, bool italic);
     std::string FallbackFile(bool bold, bool italic) const;
-    FcConfig* Configuration() const;
+    // The configuration for one look-up, counted.
+    FcConfig* Configuration();
 
     std::string m_fallbackDirectory;
     FcConfig* m_configuration;
+    std::size_t m_configurationLookups = 0;
     FT_Library m_library = nullptr;
     std::map<std::string, std::string> m_paths;
     // Faces live as long as the library: the glyph cache keys on their addresses.

@@ -1,13 +1,17 @@
-// Finding faces: a face name goes through the font configuration, and any
-// name it does not know falls back to DejaVu Sans (bold and oblique by the
-// logical font's weight and slant). A character a face lacks is drawn
-// from the face the font configuration picks for that character. Faces are
-// kept per file and height.
+// Finding faces: the UI face, DejaVu Sans, and the dialog faces that stand
+// for it open its files without asking the font configuration; any other
+// face name goes through the configuration, and any name it does not know
+// falls back to DejaVu Sans (bold and oblique by the logical font's weight
+// and slant). A character a
+// face lacks is drawn from the face the font configuration picks for that
+// character. Faces are kept per file and height.
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <strings.h>
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 
@@ -22,6 +26,22 @@ namespace {
 inline constexpr const char* kFallbackFamily = "DejaVu Sans";
 inline constexpr const char* kFallbackPackage = "fonts-dejavu-core";
 inline constexpr LONG kBoldFrom = 600;
+// The dialog faces of the desktop the window manager stands in for, which
+// Linux systems do not carry: that desktop's font substitutes make them its
+// UI face, and so does this library.
+inline constexpr std::array<const char*, 3> kDialogFaces = {"MS Shell Dlg", "MS Shell Dlg 2", "MS Sans Serif"};
+
+// Whether `name` is the UI face's own name or one that stands for it; such a
+// name needs no look-up while the UI face's files are installed.
+bool NamesUiFace(const std::string& name) {
+    const auto same = [&](const char* face) { return strcasecmp(face, name.c_str()) == 0; };
+    return same(kFallbackFamily) || std::any_of(kDialogFaces.begin(), kDialogFaces.end(), same);
+}
+
+bool Installed(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
 
 // Whether the configuration names a directory for font caches; without one
 // fontconfig's own start adds its fallback directories.
@@ -102,7 +122,10 @@ std::string MatchCharacter(FcConfig* config, char32_t character, bool bold, bool
 
 }  // namespace
 
-FcConfig* FontLibrary::Configuration() const { return m_configuration ? m_configuration : SystemConfiguration(); }
+FcConfig* FontLibrary::Configuration() {
+    ++m_configurationLookups;
+    return m_configuration ? m_configuration : SystemConfiguration();
+}
 
 std::string FontLibrary::FallbackFile(bool bold, bool italic) const {
     const char* file = bold ? (italic ? "DejaVuSans-BoldOblique.ttf" : "DejaVuSans-Bold.ttf")
@@ -126,13 +149,13 @@ std::string FontLibrary::PathFor(const std::string& name, bool bold, bool italic
     const std::string key = name + (bold ? "|b" : "|") + (italic ? "i" : "");
     if (auto cached = m_paths.find(key); cached != m_paths.end()) return cached->second;
     std::string path;
-    if (!name.empty()) {
+    if (NamesUiFace(name) && Installed(FallbackFile(bold, italic))) path = FallbackFile(bold, italic);
+    if (path.empty() && !name.empty()) {
         auto [file, family] = MatchFamily(Configuration(), name, bold, italic);
         if (strcasecmp(family.c_str(), name.c_str()) == 0) path = file;
     }
     if (path.empty()) path = FallbackFile(bold, italic);
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) path = MatchFamily(Configuration(), kFallbackFamily, bold, italic).first;
+    if (!Installed(path)) path = MatchFamily(Configuration(), kFallbackFamily, bold, italic).first;
     m_paths.emplace(key, path);
     return path;
 }

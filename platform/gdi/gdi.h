@@ -122,8 +122,9 @@ struct LOGFONTA {
     char lfFaceName[LF_FACESIZE] = {};
 };
 using LOGFONT = LOGFONTA;
-// Any face name is found through the font configuration; DejaVu Sans is the
-// fallback for every face.
+// DejaVu Sans is the UI face, the face of the dialog face names and the
+// fallback for every face; any other name is found through the font
+// configuration.
 HFONT CreateFontIndirectA(const LOGFONTA* font);
 int MulDiv(int number, int numerator, int denominator);
 
