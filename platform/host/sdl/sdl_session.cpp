@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "platform/host/sdl/x11_compose_cache.h"
 #include "platform/host/sdl/x11_errors.h"
 
 #include <array>
@@ -43,9 +44,13 @@ bool IsRealDisplay(std::string_view driver) { return driver != "offscreen" && dr
 
 bool TryDriver(const Driver& driver, std::string* reason) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.name, SDL_HINT_OVERRIDE);
+    const bool x11 = std::string_view(driver.name) == "x11";
     // Before SDL starts: SDL keeps the handler it finds and puts it back when
     // it closes its connections, which is when a late error may still arrive.
-    if (std::string_view(driver.name) == "x11") TolerateSendsToDestroyedWindows();
+    if (x11) TolerateSendsToDestroyedWindows();
+    // SDL opens the X input method as it starts, and with it the Compose table.
+    const ComposeCacheScope composeCache(x11 ? ComposeCacheFolder(ComposeCacheSetting::FromEnvironment())
+                                             : std::nullopt);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         *reason = std::string("cannot open the display ") + driver.displayVariable + "=" +
                   std::getenv(driver.displayVariable) + " (" + SDL_GetError() + ")";
