@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
 # W1 from outside: the whole process, from its start to the demo's first
-# frame presented and its end, on the SDL host of the display in DISPLAY.
-# With hyperfine installed it does the timing; otherwise RUNS plain runs give
+# frame presented and its end, on the SDL host of the display in DISPLAY,
+# started as a desktop user starts it. Two sets of RUNS runs:
+#   - "cached": the usual start, with the X library's parsed Compose table in
+#     the user's cache from the start before;
+#   - "first": a start with no such cache, as the first one of a day is (the
+#     X library makes the cache anew when it is a day old).
+# The program runs with a private home of the script's. Run as root, the
+# script starts it as the user nobody, through setpriv (about 1 ms of each
+# run): the X library keeps no Compose cache for root.
+#
+# With hyperfine installed it does the timing too; otherwise plain runs give
 # the wall time's median and spread (fastest, quartiles, slowest) in
 # milliseconds. Each timed run is followed by one under /usr/bin/time, not
 # timed, which reads the peak resident set (the largest is printed): starting
@@ -13,22 +22,46 @@ set -euo pipefail
 
 build=${1:?usage: bench/start.sh BUILD-DIR [RUNS]}
 runs=${2:-20}
-program=$build/bench/slatline-workload
 
-if command -v hyperfine >/dev/null; then
-    hyperfine --warmup 3 --runs "$runs" "$program --host=sdl W1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+chmod 755 "$work"
+cp "$build/bench/slatline-workload" "$work/program"
+mkdir -m 700 "$work/home"
+as_user=()
+if [ "$(id -u)" = 0 ]; then
+    chown "$(id -u nobody):$(id -g nobody)" "$work/home"
+    as_user=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups)
 fi
-load=$(cut -d' ' -f1 /proc/loadavg)
-out=$(mktemp)
-trap 'rm -f "$out"' EXIT
-for _ in $(seq "$runs"); do
-    start=${EPOCHREALTIME/[.,]/}
-    "$program" --host=sdl W1 >/dev/null
-    end=${EPOCHREALTIME/[.,]/}
-    /usr/bin/time -f "%M" -o "$out.rss" "$program" --host=sdl W1 >/dev/null
-    echo "$((end - start)) $(cat "$out.rss")" >>"$out"
-done
-rm -f "$out.rss"
-sort -n "$out" | awk -v load="$load" '{ wall[NR] = $1 / 1000; if ($2 > rss) rss = $2 }
-    END { printf "W1 runs=%d median_wall_ms=%.1f min_wall_ms=%.1f q1_wall_ms=%.1f q3_wall_ms=%.1f max_wall_ms=%.1f peak_rss_mib=%.1f load=%s\n",
-                 NR, wall[int((NR + 1) / 2)], wall[1], wall[int((NR + 3) / 4)], wall[int((3 * NR + 1) / 4)], wall[NR], rss / 1024, load }'
+export HOME=$work/home
+unset XDG_CACHE_HOME XCOMPOSECACHE
+cache=$HOME/.cache/slatline/compose
+w1=("${as_user[@]}" "$work/program" --host=sdl W1)
+
+# Times the runs; with "first" each starts without the Compose cache.
+measure() {
+    local start=$1 times=$work/times
+    : >"$times"
+    if command -v hyperfine >/dev/null; then
+        local prepare=true
+        [ "$start" = first ] && prepare="rm -rf $cache"
+        hyperfine --warmup 3 --runs "$runs" --prepare "$prepare" "${w1[*]}"
+    fi
+    local load
+    load=$(cut -d' ' -f1 /proc/loadavg)
+    for _ in $(seq "$runs"); do
+        [ "$start" = first ] && rm -rf "$cache"
+        local begin=${EPOCHREALTIME/[.,]/}
+        "${w1[@]}" >/dev/null
+        local end=${EPOCHREALTIME/[.,]/}
+        /usr/bin/time -f "%M" -o "$work/rss" "${w1[@]}" >/dev/null
+        echo "$((end - begin)) $(cat "$work/rss")" >>"$times"
+    done
+    sort -n "$times" | awk -v start="$start" -v load="$load" '{ wall[NR] = $1 / 1000; if ($2 > rss) rss = $2 }
+        END { printf "W1 start=%s runs=%d median_wall_ms=%.1f min_wall_ms=%.1f q1_wall_ms=%.1f q3_wall_ms=%.1f max_wall_ms=%.1f peak_rss_mib=%.1f load=%s\n",
+                     start, NR, wall[int((NR + 1) / 2)], wall[1], wall[int((NR + 3) / 4)], wall[int((3 * NR + 1) / 4)], wall[NR], rss / 1024, load }'
+}
+
+"${w1[@]}" >/dev/null  # Makes the cache the first set starts with.
+measure cached
+measure first
