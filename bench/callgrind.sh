@@ -7,7 +7,9 @@
 #
 # Prints the workload's own result line, then one line per phase:
 #   phase NAME instructions TOTAL per-operation PER-OP
-# W1 is the whole process: its start up to the first frame, and the end.
+# W1 is the whole process: its start up to the first frame, and the end,
+# started as bench/desktop_user.sh starts it: the usual start, with the
+# Compose table cached, then ("first-start") the start that made the cache.
 set -euo pipefail
 
 build=${1:?usage: bench/callgrind.sh BUILD-DIR [--host=...] WORKLOAD [ROWS]}
@@ -22,10 +24,20 @@ for argument in "$@"; do
 done
 
 if [ "$workload" = "W1" ]; then
-    valgrind --tool=callgrind --callgrind-out-file="$out/cg" "$program" "$@" >"$out/line" 2>"$out/log"
+    source "$(dirname "$0")/desktop_user.sh"
+    desktop_user_prepare "$build"
+    trap 'rm -rf "$out" "$work"' EXIT
+    # Prints the instructions of one whole run.
+    count() {
+        "${as_desktop_user[@]}" valgrind --tool=callgrind --callgrind-out-file="$HOME/cg" "$work/program" "$@" \
+            >"$out/line" 2>"$out/log" || { cat "$out/line" "$out/log" >&2; exit 1; }
+        awk '/^(summary|totals):/ { print $2; exit }' "$HOME/cg"
+    }
+    first=$(count "$@")  # No cache yet: the X library parses the Compose table and keeps it.
+    usual=$(count "$@")
     cat "$out/line"
-    total=$(awk '/^(summary|totals):/ { print $2; exit }' "$out/cg")
-    echo "phase whole-process instructions $total per-operation $total"
+    echo "phase whole-process instructions $usual per-operation $usual"
+    echo "phase first-start instructions $first per-operation $first"
     exit 0
 fi
 

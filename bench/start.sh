@@ -6,9 +6,7 @@
 #     the user's cache from the start before;
 #   - "first": a start with no such cache, as the first one of a day is (the
 #     X library makes the cache anew when it is a day old).
-# The program runs with a private home of the script's. Run as root, the
-# script starts it as the user nobody, through setpriv (about 1 ms of each
-# run): the X library keeps no Compose cache for root.
+# The program runs as bench/desktop_user.sh starts it.
 #
 # With hyperfine installed it does the timing too; otherwise plain runs give
 # the wall time's median and spread (fastest, quartiles, slowest) in
@@ -23,20 +21,10 @@ set -euo pipefail
 build=${1:?usage: bench/start.sh BUILD-DIR [RUNS]}
 runs=${2:-20}
 
-work=$(mktemp -d)
+source "$(dirname "$0")/desktop_user.sh"
+desktop_user_prepare "$build"
 trap 'rm -rf "$work"' EXIT
-chmod 755 "$work"
-cp "$build/bench/slatline-workload" "$work/program"
-mkdir -m 700 "$work/home"
-as_user=()
-if [ "$(id -u)" = 0 ]; then
-    chown "$(id -u nobody):$(id -g nobody)" "$work/home"
-    as_user=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups)
-fi
-export HOME=$work/home
-unset XDG_CACHE_HOME XCOMPOSECACHE
-cache=$HOME/.cache/slatline/compose
-w1=("${as_user[@]}" "$work/program" --host=sdl W1)
+w1=("${as_desktop_user[@]}" "$work/program" --host=sdl W1)
 
 # Times the runs; with "first" each starts without the Compose cache.
 measure() {
@@ -44,13 +32,13 @@ measure() {
     : >"$times"
     if command -v hyperfine >/dev/null; then
         local prepare=true
-        [ "$start" = first ] && prepare="rm -rf $cache"
+        [ "$start" = first ] && prepare="rm -rf $compose_cache"
         hyperfine --warmup 3 --runs "$runs" --prepare "$prepare" "${w1[*]}"
     fi
     local load
     load=$(cut -d' ' -f1 /proc/loadavg)
     for _ in $(seq "$runs"); do
-        [ "$start" = first ] && rm -rf "$cache"
+        [ "$start" = first ] && rm -rf "$compose_cache"
         local begin=${EPOCHREALTIME/[.,]/}
         "${w1[@]}" >/dev/null
         local end=${EPOCHREALTIME/[.,]/}
