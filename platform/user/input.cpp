@@ -24,8 +24,13 @@ void OnActivate(WindowManager& manager, const host::ActivateEvent& event) {
     Window* window = TopLevelOfSurface(manager, event.surface);
     if (!window) return;
     if (event.active) {
+        // The keyboard arriving where the program, in front, already put it
+        // is the host's answer to that activation: the window is active and
+        // on top already, and raising it again would undo any reordering
+        // since.
+        const bool echo = manager.m_inForeground && window->handle == manager.m_active;
         manager.m_inForeground = true;
-        if (IsWindowEnabled(window->handle)) Activate(window->handle, RestoreFocus::Yes);
+        if (!echo && IsWindowEnabled(window->handle)) Activate(window->handle, RestoreFocus::Yes);
     } else {
         // The keyboard left the active window for a window the program did
         // not give it to: another program's, or one of its own the user

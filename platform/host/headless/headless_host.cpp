@@ -46,6 +46,7 @@ void HeadlessHost::SetSurfaceTitle(SurfaceId surface, std::string_view title) {
 void HeadlessHost::RaiseSurface(SurfaceId surface) {
     SurfaceState* state = FindMutable(surface);
     if (!state) return;
+    m_raises.push_back(surface);
     std::erase(m_zOrder, surface);
     auto at = m_zOrder.begin();
     if (state->params.kind != SurfaceKind::Popup) {

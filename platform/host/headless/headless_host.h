@@ -86,6 +86,9 @@ public:
     std::vector<SurfaceId> ZOrder() const { return m_zOrder; }
     // The surface that last got the keyboard by being raised.
     SurfaceId KeyboardSurface() const { return m_keyboard; }
+    // Every surface the platform asked to raise, in order: each raise costs a
+    // real display a request and a round trip.
+    const std::vector<SurfaceId>& Raises() const { return m_raises; }
     // The shown surface on top at a screen point, or 0.
     SurfaceId SurfaceAt(POINT screen) const;
     // The pointer's shape as the platform last set it.
@@ -118,6 +121,7 @@ private:
     std::deque<std::function<void()>> m_steps;
     std::map<SurfaceId, SurfaceState> m_surfaces;
     std::vector<SurfaceId> m_zOrder;
+    std::vector<SurfaceId> m_raises;
     SurfaceId m_nextSurface = 1;
     SurfaceId m_keyboard = 0;
     SurfaceId m_pointerSurface = 0;  // The surface the pointer was last reported over.

@@ -129,6 +129,29 @@ TEST_F(FocusTest, HostActivationEventsActivateAndDeactivate) {
     EXPECT_EQ(GetFocus(), a);
 }
 
+// A display reports the keyboard arriving at the window the program just
+// activated: that report is the activation's answer and raises nothing again.
+TEST_F(FocusTest, TheHostsAnswerToAnActivationRaisesNothingAgain) {
+    HWND other = CreateTopLevel({500, 100, 700, 300});
+    const host::SurfaceId otherSurface = Host().ZOrder().front();
+    const host::SurfaceId dialogSurface = Host().ZOrder().back();
+    MessageLog dialogLog(dialog, "dialog");
+    SetActiveWindow(dialog);
+    ASSERT_EQ(Host().Raises().back(), dialogSurface);
+    const std::size_t raises = Host().Raises().size();
+    Host().Post(host::ActivateEvent{dialogSurface, true});
+    RunUntilIdle();
+    EXPECT_EQ(Host().Raises().size(), raises) << "raised once";
+    EXPECT_EQ(GetActiveWindow(), dialog);
+    EXPECT_EQ(GetFocus(), a);
+    EXPECT_EQ(dialogLog.Count(WM_ACTIVATE), 1) << dialogLog.Dump();
+    // The user picks the other window with the desktop's own means: that one is raised.
+    Host().Post(host::ActivateEvent{otherSurface, true});
+    RunUntilIdle();
+    EXPECT_EQ(GetActiveWindow(), other);
+    EXPECT_EQ(Host().Raises().size(), raises + 1);
+}
+
 // The foreground is the user's: while another program is in front, the
 // program's own focus and activation calls change only its own state.
 TEST_F(FocusTest, WhileAnotherProgramIsInFrontFocusCallsNeitherRaiseNorTakeTheKeyboard) {
