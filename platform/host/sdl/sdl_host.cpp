@@ -139,7 +139,7 @@ std::optional<SurfaceKind> SdlHost::KindHoldingKeyboard() const {
 
 void SdlHost::GiveKeyboard(SurfaceId surface) {
     SdlWindow* window = Find(surface);
-    if (window != nullptr && window->Visible()) SDL_SetWindowInputFocus(window->Raw());
+    if (window != nullptr && window->Visible()) window->TakeKeyboard();
 }
 
 // Showing (or raising) a popup maps it on top; without a window manager X
@@ -258,7 +258,7 @@ void SdlHost::OnWindowEvent(const SDL_WindowEvent& event) {
             m_pending.push_back(CloseEvent{surface});
             break;
         case SDL_WINDOWEVENT_EXPOSED:
-            if (!window->Repaint()) m_pending.push_back(ExposeEvent{surface});
+            if (!window->Exposed()) m_pending.push_back(ExposeEvent{surface});
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
             m_pending.push_back(MinimizeEvent{surface, true});

@@ -30,6 +30,8 @@
 // framebuffer, which still holds what was presented; only when it holds
 // nothing (after a resize, before the next present) does the platform get an
 // ExposeEvent, to which it answers by presenting the whole surface again.
+// Under X an exposure that the server made before it took the window's last
+// whole present (that of a window just mapped) is already made good.
 #pragma once
 
 #include <deque>

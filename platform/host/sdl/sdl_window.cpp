@@ -68,6 +68,7 @@ void SdlWindow::SetBounds(const RECT& screenBounds) {
     if (oldWidth != width || oldHeight != height) {
         SDL_SetWindowSize(m_window, width, height);
         m_framebufferHoldsPixels = false;  // SDL makes a new framebuffer for the new size.
+        if (m_x11) m_x11->Resized();
     }
 }
 
@@ -80,6 +81,14 @@ void SdlWindow::Show(bool visible) {
 }
 
 void SdlWindow::SetTitle(std::string_view title) { SDL_SetWindowTitle(m_window, std::string(title).c_str()); }
+
+void SdlWindow::TakeKeyboard() {
+    if (m_x11) {
+        m_x11->TakeKeyboard();
+    } else {
+        SDL_SetWindowInputFocus(m_window);
+    }
+}
 
 void SdlWindow::Present(const gdi::Surface& pixels, const RECT& area) {
     const PixelView view{pixels.Pixels(), pixels.Width(), pixels.Height(), pixels.Stride()};
@@ -95,18 +104,36 @@ void SdlWindow::Present(const gdi::Surface& pixels, const RECT& area) {
     const RECT copied = CopyPixels(view, area, *framebuffer);
     if (IsRectEmpty(&copied)) return;
     const SDL_Rect shown{copied.left, copied.top, copied.right - copied.left, copied.bottom - copied.top};
-    SDL_UpdateWindowSurfaceRects(m_window, &shown, 1);
+    Update(&shown, shown.w == framebuffer->w && shown.h == framebuffer->h);
     m_framebufferHoldsPixels = true;
 }
 
+bool SdlWindow::Update(const SDL_Rect* shown, bool whole) {
+    const unsigned long firstRequest = m_x11 ? m_x11->NextRequestNumber() : 0;
+    const bool done =
+        shown ? SDL_UpdateWindowSurfaceRects(m_window, shown, 1) == 0 : SDL_UpdateWindowSurface(m_window) == 0;
+    if (done && whole && m_x11) m_x11->PresentedWhole(firstRequest);
+    return done;
+}
+
 bool SdlWindow::OnSystemEvent(const SDL_SysWMmsg& message) {
-    return m_presenter && message.subsystem == SDL_SYSWM_X11 && m_presenter->OnXEvent(message.msg.x11.event);
+    if (message.subsystem != SDL_SYSWM_X11) return false;
+    if (m_x11) m_x11->Note(message.msg.x11.event);
+    return m_presenter && m_presenter->OnXEvent(message.msg.x11.event);
 }
 
 bool SdlWindow::Repaint() {
     if (m_presenter) return m_presenter->Repaint();
     if (!m_framebufferHoldsPixels) return false;
-    return SDL_UpdateWindowSurface(m_window) == 0;
+    return Update(nullptr, true);
+}
+
+// A window just mapped is exposed, and the exposure is read after its first
+// frame went out: showing the framebuffer again would cost a copy of the
+// whole window and a round trip for pixels already on the screen.
+bool SdlWindow::Exposed() {
+    if (m_x11 && !m_x11->TakeLostPixels() && !m_presenter) return true;
+    return Repaint();
 }
 
 }  // namespace host::sdl

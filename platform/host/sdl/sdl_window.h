@@ -14,6 +14,7 @@
 #include "platform/host/host.h"
 #include "platform/host/sdl/sdl_placement.h"
 #include "platform/host/sdl/x11_presenter.h"
+#include "platform/host/sdl/x11_window.h"
 
 namespace host::sdl {
 
@@ -42,19 +43,31 @@ public:
     void SetBounds(const RECT& screenBounds);
     void Show(bool visible);
     void SetTitle(std::string_view title);
+    // Gives the shown window the keyboard.
+    void TakeKeyboard();
     // Copies `area` of `pixels` into the window's framebuffer and shows that rectangle.
     void Present(const gdi::Surface& pixels, const RECT& area);
     // Shows the framebuffer again after the display lost the window's pixels.
     // False when the framebuffer holds nothing presented since it was made
     // (after a resize): then only the platform can give the pixels again.
     bool Repaint();
+    // The display reported lost pixels: shows them again, or answers at once
+    // when a present since drew over them. False as for Repaint.
+    bool Exposed();
     // Reads an X event that SDL handed over; true when it was about the
     // window's own pixels (a child presenting them was exposed) and is done.
     bool OnSystemEvent(const SDL_SysWMmsg& message);
 
 private:
     SdlWindow(SDL_Window* window, SurfaceKind kind, POINT place, std::unique_ptr<X11Presenter> presenter)
-        : m_window(window), m_kind(kind), m_placement(place), m_presenter(std::move(presenter)) {}
+        : m_window(window),
+          m_kind(kind),
+          m_placement(place),
+          m_presenter(std::move(presenter)),
+          m_x11(X11Window::Of(window)) {}
+    // Shows `shown` of the framebuffer (all of it when null), which covers
+    // the whole window when `whole`.
+    bool Update(const SDL_Rect* shown, bool whole);
 
     SDL_Window* m_window;
     SurfaceKind m_kind;
@@ -62,6 +75,7 @@ private:
     // Presents through X itself when SDL knows no framebuffer format for the
     // window's visual (30-bit deep colour, 8-bit palettes); null otherwise.
     std::unique_ptr<X11Presenter> m_presenter;
+    std::optional<X11Window> m_x11;  // Under X.
     bool m_framebufferHoldsPixels = false;
 };
 

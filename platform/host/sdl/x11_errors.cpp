@@ -1,4 +1,5 @@
-// Letting a wakeup that reaches an already destroyed window pass.
+// Letting a wakeup that reaches an already destroyed window, and a keyboard
+// given to a window just unmapped, pass.
 #include "platform/host/sdl/x11_errors.h"
 
 #include <X11/Xlib.h>
@@ -13,6 +14,7 @@ XErrorHandler g_previousHandler = nullptr;
 
 int OnXError(Display* display, XErrorEvent* error) {
     if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+    if (error->error_code == BadMatch && error->request_code == X_SetInputFocus) return 0;
     return g_previousHandler ? g_previousHandler(display, error) : 0;
 }
 

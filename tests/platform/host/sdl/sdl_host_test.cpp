@@ -14,6 +14,7 @@
 #include "platform/host/sdl/host_choice.h"
 #include "platform/host/sdl/sdl_host.h"
 #include "tests/platform/host/sdl/on_display.h"
+#include "tests/platform/host/sdl/x_display.h"
 
 namespace {
 
@@ -184,6 +185,39 @@ TEST_F(SdlHostOnDisplay, AMoveByTheDesktopIsReportedAndTheHostsOwnMovesAreNot) {
     XMoveWindow(desktop.Raw(), window, 300, 200);
     XSync(desktop.Raw(), False);
     EXPECT_EQ(Moves(EventsFor(*m_host, 300)), (std::vector<POINT>{{300, 200}}));
+    m_host->DestroySurface(surface);
+}
+
+// X keeps no copy of a covered window: uncovered after its first frame, the
+// window shows that frame again. (The exposure of its mapping, older than
+// the frame, is answered without showing anything again.)
+TEST_F(SdlHostOnDisplay, AWindowUncoveredAfterItsFrameShowsItAgain) {
+    const RECT bounds{200, 150, 260, 190};
+    const host::SurfaceId surface = m_host->CreateSurface({host::SurfaceKind::Window, bounds, "covered"});
+    ASSERT_NE(surface, 0u);
+    m_host->ShowSurface(surface, true);
+    gdi::Surface pixels(60, 40);
+    for (int i = 0; i < 60 * 40; ++i) pixels.Pixels()[i] = 0x00336699;
+    m_host->Present(surface, pixels, RECT{0, 0, 60, 40});
+    EventsFor(*m_host, 100);
+    ASSERT_EQ(x_display::ScreenPixel(230, 170), 0x336699u);
+
+    OtherClient desktop;
+    ASSERT_NE(desktop.Raw(), nullptr);
+    const int screen = DefaultScreen(desktop.Raw());
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.background_pixel = WhitePixel(desktop.Raw(), screen);
+    const Window cover =
+        XCreateWindow(desktop.Raw(), RootWindow(desktop.Raw(), screen), 190, 140, 100, 70, 0, CopyFromParent,
+                      InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+    XMapRaised(desktop.Raw(), cover);
+    XSync(desktop.Raw(), False);
+    ASSERT_EQ(x_display::ScreenPixel(230, 170), 0xFFFFFFu);
+    XDestroyWindow(desktop.Raw(), cover);
+    XSync(desktop.Raw(), False);
+    EventsFor(*m_host, 200);
+    EXPECT_EQ(x_display::ScreenPixel(230, 170), 0x336699u);
     m_host->DestroySurface(surface);
 }
 

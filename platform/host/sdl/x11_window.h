@@ -1,0 +1,49 @@
+// The SDL host under X: one window's requests that the host makes of X
+// itself, and which of the window's exposures a present has already made good.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <optional>
+
+namespace host::sdl {
+
+class X11Window {
+public:
+    // The X side of an SDL window; nothing when SDL does not show it through X.
+    static std::optional<X11Window> Of(SDL_Window* window);
+
+    // Gives the shown window the keyboard. SDL would first ask the server
+    // whether the window is mapped, which the host knows from its own record:
+    // a round trip for nothing. A window the desktop unmapped meanwhile
+    // answers with an error that x11_errors.h lets pass.
+    void TakeKeyboard() const;
+
+    // The number X gives the next request on the window's connection.
+    unsigned long NextRequestNumber() const;
+    // The requests from `firstRequest` on presented the whole window.
+    void PresentedWhole(unsigned long firstRequest) { m_wholeFrom = firstRequest; }
+    // A new size: no present covers the window yet.
+    void Resized() { m_wholeFrom.reset(); }
+
+    // Reads an X event that SDL handed over before its own report of it.
+    void Note(const XEvent& event);
+    // Whether the exposures reported since the last call lost pixels that are
+    // still missing: false only when X reported each one and made each one
+    // before the server took the window's last whole present, which drew
+    // over it (the exposure of a window just mapped, read after its first
+    // frame).
+    bool TakeLostPixels();
+
+private:
+    X11Window(Display* display, ::Window window) : m_display(display), m_window(window) {}
+
+    Display* m_display;
+    ::Window m_window;
+    std::optional<unsigned long> m_wholeFrom;
+    bool m_exposureNoted = false;
+    bool m_pixelsLost = false;
+};
+
+}  // namespace host::sdl
