@@ -8,7 +8,7 @@
 # Prints the workload's own result line, then one line per phase:
 #   phase NAME instructions TOTAL per-operation PER-OP
 # W1 is the whole process: its start up to the first frame, and the end,
-# started as bench/desktop_user.sh starts it: the usual start, with the
+# started as tests/e2e/desktop_user.sh starts it: the usual start, with the
 # Compose table cached, then ("first-start") the start that made the cache.
 set -euo pipefail
 
@@ -24,8 +24,8 @@ for argument in "$@"; do
 done
 
 if [ "$workload" = "W1" ]; then
-    source "$(dirname "$0")/desktop_user.sh"
-    desktop_user_prepare "$build"
+    source "$(dirname "$0")/../tests/e2e/desktop_user.sh"
+    desktop_user_prepare "$build/bench/slatline-workload"
     trap 'rm -rf "$out" "$work"' EXIT
     # Prints the instructions of one whole run.
     count() {

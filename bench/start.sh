@@ -6,7 +6,7 @@
 #     the user's cache from the start before;
 #   - "first": a start with no such cache, as the first one of a day is (the
 #     X library makes the cache anew when it is a day old).
-# The program runs as bench/desktop_user.sh starts it.
+# The program runs as tests/e2e/desktop_user.sh starts it.
 #
 # With hyperfine installed it does the timing too; otherwise plain runs give
 # the wall time's median and spread (fastest, quartiles, slowest) in
@@ -21,8 +21,8 @@ set -euo pipefail
 build=${1:?usage: bench/start.sh BUILD-DIR [RUNS]}
 runs=${2:-20}
 
-source "$(dirname "$0")/desktop_user.sh"
-desktop_user_prepare "$build"
+source "$(dirname "$0")/../tests/e2e/desktop_user.sh"
+desktop_user_prepare "$build/bench/slatline-workload"
 trap 'rm -rf "$work"' EXIT
 w1=("${as_desktop_user[@]}" "$work/program" --host=sdl W1)
 
