@@ -31,6 +31,10 @@ void SetHints() {
     // A dialog program leaves the screen saver to the desktop; SDL's default
     // holds it off for as long as the program runs.
     SDL_SetHintWithPriority(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1", SDL_HINT_OVERRIDE);
+    // A dialog has no wish to pass the desktop's compositor by, which SDL
+    // asks for every window by default (for full-screen games), at the
+    // price of a round trip to the X server for the property's name.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0", SDL_HINT_OVERRIDE);
     // Closing a window is the platform's business, not a quit.
     SDL_SetHintWithPriority(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0", SDL_HINT_OVERRIDE);
     // SDL asks the session bus for screen-saver and input-method services.
@@ -47,7 +51,7 @@ bool TryDriver(const Driver& driver, std::string* reason) {
     const bool x11 = std::string_view(driver.name) == "x11";
     // Before SDL starts: SDL keeps the handler it finds and puts it back when
     // it closes its connections, which is when a late error may still arrive.
-    if (x11) TolerateSendsToDestroyedWindows();
+    if (x11) TolerateErrorsOfVanishedWindows();
     // SDL opens the X input method as it starts, and with it the Compose table.
     const ComposeCacheScope composeCache(x11 ? ComposeCacheFolder(ComposeCacheSetting::FromEnvironment())
                                              : std::nullopt);

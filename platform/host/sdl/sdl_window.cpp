@@ -22,10 +22,6 @@ int Extent(LONG from, LONG to) { return std::max(1, static_cast<int>(to - from))
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const SurfaceParams& params, std::string* error) {
-    // A dialog has no wish to pass the desktop's compositor by, which SDL
-    // asks for every window by default (for full-screen games), at the
-    // price of a round trip to the X server for the property's name.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0", SDL_HINT_OVERRIDE);
     const RECT& bounds = params.screenBounds;
     SDL_Window* window =
         SDL_CreateWindow(params.title.c_str(), bounds.left, bounds.top, Extent(bounds.left, bounds.right),

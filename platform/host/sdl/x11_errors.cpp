@@ -20,7 +20,7 @@ int OnXError(Display* display, XErrorEvent* error) {
 
 }  // namespace
 
-void TolerateSendsToDestroyedWindows() {
+void TolerateErrorsOfVanishedWindows() {
     const XErrorHandler previous = XSetErrorHandler(&OnXError);
     if (previous != &OnXError) g_previousHandler = previous;
 }

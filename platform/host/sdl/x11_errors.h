@@ -11,8 +11,9 @@ namespace host::sdl {
 // the keyboard to a window it shows without asking the server first, and a
 // window the desktop has just unmapped (minimised) answers BadMatch: the
 // keyboard stays where it was. This handler lets exactly those two errors
-// pass and leaves every other one to the previous handler. Call before SDL starts its X video driver, which keeps the
-// handler it finds and reinstates it when it closes its connections.
-void TolerateSendsToDestroyedWindows();
+// pass and leaves every other one to the previous handler. Call before SDL
+// starts its X video driver, which keeps the handler it finds and reinstates
+// it when it closes its connections.
+void TolerateErrorsOfVanishedWindows();
 
 }  // namespace host::sdl
