@@ -2,9 +2,9 @@
 // for it open its files without asking the font configuration; any other
 // face name goes through the configuration, and any name it does not know
 // falls back to DejaVu Sans (bold and oblique by the logical font's weight
-// and slant). A character a
-// face lacks is drawn from the face the font configuration picks for that
-// character. Faces are kept per file and height.
+// and slant). A character a face lacks is drawn from the face the font
+// configuration picks for that character. Faces are kept per file and
+// height.
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
