@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -247,6 +249,77 @@ TEST_F(SdlPlatformOnDisplay, TheEditsContextMenuShowsOnTopAndNeverTakesTheKeyboa
     EXPECT_EQ(look.keyboard, SdlWindowTitled("dialog"));
     EXPECT_FALSE(IsWindow(FindWindowExA(HWND(), HWND(), "#32768", nullptr)));
     EXPECT_EQ(GetFocus(), edit);
+}
+
+// The output of a command, or null when it fails.
+std::optional<std::string> OutputOf(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return std::nullopt;
+    std::string output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    return pclose(pipe) == 0 ? std::optional(output) : std::nullopt;
+}
+
+// The value of one "name:   value" line of `setxkbmap -query`.
+std::string QueryValue(const std::string& query, const std::string& name) {
+    const std::size_t at = query.find(name + ":");
+    if (at == std::string::npos) return {};
+    const std::size_t start = query.find_first_not_of(' ', at + name.size() + 1);
+    return query.substr(start, query.find('\n', start) - start);
+}
+
+// The X input method composes characters from dead keys and Compose
+// sequences, in the user's locale, which it reads as the display starts. The
+// server's keyboard is a US international one with Compose on the right Alt
+// key for the test, as a person who types accents has it, and goes back to
+// what it was.
+class SdlTypingOnDisplay : public SdlPlatformOnDisplay {
+protected:
+    void SetUp() override {
+        if (const char* before = std::getenv("LC_ALL")) m_localeBefore = before;
+        setenv("LC_ALL", "C.UTF-8", 1);
+        SdlPlatformOnDisplay::SetUp();
+        if (IsSkipped()) return;
+        m_keyboardBefore = OutputOf("setxkbmap -query");
+        ASSERT_TRUE(m_keyboardBefore) << "setxkbmap cannot read the keyboard";
+        ASSERT_EQ(std::system("setxkbmap -layout us -variant intl -option '' -option compose:ralt"), 0);
+    }
+    void TearDown() override {
+        if (m_keyboardBefore) {
+            const std::string& query = *m_keyboardBefore;
+            const std::string restore = "setxkbmap -layout '" + QueryValue(query, "layout") + "' -variant '" +
+                                        QueryValue(query, "variant") + "' -option '' -option '" +
+                                        QueryValue(query, "options") + "'";
+            EXPECT_EQ(std::system(restore.c_str()), 0) << restore;
+        }
+        SdlPlatformOnDisplay::TearDown();
+        if (m_localeBefore) {
+            setenv("LC_ALL", m_localeBefore->c_str(), 1);
+        } else {
+            unsetenv("LC_ALL");
+        }
+    }
+
+private:
+    std::optional<std::string> m_localeBefore;
+    std::optional<std::string> m_keyboardBefore;
+};
+
+TEST_F(SdlTypingOnDisplay, DeadKeysAndComposeSequencesTypeTheirCharactersIntoAnEdit) {
+    HWND dialog = MakeDialog();
+    HWND edit = CreateWindowExA(0, WC_EDIT, "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 150, 24, dialog, HMENU(),
+                                HINSTANCE(), nullptr);
+    ASSERT_TRUE(edit);
+    SetFocus(edit);
+    // Pressed on the server's keyboard, as a person types them.
+    ASSERT_EQ(std::system("xdotool key --clearmodifiers dead_acute e dead_diaeresis u Multi_key o e"), 0);
+    char text[16] = {};
+    EXPECT_TRUE(RunUntil([&] {
+        GetWindowTextA(edit, text, sizeof text);
+        return std::string(text) == "\u00e9\u00fc\u0153";
+    })) << "the edit holds \""
+        << text << "\"";
 }
 
 }  // namespace
