@@ -17,6 +17,7 @@
 
 #include "res/button_strip.h"
 #include "tests/application/toolbar_fixture.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -35,19 +36,6 @@ std::uint32_t LittleEndian(std::size_t at, std::size_t size) {
 // A fresh folder that TMPDIR names for one test, removed with what is in it.
 class TemporaryFolder {
 public:
-    TemporaryFolder() : m_oldTmpdir(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "") {
-        setenv("TMPDIR", m_folder.Path().c_str(), 1);
-    }
-    ~TemporaryFolder() {
-        if (m_oldTmpdir.empty()) {
-            unsetenv("TMPDIR");
-        } else {
-            setenv("TMPDIR", m_oldTmpdir.c_str(), 1);
-        }
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
     std::string Path() const { return m_folder.Path(); }
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
@@ -62,8 +50,8 @@ public:
     }
 
 private:
-    std::string m_oldTmpdir;
     testing_support::TempFolder m_folder;
+    const testing_support::ScopedEnv m_tmpdir{"TMPDIR", m_folder.Path().c_str()};
 };
 
 class ToolbarStripTest : public ToolbarTest {
@@ -187,9 +175,8 @@ TEST_F(ToolbarStripTest, NoTemporaryFileOutlivesTheConstructorAndPlantedNamesAre
 }
 
 TEST_F(ToolbarStripTest, AFolderThatCannotHoldTheFileGivesABarWithoutAStrip) {
-    setenv("TMPDIR", "/nonexistent-slatline-folder", 1);
+    const testing_support::ScopedEnv unusable("TMPDIR", "/nonexistent-slatline-folder");
     ToolbarProbe toolbar;
-    unsetenv("TMPDIR");
     EXPECT_FALSE(toolbar.Strip().GetSafeHandle());
 }
 

@@ -1,29 +1,13 @@
 // The shell tests' fixture.
 #include "tests/platform/shell/shell_fixture.h"
 
-#include <cstdlib>
-
 #include "platform/controls/controls.h"
 
 namespace shell_test {
 
 ShellTest::ShellTest() {
     RegisterBuiltInControls();
-    if (const char* home = std::getenv("HOME")) {
-        m_hadHome = true;
-        m_savedHome = home;
-    }
-    m_home = m_temp.Make("home");
     m_temp.Make("home/Documents");
-    setenv("HOME", m_home.c_str(), 1);
-}
-
-ShellTest::~ShellTest() {
-    if (m_hadHome) {
-        setenv("HOME", m_savedHome.c_str(), 1);
-    } else {
-        unsetenv("HOME");
-    }
 }
 
 std::string ShellTest::PathOf(LPCITEMIDLIST list) {

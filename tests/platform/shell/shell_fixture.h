@@ -7,6 +7,7 @@
 
 #include "platform/shell/shell.h"
 #include "tests/support/platform_test.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
 
 namespace shell_test {
@@ -14,7 +15,6 @@ namespace shell_test {
 class ShellTest : public testing_support::PlatformTest {
 protected:
     ShellTest();
-    ~ShellTest() override;
 
     // The path an item id list names, "" when it has none.
     static std::string PathOf(LPCITEMIDLIST list);
@@ -23,11 +23,10 @@ protected:
     static HWND BrowseWindow();
 
     testing_support::TempFolder m_temp;
-    std::string m_home;
+    std::string m_home = m_temp.Make("home");
 
 private:
-    std::string m_savedHome;
-    bool m_hadHome = false;
+    const testing_support::ScopedEnv m_homeVariable{"HOME", m_home.c_str()};
 };
 
 }  // namespace shell_test

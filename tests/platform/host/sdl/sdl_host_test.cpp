@@ -15,34 +15,11 @@
 #include "platform/host/sdl/sdl_host.h"
 #include "tests/platform/host/sdl/on_display.h"
 #include "tests/platform/host/sdl/x_display.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 
-// Sets or clears an environment variable for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (m_old) {
-            setenv(m_name, m_old->c_str(), 1);
-        } else {
-            unsetenv(m_name);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
+using testing_support::ScopedEnv;
 
 TEST(SdlHostStart, RefusesWithAReasonWhenNoDisplayIsNamed) {
     ScopedEnv display("DISPLAY", nullptr);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/host/sdl/x11_compose_cache.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -59,17 +60,8 @@ mode_t ModeOf(const std::string& path) {
 
 class ComposeCacheScopeTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (const char* before = std::getenv("XCOMPOSECACHE")) m_before = before;
-        unsetenv("XCOMPOSECACHE");
-    }
-    void TearDown() override {
-        if (m_before) setenv("XCOMPOSECACHE", m_before->c_str(), 1);
-    }
+    testing_support::ScopedEnv m_noChoice{"XCOMPOSECACHE", nullptr};
     TempFolder m_folder;
-
-private:
-    std::optional<std::string> m_before;
 };
 
 TEST_F(ComposeCacheScopeTest, MakesThePrivateFolderAndNamesItWhileItLives) {
@@ -101,13 +93,12 @@ TEST_F(ComposeCacheScopeTest, OffersNothingWhereTheXLibraryWouldRefuseOrTheUserH
         EXPECT_FALSE(unmakeable.Offered());
         EXPECT_EQ(std::getenv("XCOMPOSECACHE"), nullptr);
     }
-    setenv("XCOMPOSECACHE", "/the/users/own", 1);
+    const testing_support::ScopedEnv chosen("XCOMPOSECACHE", "/the/users/own");
     {
         const ComposeCacheScope scope(m_folder.Path("compose"));
         EXPECT_FALSE(scope.Offered());
     }
     EXPECT_STREQ(std::getenv("XCOMPOSECACHE"), "/the/users/own");
-    unsetenv("XCOMPOSECACHE");
 }
 
 }  // namespace
