@@ -23,6 +23,7 @@
 #include "platform/user/instance.h"
 #include "tests/platform/host/sdl/on_display.h"
 #include "tests/platform/host/sdl/x_display.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 
@@ -73,6 +74,11 @@ protected:
         EXPECT_TRUE(RunUntil(
             [&] { return GetActiveWindow() == dialog && SDL_GetKeyboardFocus() == SdlWindowTitled("dialog"); }));
         return dialog;
+    }
+    // An edit holding `text` at the dialog's top left.
+    static HWND MakeEdit(HWND dialog, const char* text) {
+        return CreateWindowExA(0, WC_EDIT, text, WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 150, 24, dialog, HMENU(),
+                               HINSTANCE(), nullptr);
     }
     // Runs the loop until `done` says so, for at most `ms`.
     bool RunUntil(const std::function<bool()>& done, int ms = 2000) {
@@ -130,8 +136,7 @@ TEST_F(SdlPlatformOnDisplay, TheDisplayShowsTheIBeamOverAnEditAndTellsWhenThePoi
     HWND dialog = MakeDialog();
     POINT client = {0, 0};
     ClientToScreen(dialog, &client);
-    HWND edit = CreateWindowExA(0, WC_EDIT, "text", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 150, 24, dialog, HMENU(),
-                                HINSTANCE(), nullptr);
+    HWND edit = MakeEdit(dialog, "text");
     ASSERT_TRUE(edit);
     int leaves = 0;
     SetWindowSubclass(edit, CountLeaves, 1, reinterpret_cast<DWORD_PTR>(&leaves));
@@ -225,8 +230,7 @@ void LookAtMenu(HWND dialog, UINT, UINT_PTR, DWORD) {
 
 TEST_F(SdlPlatformOnDisplay, TheEditsContextMenuShowsOnTopAndNeverTakesTheKeyboard) {
     HWND dialog = MakeDialog();
-    HWND edit = CreateWindowExA(0, WC_EDIT, "text", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 150, 24, dialog, HMENU(),
-                                HINSTANCE(), nullptr);
+    HWND edit = MakeEdit(dialog, "text");
     ASSERT_TRUE(edit);
     SetFocus(edit);
     POINT at{40, 20};
@@ -277,8 +281,6 @@ std::string QueryValue(const std::string& query, const std::string& name) {
 class SdlTypingOnDisplay : public SdlPlatformOnDisplay {
 protected:
     void SetUp() override {
-        if (const char* before = std::getenv("LC_ALL")) m_localeBefore = before;
-        setenv("LC_ALL", "C.UTF-8", 1);
         SdlPlatformOnDisplay::SetUp();
         if (IsSkipped()) return;
         m_keyboardBefore = OutputOf("setxkbmap -query");
@@ -294,22 +296,17 @@ protected:
             EXPECT_EQ(std::system(restore.c_str()), 0) << restore;
         }
         SdlPlatformOnDisplay::TearDown();
-        if (m_localeBefore) {
-            setenv("LC_ALL", m_localeBefore->c_str(), 1);
-        } else {
-            unsetenv("LC_ALL");
-        }
     }
 
 private:
-    std::optional<std::string> m_localeBefore;
+    // Before the base's SetUp starts the display, which reads the locale.
+    testing_support::ScopedEnv m_locale{"LC_ALL", "C.UTF-8"};
     std::optional<std::string> m_keyboardBefore;
 };
 
 TEST_F(SdlTypingOnDisplay, DeadKeysAndComposeSequencesTypeTheirCharactersIntoAnEdit) {
     HWND dialog = MakeDialog();
-    HWND edit = CreateWindowExA(0, WC_EDIT, "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 150, 24, dialog, HMENU(),
-                                HINSTANCE(), nullptr);
+    HWND edit = MakeEdit(dialog, "");
     ASSERT_TRUE(edit);
     SetFocus(edit);
     // Pressed on the server's keyboard, as a person types them.
