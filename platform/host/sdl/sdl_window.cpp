@@ -30,16 +30,17 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const SurfaceParams& params, std::s
         if (error != nullptr) *error = SDL_GetError();
         return nullptr;
     }
+    std::optional<X11Window> x11 = X11Window::Of(window);
     std::unique_ptr<X11Presenter> presenter;
     if (SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_UNKNOWN) {
-        presenter = X11Presenter::Create(window, error);
+        presenter = X11Presenter::Create(x11, error);
         if (!presenter) {
             SDL_DestroyWindow(window);
             return nullptr;
         }
     }
     return std::unique_ptr<SdlWindow>(
-        new SdlWindow(window, params.kind, POINT{bounds.left, bounds.top}, std::move(presenter)));
+        new SdlWindow(window, params.kind, POINT{bounds.left, bounds.top}, std::move(presenter), x11));
 }
 
 SdlWindow::~SdlWindow() {

@@ -59,12 +59,9 @@ public:
     bool OnSystemEvent(const SDL_SysWMmsg& message);
 
 private:
-    SdlWindow(SDL_Window* window, SurfaceKind kind, POINT place, std::unique_ptr<X11Presenter> presenter)
-        : m_window(window),
-          m_kind(kind),
-          m_placement(place),
-          m_presenter(std::move(presenter)),
-          m_x11(X11Window::Of(window)) {}
+    SdlWindow(SDL_Window* window, SurfaceKind kind, POINT place, std::unique_ptr<X11Presenter> presenter,
+              std::optional<X11Window> x11)
+        : m_window(window), m_kind(kind), m_placement(place), m_presenter(std::move(presenter)), m_x11(x11) {}
     // Shows `shown` of the framebuffer (all of it when null), which covers
     // the whole window when `whole`.
     bool Update(const SDL_Rect* shown, bool whole);

@@ -53,16 +53,14 @@ struct X11Presenter::Connection {
     }
 };
 
-std::unique_ptr<X11Presenter> X11Presenter::Create(SDL_Window* window, std::string* whyNot) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+std::unique_ptr<X11Presenter> X11Presenter::Create(const std::optional<X11Window>& window, std::string* whyNot) {
+    if (!window) {
         if (whyNot) *whyNot = "SDL offers no framebuffer for the display's pixel format";
         return nullptr;
     }
     auto x = std::make_unique<Connection>();
-    x->display = info.info.x11.display;
-    x->target = info.info.x11.window;
+    x->display = window->Connection();
+    x->target = window->Id();
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(x->display, x->target, &attributes)) {
         if (whyNot) *whyNot = "X does not describe the window";

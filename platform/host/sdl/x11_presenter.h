@@ -21,6 +21,7 @@
 
 #include "platform/host/sdl/sdl_pixels.h"
 #include "platform/host/sdl/x11_colours.h"
+#include "platform/host/sdl/x11_window.h"
 
 union _XEvent;
 
@@ -31,7 +32,7 @@ public:
     // A presenter for `window`; null with the reason in `whyNot` when the
     // window is not on X or no colour can be shown on its screen (a colour
     // map of fewer than 16 entries).
-    static std::unique_ptr<X11Presenter> Create(SDL_Window* window, std::string* whyNot);
+    static std::unique_ptr<X11Presenter> Create(const std::optional<X11Window>& window, std::string* whyNot);
     ~X11Presenter();
     X11Presenter(const X11Presenter&) = delete;
     X11Presenter& operator=(const X11Presenter&) = delete;

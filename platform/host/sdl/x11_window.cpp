@@ -1,6 +1,9 @@
 // One window's own requests to X and its exposures.
 #include "platform/host/sdl/x11_window.h"
 
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
 #include <utility>
 
 namespace host::sdl {

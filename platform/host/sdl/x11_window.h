@@ -3,9 +3,11 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 
 #include <optional>
+
+struct _XDisplay;
+union _XEvent;
 
 namespace host::sdl {
 
@@ -13,6 +15,9 @@ class X11Window {
 public:
     // The X side of an SDL window; nothing when SDL does not show it through X.
     static std::optional<X11Window> Of(SDL_Window* window);
+
+    _XDisplay* Connection() const { return m_display; }
+    unsigned long Id() const { return m_window; }
 
     // Gives the shown window the keyboard. SDL would first ask the server
     // whether the window is mapped, which the host knows from its own record:
@@ -28,7 +33,7 @@ public:
     void Resized() { m_wholeFrom.reset(); }
 
     // Reads an X event that SDL handed over before its own report of it.
-    void Note(const XEvent& event);
+    void Note(const _XEvent& event);
     // Whether the exposures reported since the last call lost pixels that are
     // still missing: false only when X reported each one and made each one
     // before the server took the window's last whole present, which drew
@@ -37,10 +42,10 @@ public:
     bool TakeLostPixels();
 
 private:
-    X11Window(Display* display, ::Window window) : m_display(display), m_window(window) {}
+    X11Window(_XDisplay* display, unsigned long window) : m_display(display), m_window(window) {}
 
-    Display* m_display;
-    ::Window m_window;
+    _XDisplay* m_display;
+    unsigned long m_window;
     std::optional<unsigned long> m_wholeFrom;
     bool m_exposureNoted = false;
     bool m_pixelsLost = false;
