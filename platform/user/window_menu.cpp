@@ -26,9 +26,12 @@ HMENU GetSystemMenu(HWND hwnd, BOOL) {
     menu->systemMenuOf = hwnd;
     window->windowMenu = manager->m_menus.Add(std::move(menu));
     const HMENU handle = window->windowMenu;
-    if (window->style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) AppendMenuA(handle, MF_STRING, SC_RESTORE, "&Restore");
+    // A window that the desktop's task bar lists can be minimised there, so
+    // its menu offers that too, and the way back.
+    const bool minimizable = (window->style & WS_MINIMIZEBOX) || (window->exStyle & WS_EX_APPWINDOW);
+    if (minimizable || (window->style & WS_MAXIMIZEBOX)) AppendMenuA(handle, MF_STRING, SC_RESTORE, "&Restore");
     AppendMenuA(handle, MF_STRING, SC_MOVE, "&Move");
-    if (window->style & WS_MINIMIZEBOX) AppendMenuA(handle, MF_STRING, SC_MINIMIZE, "Mi&nimize");
+    if (minimizable) AppendMenuA(handle, MF_STRING, SC_MINIMIZE, "Mi&nimize");
     AppendMenuA(handle, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(handle, MF_STRING, SC_CLOSE, "&Close");
     return handle;

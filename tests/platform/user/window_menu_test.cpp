@@ -16,9 +16,10 @@ constexpr DWORD kFramed = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
 
 class WindowMenuTest : public PlatformTest {
 protected:
-    HWND MakeWindow(DWORD style) {
+    HWND MakeWindow(DWORD style, DWORD exStyle = 0) {
         WindowSpec windowSpec;
         windowSpec.style = style;
+        windowSpec.exStyle = exStyle;
         windowSpec.rect = {100, 100, 400, 300};
         windowSpec.handler = [this](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
             if (message == WM_SYSCOMMAND) commands.push_back(wParam & 0xFFF0);
@@ -57,14 +58,22 @@ TEST_F(WindowMenuTest, TheItemsFollowTheWindowsStylesAndState) {
     struct Case {
         const char* what;
         DWORD style;
+        DWORD exStyle;
         std::vector<std::string> items;
     };
     const Case cases[] = {
-        {"a dialog's frame", kFramed, {"&Move", "-", "&Close"}},
-        {"with a minimize box", kFramed | WS_MINIMIZEBOX, {"&Restore (grayed)", "&Move", "Mi&nimize", "-", "&Close"}},
+        {"a dialog's frame", kFramed, 0, {"&Move", "-", "&Close"}},
+        {"with a minimize box",
+         kFramed | WS_MINIMIZEBOX,
+         0,
+         {"&Restore (grayed)", "&Move", "Mi&nimize", "-", "&Close"}},
+        {"listed on the task bar",
+         kFramed,
+         WS_EX_APPWINDOW,
+         {"&Restore (grayed)", "&Move", "Mi&nimize", "-", "&Close"}},
     };
     for (const Case& c : cases) {
-        MakeWindow(c.style);
+        MakeWindow(c.style, c.exStyle);
         RECT shown{}, frame{};
         GetWindowRect(window, &frame);
         POINT clientTop{0, 0};
@@ -129,6 +138,30 @@ TEST_F(WindowMenuTest, MoveTakesTheArrowsThenEnterKeepsOrEscapePutsBack) {
         commands.clear();
         DestroyWindow(window);
     }
+}
+
+TEST_F(WindowMenuTest, MinimizeAndRestoreFromTheMenu) {
+    MakeWindow(kFramed, WS_EX_APPWINDOW);
+    RECT before;
+    GetWindowRect(window, &before);
+    AltSpace([&] { Host().Type("n"); });
+    EXPECT_TRUE(IsIconic(window));
+    // The icon takes the keyboard again when it is clicked.
+    RECT icon;
+    GetWindowRect(window, &icon);
+    Click(POINT{icon.left + 4, icon.top + 4});
+    std::vector<std::string> itemsWhileIconic;
+    AltSpace([&] {
+        itemsWhileIconic = Items();
+        Host().Type("r");
+    });
+    EXPECT_EQ(itemsWhileIconic,
+              (std::vector<std::string>{"&Restore", "&Move (grayed)", "Mi&nimize (grayed)", "-", "&Close"}));
+    EXPECT_EQ(commands, (std::vector<WPARAM>{SC_MINIMIZE, SC_RESTORE}));
+    EXPECT_FALSE(IsIconic(window));
+    RECT after;
+    GetWindowRect(window, &after);
+    EXPECT_TRUE(EqualRect(&before, &after));
 }
 
 TEST_F(WindowMenuTest, TheMenuGoesWithItsWindow) {
