@@ -90,9 +90,9 @@ void SdlHost::RaiseSurface(SurfaceId surface) {
         ShowPopup(*window);
         return;
     }
-    SDL_RaiseWindow(window->Raw());
+    window->Raise();
     for (const auto& [id, other] : m_surfaces) {
-        if (other->Kind() == SurfaceKind::Popup && other->Visible()) SDL_RaiseWindow(other->Raw());
+        if (other->Kind() == SurfaceKind::Popup && other->Visible()) other->Raise();
     }
     GiveKeyboard(surface);
 }
@@ -142,16 +142,25 @@ void SdlHost::GiveKeyboard(SurfaceId surface) {
     if (window != nullptr && window->Visible()) window->TakeKeyboard();
 }
 
-// Showing (or raising) a popup maps it on top; without a window manager X
-// gives it the keyboard too, which goes straight back to where it was.
+// Showing (or raising) a popup maps it on top. Where SDL shows it, without a
+// window manager X gives it the keyboard too, which goes straight back to
+// where it was.
 void SdlHost::ShowPopup(SdlWindow& popup) {
+    if (!popup.ShowingMovesKeyboard()) {
+        if (popup.Visible()) {
+            popup.Raise();
+        } else {
+            popup.Show(true);
+        }
+        return;
+    }
     SurfaceId owner = m_focus.Active();
     if (SDL_Window* focused = SDL_GetKeyboardFocus(); focused != nullptr && focused != popup.Raw()) {
         const SurfaceId focusedId = IdOfWindow(SDL_GetWindowID(focused));
         if (Find(focusedId) != nullptr && Find(focusedId)->Kind() == SurfaceKind::Window) owner = focusedId;
     }
     if (popup.Visible()) {
-        SDL_RaiseWindow(popup.Raw());
+        popup.Raise();
     } else {
         popup.Show(true);
     }
@@ -159,9 +168,9 @@ void SdlHost::ShowPopup(SdlWindow& popup) {
 }
 
 // Hiding a popup that holds the keyboard would leave it with no window.
-void SdlHost::ReturnKeyboardFromPopup(const SdlWindow& popup) {
+void SdlHost::ReturnKeyboardFromPopup(SdlWindow& popup) {
     const bool heldKeyboard = SDL_GetKeyboardFocus() == popup.Raw();
-    SDL_HideWindow(popup.Raw());
+    popup.Show(false);
     if (heldKeyboard) GiveKeyboard(m_focus.Owner());
 }
 
@@ -260,11 +269,13 @@ void SdlHost::OnWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_EXPOSED:
             if (!window->Exposed()) m_pending.push_back(ExposeEvent{surface});
             break;
+        // No desktop minimises a popup: SDL reports one that the host unmapped
+        // itself as minimised.
         case SDL_WINDOWEVENT_MINIMIZED:
-            m_pending.push_back(MinimizeEvent{surface, true});
+            if (window->Kind() == SurfaceKind::Window) m_pending.push_back(MinimizeEvent{surface, true});
             break;
         case SDL_WINDOWEVENT_RESTORED:
-            m_pending.push_back(MinimizeEvent{surface, false});
+            if (window->Kind() == SurfaceKind::Window) m_pending.push_back(MinimizeEvent{surface, false});
             break;
         case SDL_WINDOWEVENT_LEAVE:
             m_pending.push_back(PointerLeaveEvent{surface});

@@ -91,7 +91,7 @@ private:
     // The keyboard around popups.
     void GiveKeyboard(SurfaceId surface);
     void ShowPopup(SdlWindow& popup);
-    void ReturnKeyboardFromPopup(const SdlWindow& popup);
+    void ReturnKeyboardFromPopup(SdlWindow& popup);
 
     SdlSession m_session;  // First member: SDL outlives every window and cursor.
     SdlCursors m_cursors;

@@ -12,14 +12,14 @@ namespace host::sdl {
 namespace {
 
 // Keys whose codes are not a range of SDL's key space.
-constexpr std::array<std::pair<SDL_Keycode, unsigned>, 27> kSingleKeys{{
+constexpr std::array<std::pair<SDL_Keycode, unsigned>, 28> kSingleKeys{{
     {SDLK_BACKSPACE, VK_BACK}, {SDLK_TAB, VK_TAB},          {SDLK_RETURN, VK_RETURN}, {SDLK_KP_ENTER, VK_RETURN},
     {SDLK_ESCAPE, VK_ESCAPE},  {SDLK_SPACE, VK_SPACE},      {SDLK_PAGEUP, VK_PRIOR},  {SDLK_PAGEDOWN, VK_NEXT},
     {SDLK_END, VK_END},        {SDLK_HOME, VK_HOME},        {SDLK_LEFT, VK_LEFT},     {SDLK_UP, VK_UP},
     {SDLK_RIGHT, VK_RIGHT},    {SDLK_DOWN, VK_DOWN},        {SDLK_INSERT, VK_INSERT}, {SDLK_DELETE, VK_DELETE},
     {SDLK_LSHIFT, VK_SHIFT},   {SDLK_RSHIFT, VK_SHIFT},     {SDLK_LCTRL, VK_CONTROL}, {SDLK_RCTRL, VK_CONTROL},
     {SDLK_LALT, VK_MENU},      {SDLK_RALT, VK_MENU},        {SDLK_LGUI, VK_LWIN},     {SDLK_RGUI, VK_LWIN},
-    {SDLK_PAUSE, VK_PAUSE},    {SDLK_CAPSLOCK, VK_CAPITAL}, {SDLK_KP_0, VK_NUMPAD0},
+    {SDLK_PAUSE, VK_PAUSE},    {SDLK_CAPSLOCK, VK_CAPITAL}, {SDLK_KP_0, VK_NUMPAD0},  {SDLK_APPLICATION, VK_APPS},
 }};
 
 // SDL numbers F1..F12 and the keypad digits 1..9 contiguously, but its

@@ -74,10 +74,27 @@ void SdlWindow::SetBounds(const RECT& screenBounds) {
 }
 
 void SdlWindow::Show(bool visible) {
+    if (MapsItself()) {
+        if (visible) {
+            m_x11->MapRaised();
+        } else {
+            m_x11->Unmap();
+        }
+        m_mapped = visible;
+        return;
+    }
     if (visible) {
         SDL_ShowWindow(m_window);
     } else {
         SDL_HideWindow(m_window);
+    }
+}
+
+void SdlWindow::Raise() {
+    if (MapsItself()) {
+        m_x11->Raise();
+    } else {
+        SDL_RaiseWindow(m_window);
     }
 }
 

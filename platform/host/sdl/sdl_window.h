@@ -30,7 +30,7 @@ public:
     SDL_Window* Raw() const { return m_window; }
     Uint32 WindowId() const { return SDL_GetWindowID(m_window); }
     SurfaceKind Kind() const { return m_kind; }
-    bool Visible() const { return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_SHOWN) != 0; }
+    bool Visible() const { return MapsItself() ? m_mapped : (SDL_GetWindowFlags(m_window) & SDL_WINDOW_SHOWN) != 0; }
     // Where the window is on the screen now, as the display system says.
     POINT Origin() const;
     // Where the platform or the desktop last put the window; unlike SDL's
@@ -42,6 +42,11 @@ public:
 
     void SetBounds(const RECT& screenBounds);
     void Show(bool visible);
+    // Brings the shown window to the top of the screen's windows.
+    void Raise();
+    // Whether showing the window may have moved the keyboard to it, which
+    // then has to be given back: never for a popup that the host maps itself.
+    bool ShowingMovesKeyboard() const { return !MapsItself(); }
     void SetTitle(std::string_view title);
     // Gives the shown window the keyboard.
     void TakeKeyboard();
@@ -65,6 +70,8 @@ private:
     // Shows `shown` of the framebuffer (all of it when null), which covers
     // the whole window when `whole`.
     bool Update(const SDL_Rect* shown, bool whole);
+    // A popup under X is mapped, raised and unmapped through X itself.
+    bool MapsItself() const { return m_kind == SurfaceKind::Popup && m_x11.has_value(); }
 
     SDL_Window* m_window;
     SurfaceKind m_kind;
@@ -74,6 +81,7 @@ private:
     std::unique_ptr<X11Presenter> m_presenter;
     std::optional<X11Window> m_x11;  // Under X.
     bool m_framebufferHoldsPixels = false;
+    bool m_mapped = false;  // Where the host maps the window itself.
 };
 
 }  // namespace host::sdl

@@ -20,6 +20,21 @@ void X11Window::TakeKeyboard() const {
     XFlush(m_display);
 }
 
+void X11Window::MapRaised() const {
+    XMapRaised(m_display, m_window);
+    XFlush(m_display);
+}
+
+void X11Window::Raise() const {
+    XRaiseWindow(m_display, m_window);
+    XFlush(m_display);
+}
+
+void X11Window::Unmap() const {
+    XUnmapWindow(m_display, m_window);
+    XFlush(m_display);
+}
+
 unsigned long X11Window::NextRequestNumber() const { return NextRequest(m_display); }
 
 // An event's serial is the last request the server had taken when it made

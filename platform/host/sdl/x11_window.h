@@ -25,6 +25,15 @@ public:
     // answers with an error that x11_errors.h lets pass.
     void TakeKeyboard() const;
 
+    // Maps the window on top of its siblings, raises or unmaps it, asking
+    // nothing of the server. SDL's own show waits for the map and, when no
+    // window manager runs, gives the window the keyboard: a popup shown so
+    // would take the keyboard from the window the user types into, and SDL
+    // reports that detour as every held key released and pressed again.
+    void MapRaised() const;
+    void Raise() const;
+    void Unmap() const;
+
     // The number X gives the next request on the window's connection.
     unsigned long NextRequestNumber() const;
     // The requests from `firstRequest` on presented the whole window.

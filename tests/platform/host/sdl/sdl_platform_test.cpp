@@ -212,7 +212,16 @@ struct MenuLook {
     HWND active, focus;
     SDL_Window* keyboard = nullptr;
     RECT rect{};
+    HMENU shown;  // As WM_INITMENUPOPUP named it.
+    std::string firstItem;
 };
+
+// Notes the menu that WM_INITMENUPOPUP names in the MenuLook at refData.
+LRESULT NoteMenu(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR refData) {
+    if (message == WM_INITMENUPOPUP)
+        reinterpret_cast<MenuLook*>(refData)->shown = HMENU::FromValue(static_cast<std::uint32_t>(wParam));
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
 constexpr LPCSTR kLookProp = "MenuLook";  // The dialog's property holding the test's record.
 
 void LookAtMenu(HWND dialog, UINT, UINT_PTR, DWORD) {
@@ -225,6 +234,11 @@ void LookAtMenu(HWND dialog, UINT, UINT_PTR, DWORD) {
     look.active = GetActiveWindow();
     look.focus = GetFocus();
     look.keyboard = SDL_GetKeyboardFocus();
+    if (look.shown) {
+        char first[32] = {};
+        GetMenuStringA(look.shown, 0, first, sizeof first, MF_BYPOSITION);
+        look.firstItem = first;
+    }
     PostMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0);
 }
 
@@ -253,6 +267,43 @@ TEST_F(SdlPlatformOnDisplay, TheEditsContextMenuShowsOnTopAndNeverTakesTheKeyboa
     EXPECT_EQ(look.keyboard, SdlWindowTitled("dialog"));
     EXPECT_FALSE(IsWindow(FindWindowExA(HWND(), HWND(), "#32768", nullptr)));
     EXPECT_EQ(GetFocus(), edit);
+}
+
+// Keys pressed on the server's keyboard, as a person presses them, open a
+// menu that stays until the test's timer ends it: the window menu (Alt+Space,
+// which a program sees whether or not a window manager runs) and the edit's
+// menu (the menu key). The keyboard stays where it was meanwhile: without a
+// window manager a window shown by the display library takes the keyboard,
+// and the display library then reports Alt released and pressed again,
+// which would end the window menu as a press of Alt does.
+TEST_F(SdlPlatformOnDisplay, AltSpaceAndTheMenuKeyOpenTheirMenusOnTheDisplay) {
+    HWND dialog = CreateWindowExA(0, kPlainClass, "dialog", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 100, 100,
+                                  300, 200, HWND(), HMENU(), HINSTANCE(), nullptr);
+    ASSERT_TRUE(
+        RunUntil([&] { return GetActiveWindow() == dialog && SDL_GetKeyboardFocus() == SdlWindowTitled("dialog"); }));
+    HWND edit = MakeEdit(dialog, "text");
+    ASSERT_TRUE(edit);
+    SetFocus(edit);
+    struct Case {
+        const char* keys;
+        const char* firstItem;  // What the menu's first row reads.
+    };
+    for (const Case& test : {Case{"alt+space", "&Move"}, Case{"Menu", "&Undo"}}) {
+        SCOPED_TRACE(test.keys);
+        MenuLook look;
+        SetPropA(dialog, kLookProp, &look);
+        for (HWND owner : {dialog, edit}) SetWindowSubclass(owner, NoteMenu, 1, reinterpret_cast<DWORD_PTR>(&look));
+        SetTimer(dialog, 1, 50, LookAtMenu);
+        ASSERT_EQ(std::system((std::string("xdotool key ") + test.keys).c_str()), 0);
+        EXPECT_TRUE(RunUntil([&] { return look.seen && !IsWindow(FindWindowExA(HWND(), HWND(), "#32768", nullptr)); }));
+        KillTimer(dialog, 1);
+        for (HWND owner : {dialog, edit}) RemoveWindowSubclass(owner, NoteMenu, 1);
+        RemovePropA(dialog, kLookProp);
+        ASSERT_TRUE(look.seen) << "no menu stayed open";
+        EXPECT_EQ(look.firstItem, test.firstItem);
+        EXPECT_EQ(look.keyboard, SdlWindowTitled("dialog"));
+        EXPECT_EQ(look.focus, edit);
+    }
 }
 
 // The output of a command, or null when it fails.
