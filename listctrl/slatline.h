@@ -34,7 +34,7 @@ public:
     // Rewrites row nIndex with the text and item data, without drawing the
     // list while the row is briefly missing. The row operations change
     // nothing for an index outside the rows.
-    void ReplaceItem(int nIndex, LPCTSTR lpszItem, DWORD dwItemData);
+    void ReplaceItem(int nIndex, LPCTSTR lpszItem, DWORD_PTR dwItemData);
     // Rewrites the row's text; the row keeps its item data.
     void SetItemText(int nIndex, LPCTSTR lpszItem);
     // Exchanges two rows (text and item data), the lower index rewritten first.

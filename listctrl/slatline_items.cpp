@@ -8,18 +8,18 @@
 
 bool CSlatline::IsRow(int nIndex) { return nIndex >= 0 && nIndex < GetCount(); }
 
-void CSlatline::ReplaceItem(int nIndex, LPCTSTR lpszItem, DWORD dwItemData) {
+void CSlatline::ReplaceItem(int nIndex, LPCTSTR lpszItem, DWORD_PTR dwItemData) {
     if (!IsRow(nIndex)) return;
     const ScopedFlag changingRows(m_bChangingRows);
     SendMessage(WM_SETREDRAW, FALSE, 0);
     SendMessage(LB_DELETESTRING, nIndex, 0);
     SendMessage(LB_INSERTSTRING, nIndex, reinterpret_cast<LPARAM>(lpszItem));
-    SendMessage(LB_SETITEMDATA, nIndex, dwItemData);
+    SendMessage(LB_SETITEMDATA, nIndex, static_cast<LPARAM>(dwItemData));
     SendMessage(WM_SETREDRAW, TRUE, 0);
 }
 
 void CSlatline::SetItemText(int nIndex, LPCTSTR lpszItem) {
-    const DWORD data = static_cast<DWORD>(SendMessage(LB_GETITEMDATA, nIndex, 0));
+    const auto data = static_cast<DWORD_PTR>(SendMessage(LB_GETITEMDATA, nIndex, 0));
     ReplaceItem(nIndex, lpszItem, data);
 }
 
@@ -27,9 +27,9 @@ void CSlatline::SwapItems(int nFirst, int nSecond) {
     if (nFirst == nSecond || !IsRow(nFirst) || !IsRow(nSecond)) return;
     CString firstText, secondText;
     GetText(nFirst, firstText);
-    const DWORD firstData = static_cast<DWORD>(SendMessage(LB_GETITEMDATA, nFirst, 0));
+    const auto firstData = static_cast<DWORD_PTR>(SendMessage(LB_GETITEMDATA, nFirst, 0));
     GetText(nSecond, secondText);
-    const DWORD secondData = static_cast<DWORD>(SendMessage(LB_GETITEMDATA, nSecond, 0));
+    const auto secondData = static_cast<DWORD_PTR>(SendMessage(LB_GETITEMDATA, nSecond, 0));
     const int lower = std::min(nFirst, nSecond);
     const int upper = std::max(nFirst, nSecond);
     const bool firstIsLower = nFirst == lower;

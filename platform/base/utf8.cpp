@@ -86,6 +86,20 @@ void Append(std::string& out, char32_t cp) {
     }
 }
 
+std::string Sanitised(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t offset = 0; offset < text.size();) Append(out, Decode(text, offset));
+    return out;
+}
+
+std::string FromLatin1(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char byte : text) Append(out, static_cast<unsigned char>(byte));
+    return out;
+}
+
 std::size_t CopyTruncated(std::string_view text, char* buffer, std::size_t capacity) {
     if (!buffer || capacity == 0) return 0;
     const std::size_t length = FloorBoundary(text, std::min(text.size(), capacity - 1));

@@ -25,6 +25,12 @@ char32_t Decode(std::string_view text, std::size_t& offset);
 // Appends the character's UTF-8 form; a value UTF-8 cannot carry appends U+FFFD.
 void Append(std::string& out, char32_t codePoint);
 
+// The text with every malformed byte (as Decode finds them) replaced by
+// U+FFFD: valid UTF-8 whatever came in; valid text comes back unchanged.
+std::string Sanitised(std::string_view text);
+// Latin-1 (ISO 8859-1) text, one character a byte, as UTF-8.
+std::string FromLatin1(std::string_view text);
+
 // Copies text into a zero-terminated buffer of `capacity` bytes without
 // splitting a character; returns the bytes copied (not counting the zero).
 std::size_t CopyTruncated(std::string_view text, char* buffer, std::size_t capacity);

@@ -37,7 +37,7 @@ LRESULT EditControl::OnContextMenu(POINT screen) {
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(menu, Availability(writable && selection && !hidden), WM_CUT, "Cu&t");
     AppendMenuA(menu, Availability(selection && !hidden), WM_COPY, "&Copy");
-    AppendMenuA(menu, Availability(writable && !user::GetClipboardText().empty()), WM_PASTE, "&Paste");
+    AppendMenuA(menu, Availability(writable && user::HasClipboardText()), WM_PASTE, "&Paste");
     AppendMenuA(menu, Availability(writable && selection), WM_CLEAR, "&Delete");
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(menu, Availability(!text.empty() && !allSelected), kSelectAll, "Select &All");

@@ -231,9 +231,11 @@ LRESULT EditControl::OnCopy() const {
     return 0;
 }
 
+// The selection goes only once the clipboard holds it: a refused write
+// loses nothing.
 LRESULT EditControl::OnCut() {
     if (!m_model.HasSelection()) return 0;
-    OnCopy();
+    if (!user::SetClipboardText(m_model.SelectedText())) return 0;
     return OnClear();
 }
 

@@ -133,7 +133,7 @@ private:
     // A row as it was drawn, copied: the row itself may go meanwhile.
     struct DrawnRow {
         std::string text;
-        DWORD data = 0;
+        DWORD_PTR data = 0;
         bool selected = false;
         bool Shows(const Row& row) const { return text == row.text && data == row.data && selected == row.selected; }
     };

@@ -14,7 +14,7 @@ LRESULT ListBox::InsertRow(int index, LPARAM item) {
     const DWORD style = Style();
     const bool strings = !IsOwnerDrawn(style) || (style & LBS_HASSTRINGS) != 0;
     const std::string_view text = strings && item != 0 ? reinterpret_cast<LPCSTR>(item) : "";
-    const DWORD data = strings ? 0 : static_cast<DWORD>(item);
+    const DWORD_PTR data = strings ? 0 : static_cast<DWORD_PTR>(item);
     if (index == -1 && strings && (style & LBS_SORT) != 0) index = m_rows.SortedPosition(text);
     const int at = m_rows.Insert(index, text, data);
     if (at < 0) return LB_ERR;
@@ -85,7 +85,7 @@ LRESULT ListBox::OnGetItemData(int index) const {
 
 // -1 sets every row. An owner-drawn row may draw by its data, so it is redrawn.
 LRESULT ListBox::OnSetItemData(int index, LPARAM data) {
-    const DWORD value = static_cast<DWORD>(data);
+    const DWORD_PTR value = static_cast<DWORD_PTR>(data);
     if (index == -1) {
         m_rows.SetAllData(value);
         if (IsOwnerDrawn()) InvalidateAll();

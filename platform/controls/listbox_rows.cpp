@@ -13,7 +13,7 @@
 namespace controls::listbox {
 
 struct RowNode {
-    RowNode(std::string_view text, DWORD data, std::uint32_t rank) : row(text, data), priority(rank) {}
+    RowNode(std::string_view text, DWORD_PTR data, std::uint32_t rank) : row(text, data), priority(rank) {}
 
     Row row;
     std::uint32_t priority;
@@ -28,7 +28,7 @@ namespace {
 // A node and its text in one slot: the text follows the node.
 std::size_t SlotBytes(std::size_t textSize) { return sizeof(RowNode) + textSize + 1; }
 
-RowNode* NewNode(RowMemory& memory, std::string_view text, DWORD data, std::uint32_t priority) {
+RowNode* NewNode(RowMemory& memory, std::string_view text, DWORD_PTR data, std::uint32_t priority) {
     void* slot = memory.Take(SlotBytes(text.size()));
     char* copy = static_cast<char*>(slot) + sizeof(RowNode);
     if (!text.empty()) std::memcpy(copy, text.data(), text.size());
@@ -196,7 +196,7 @@ void ClearFlags(RowNode* node) {
     ClearFlags(node->right);
 }
 
-void SetEveryData(RowNode* node, DWORD data) {
+void SetEveryData(RowNode* node, DWORD_PTR data) {
     if (!node) return;
     node->row.data = data;
     SetEveryData(node->left, data);
@@ -276,7 +276,7 @@ std::uint32_t Rows::NextPriority() {
     return m_priorityState;
 }
 
-int Rows::Insert(int index, std::string_view text, DWORD data) {
+int Rows::Insert(int index, std::string_view text, DWORD_PTR data) {
     const int count = Count();
     if (index == -1) index = count;
     if (index < 0 || index > count) return -1;
@@ -317,14 +317,14 @@ void Rows::Clear() {
     m_memory.Release();
 }
 
-bool Rows::SetData(int index, DWORD data) {
+bool Rows::SetData(int index, DWORD_PTR data) {
     RowNode* node = const_cast<RowNode*>(NodeAt(m_root, index));
     if (!node) return false;
     node->row.data = data;
     return true;
 }
 
-void Rows::SetAllData(DWORD data) { SetEveryData(m_root, data); }
+void Rows::SetAllData(DWORD_PTR data) { SetEveryData(m_root, data); }
 
 bool Rows::SetSelected(int index, bool selected) {
     const RowNode* found = NodeAt(m_root, index);

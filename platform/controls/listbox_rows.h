@@ -1,4 +1,4 @@
-// The list box's rows: text, 32-bit item data and the selected flag, kept in
+// The list box's rows: text, pointer-sized item data and the selected flag, kept in
 // a balanced tree ordered by position. No window and no drawing; the list
 // box's window class drives it.
 #pragma once
@@ -16,12 +16,12 @@ namespace controls::listbox {
 // A row as the rows keep it. Its text lives in the row's own allocation,
 // NUL-terminated, so a row is read where the rows keep it and never copied.
 struct Row {
-    Row(std::string_view rowText, DWORD rowData) : text(rowText), data(rowData) {}
+    Row(std::string_view rowText, DWORD_PTR rowData) : text(rowText), data(rowData) {}
     Row(const Row&) = delete;
     Row& operator=(const Row&) = delete;
 
     std::string_view text;  // text.data()[text.size()] is '\0'.
-    DWORD data = 0;
+    DWORD_PTR data = 0;
     bool selected = false;
 };
 
@@ -50,7 +50,7 @@ public:
 
     // Inserts before `index`; -1 or Count() appends. Answers the new row's
     // index, or -1 for an index past the end.
-    int Insert(int index, std::string_view text, DWORD data = 0);
+    int Insert(int index, std::string_view text, DWORD_PTR data = 0);
     // The index a case-insensitive sorted insertion of `text` would take.
     int SortedPosition(std::string_view text) const;
     bool Delete(int index);
@@ -58,8 +58,8 @@ public:
     bool Move(int from, int to);
     void Clear();
 
-    bool SetData(int index, DWORD data);
-    void SetAllData(DWORD data);
+    bool SetData(int index, DWORD_PTR data);
+    void SetAllData(DWORD_PTR data);
 
     // Selection flags; the count is kept so that asking for it costs nothing.
     bool SetSelected(int index, bool selected);

@@ -47,20 +47,23 @@ LRESULT TreeView::OnPaint() {
     const int last = m_scroll.RowAtY(std::max<LONG>(0, area.bottom - 1));
     for (int row = first; row <= last; ++row) {
         Item* item = ItemAtRow(row);
-        if (!item) break;
-        const HTREEITEM handle = item->handle;
-        DrawRow(dc, item, (row - m_scroll.Top()) * height);
-        if (m_items.Find(handle) != item) break;  // The owner's answer about children changed the tree.
+        // The owner's answer about children changed the tree: it repaints.
+        if (!item || !DrawRow(dc, item, (row - m_scroll.Top()) * height)) break;
     }
     return 0;
 }
 
-void TreeView::DrawRow(HDC dc, Item* item, int y) {
+// Whether the item has children is asked before anything of its row is drawn.
+bool TreeView::DrawRow(HDC dc, Item* item, int y) {
     const DWORD style = Style();
+    const HTREEITEM handle = item->handle;
+    const bool button = (style & TVS_HASBUTTONS) && (item->parent || (style & TVS_LINESATROOT)) && HasChildren(item);
+    if (m_items.Find(handle) != item) return false;
     if (style & TVS_HASLINES) DrawLines(dc, item, y);
-    if ((style & TVS_HASBUTTONS) && (item->parent || (style & TVS_LINESATROOT))) DrawButton(dc, item, y);
+    if (button) DrawButton(dc, item, y);
     DrawPicture(dc, ItemLeft(item), y + (RowHeight() - kPictureSize) / 2);
     DrawText(dc, item, y);
+    return true;
 }
 
 // The line of an item's own level runs from its parent's line to its picture;
@@ -81,9 +84,7 @@ void TreeView::DrawLines(HDC dc, const Item* item, int y) {
     }
 }
 
-void TreeView::DrawButton(HDC dc, Item* item, int y) {
-    const HTREEITEM handle = item->handle;
-    if (!HasChildren(item) || m_items.Find(handle) != item) return;
+void TreeView::DrawButton(HDC dc, const Item* item, int y) {
     const int cx = ItemLeft(item) - kTextMargin - kIndent / 2 - 1;
     const int cy = y + RowHeight() / 2;
     const RECT box{cx - kButtonSize / 2, cy - kButtonSize / 2, cx + kButtonSize / 2 + 1, cy + kButtonSize / 2 + 1};

@@ -3,6 +3,7 @@
 // requests and the notifications to the parent.
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "platform/base/utf8.h"
 #include "platform/controls/object_class.h"
@@ -251,7 +252,6 @@ LRESULT TreeView::OnExpand(WPARAM code, HTREEITEM handle) {
 
 bool TreeView::Select(Item* item, UINT action) {
     if (item == m_caret) return true;
-    const HTREEITEM oldHandle = m_caret ? m_caret->handle : HTREEITEM();
     const HTREEITEM newHandle = item ? item->handle : HTREEITEM();
     NMTREEVIEWA change;
     change.action = action;
@@ -260,20 +260,19 @@ bool TreeView::Select(Item* item, UINT action) {
     if (item) FillRecord(change.itemNew, *item);
     LRESULT refused = 0;
     if (!Notify(change.hdr, TVN_SELCHANGINGA, &refused) || refused) return false;
-    // The parent may have deleted either item meanwhile.
+    // The parent may have deleted the new item meanwhile, or moved the caret
+    // itself: the item deselected is the one it left there.
     if (newHandle && m_items.Find(newHandle) != item) return false;
-    Item* old = m_items.Find(oldHandle);
-    if (old) {
-        old->state &= ~TVIS_SELECTED;
-        InvalidateItem(old);
+    if (m_caret) {
+        FillRecord(change.itemOld, *m_caret);
+        m_caret->state &= ~TVIS_SELECTED;
+        InvalidateItem(m_caret);
     }
     m_caret = item;
     if (item) {
         item->state |= TVIS_SELECTED;
-        for (Item* up = item->parent; up; up = up->parent) {
-            if (!up->IsExpanded()) Expand(up, TVE_EXPAND, action);
-        }
-        if (m_items.Find(newHandle) != item) return false;
+        // An expansion may select another item or delete this one.
+        if (ExpandAncestors(newHandle, action) != item || m_caret != item) return false;
         m_scroll.EnsureVisible(m_items.RowOf(item));
         InvalidateItem(item);
     }
@@ -406,13 +405,25 @@ LRESULT TreeView::OnHitTest(TVHITTESTINFO* info) {
 }
 
 LRESULT TreeView::OnEnsureVisible(HTREEITEM handle) {
-    Item* item = m_items.Find(handle);
-    if (!item) return FALSE;
-    for (Item* up = item->parent; up; up = up->parent) {
-        if (!up->IsExpanded() && !Expand(up, TVE_EXPAND, TVC_UNKNOWN)) return FALSE;
-    }
+    Item* item = ExpandAncestors(handle, TVC_UNKNOWN);
+    if (!item || !m_items.IsVisible(item)) return FALSE;
     m_scroll.EnsureVisible(m_items.RowOf(item));
     return TRUE;
+}
+
+// Each expansion notifies the parent, which may delete any item; so the
+// ancestors are named by their handles, taken before the first one, and
+// every item is found again after each expansion.
+Item* TreeView::ExpandAncestors(HTREEITEM handle, UINT action) {
+    std::vector<HTREEITEM> ancestors;
+    if (Item* item = m_items.Find(handle)) {
+        for (Item* up = item->parent; up; up = up->parent) ancestors.push_back(up->handle);
+    }
+    for (const HTREEITEM up : ancestors) {
+        Item* ancestor = m_items.Find(up);
+        if (!ancestor || (!ancestor->IsExpanded() && !Expand(ancestor, TVE_EXPAND, action))) break;
+    }
+    return m_items.Find(handle);
 }
 
 LRESULT TreeView::OnSetFont(HFONT font, BOOL redraw) {

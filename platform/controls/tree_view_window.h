@@ -52,9 +52,11 @@ private:
 
     // Drawing (tree_view_paint.cpp).
     LRESULT OnPaint();
-    void DrawRow(HDC dc, Item* item, int y);
+    // False when the owner, asked about the item's children, deleted it;
+    // nothing of the row is drawn then.
+    bool DrawRow(HDC dc, Item* item, int y);
     void DrawLines(HDC dc, const Item* item, int y);
-    void DrawButton(HDC dc, Item* item, int y);
+    void DrawButton(HDC dc, const Item* item, int y);
     void DrawPicture(HDC dc, int x, int y);
     void DrawText(HDC dc, const Item* item, int y);
 
@@ -64,6 +66,9 @@ private:
     bool Expand(Item* item, WPARAM code, UINT action);
     // Moves the caret to `item` (null: none), asking the parent first.
     bool Select(Item* item, UINT action);
+    // Expands the collapsed ancestors of the item `handle` names, the nearest
+    // first, until one stays collapsed; the item, or null when it went.
+    Item* ExpandAncestors(HTREEITEM handle, UINT action);
     // Sends a notification; false when the parent destroyed the tree.
     bool Notify(NMHDR& header, UINT code, LRESULT* answer = nullptr);
     bool HasChildren(Item* item);

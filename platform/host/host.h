@@ -136,8 +136,14 @@ public:
     // Milliseconds since the host started.
     virtual std::uint64_t NowMs() const = 0;
 
+    // The clipboard's text as UTF-8, fetched whole (empty when it holds none).
     virtual std::string ClipboardText() const = 0;
-    virtual void SetClipboardText(std::string_view text) = 0;
+    // Whether the clipboard offers text, asked without fetching it: a menu
+    // asks this to enable Paste.
+    virtual bool HasClipboardText() const = 0;
+    // Puts text on the clipboard; false when it could not, and the clipboard
+    // then holds what it held. Other programs get the text as valid UTF-8.
+    virtual bool SetClipboardText(std::string_view text) = 0;
     virtual SIZE ScreenSize() const = 0;
     // The part of the screen left to windows once the desktop's own bars
     // (panels, docks) are off it, in screen coordinates.

@@ -16,8 +16,14 @@ std::string GetClipboardText() {
     return manager ? manager->Host().ClipboardText() : std::string();
 }
 
-void SetClipboardText(std::string_view text) {
-    if (WindowManager* manager = Manager()) manager->Host().SetClipboardText(text);
+bool HasClipboardText() {
+    WindowManager* manager = Manager();
+    return manager && manager->Host().HasClipboardText();
+}
+
+bool SetClipboardText(std::string_view text) {
+    WindowManager* manager = Manager();
+    return manager && manager->Host().SetClipboardText(text);
 }
 
 }  // namespace user

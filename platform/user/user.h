@@ -520,7 +520,10 @@ BOOL MessageBeep(UINT type);
 namespace user {
 // The host's clipboard as UTF-8 text (empty when it holds none).
 std::string GetClipboardText();
-void SetClipboardText(std::string_view text);
+// Whether the clipboard offers text, without fetching it.
+bool HasClipboardText();
+// False when the clipboard could not take the text.
+bool SetClipboardText(std::string_view text);
 }  // namespace user
 
 // For the other layers -----------------------------------------------------------

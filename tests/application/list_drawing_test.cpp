@@ -93,18 +93,21 @@ TEST_F(ListDrawingTest, APlaceholderRowShowsLastItemWhateverItsText) {
     AddRow("--- Last Item");
     AddRow("anything else", SL_LASTITEM_DATA);
     AddRow("own text", 0x45424559);
+    AddRow("a pointer", (DWORD_PTR{1} << 32) | SL_LASTITEM_DATA);  // The placeholder's value in its low half only.
     RunUntilIdle();
-    const CRect real = RowRect(0), placeholder = RowRect(1), other = RowRect(2);
+    const CRect real = RowRect(0), placeholder = RowRect(1);
     ASSERT_EQ(real.Height(), placeholder.Height());
-    int differences = 0, otherDifferences = 0;
-    for (int y = 0; y < real.Height(); ++y) {
-        for (int x = real.left; x < real.right; ++x) {
-            differences += ListPixel(x, real.top + y) != ListPixel(x, placeholder.top + y);
-            otherDifferences += ListPixel(x, real.top + y) != ListPixel(x, other.top + y);
+    const auto differencesFromReal = [&](const CRect& row) {
+        int differences = 0;
+        for (int y = 0; y < real.Height(); ++y) {
+            for (int x = real.left; x < real.right; ++x)
+                differences += ListPixel(x, real.top + y) != ListPixel(x, row.top + y);
         }
-    }
-    EXPECT_EQ(differences, 0);
-    EXPECT_GT(otherDifferences, 0) << "any other item data shows the row's own text";
+        return differences;
+    };
+    EXPECT_EQ(differencesFromReal(placeholder), 0);
+    EXPECT_GT(differencesFromReal(RowRect(2)), 0) << "any other item data shows the row's own text";
+    EXPECT_GT(differencesFromReal(RowRect(3)), 0) << "item data is compared whole";
 }
 
 TEST_F(ListDrawingTest, AnAmpersandIsHiddenAndUnderlinesTheNextLetter) {
@@ -143,7 +146,7 @@ protected:
     }
     ~DirectDrawTest() override { m_dc.SelectObject(m_previous); }
 
-    void Draw(UINT itemId, UINT action, UINT state, RECT rect, DWORD data = 0) {
+    void Draw(UINT itemId, UINT action, UINT state, RECT rect, DWORD_PTR data = 0) {
         DRAWITEMSTRUCT item;
         item.CtlType = ODT_LISTBOX;
         item.itemID = itemId;

@@ -17,9 +17,9 @@ void ListTest::AddRows(std::initializer_list<const char*> rows) {
     for (const char* row : rows) AddRow(row);
 }
 
-void ListTest::AddRow(const char* text, DWORD itemData) {
+void ListTest::AddRow(const char* text, DWORD_PTR itemData) {
     const LRESULT index = m_list.SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
-    if (itemData) m_list.SendMessage(LB_SETITEMDATA, static_cast<WPARAM>(index), itemData);
+    if (itemData) m_list.SendMessage(LB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(itemData));
 }
 
 std::vector<std::string> ListTest::Rows() {
@@ -32,7 +32,7 @@ std::vector<std::string> ListTest::Rows() {
     return rows;
 }
 
-DWORD ListTest::ItemData(int row) { return static_cast<DWORD>(m_list.SendMessage(LB_GETITEMDATA, row, 0)); }
+DWORD_PTR ListTest::ItemData(int row) { return static_cast<DWORD_PTR>(m_list.SendMessage(LB_GETITEMDATA, row, 0)); }
 
 int ListTest::Selected() { return static_cast<int>(m_list.SendMessage(LB_GETCURSEL, 0, 0)); }
 

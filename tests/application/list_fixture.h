@@ -82,9 +82,9 @@ protected:
     ~ListTest() override;
 
     void AddRows(std::initializer_list<const char*> rows);
-    void AddRow(const char* text, DWORD itemData = 0);
+    void AddRow(const char* text, DWORD_PTR itemData = 0);
     std::vector<std::string> Rows();
-    DWORD ItemData(int row);
+    DWORD_PTR ItemData(int row);
     int Selected();
     CRect RowRect(int row);
     POINT RowScreenPoint(int row, int dx = 20);

@@ -1,6 +1,8 @@
 // The list driven directly by keys, clicks and drags.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/application/list_fixture.h"
 #include "tests/support/message_log.h"
 
@@ -141,6 +143,46 @@ TEST_F(ListInputTest, DraggingRowZeroBeforeRowThreeReordersTheRowsWithTheirData)
     EXPECT_EQ(ItemData(0), 101u);
     EXPECT_EQ(m_api.Last(), -1) << "the mark is gone after the drop";
     EXPECT_EQ(m_api.Current(), 0) << "the pressed row became current before the drag";
+}
+
+// Programs keep pointers in their rows: every way a row is moved or
+// rewritten, by the program or by the user, keeps a value above 32 bits whole.
+TEST_F(ListInputTest, APointerInItemDataStaysWholeThroughEveryRowOperation) {
+    constexpr DWORD_PTR kPointer = 0x123456789ABC;
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        int rowAfter;  // Where row 2 and its data end up.
+    };
+    const Case cases[] = {
+        {"SetItemText", [&] { m_list.SetItemText(2, "renamed"); }, 2},
+        {"SwapItems", [&] { m_list.SwapItems(2, 4); }, 4},
+        {"MoveItemUp", [&] { m_list.MoveItemUp(2); }, 1},
+        {"MoveItemDown", [&] { m_list.MoveItemDown(2); }, 3},
+        {"Alt+Down",
+         [&] {
+             Click(RowScreenPoint(2));
+             Key(VK_DOWN, host::kAlt);
+         },
+         3},
+        {"a drag", [&] { Drag(RowScreenPoint(2), RowScreenPoint(4)); }, 3},
+        {"an edit kept with Enter",
+         [&] {
+             Click(RowScreenPoint(2));
+             Key(VK_F2);
+             Type("renamed");
+             Key(VK_RETURN);
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        m_list.SendMessage(LB_RESETCONTENT);
+        for (int i = 0; i < 5; ++i) AddRow(("row " + std::to_string(i)).c_str(), i == 2 ? kPointer : 100 + i);
+        m_host.AdvanceTime(1000);  // The case's first click is no double-click.
+        RunUntilIdle();
+        c.act();
+        EXPECT_EQ(ItemData(c.rowAfter), kPointer) << c.what;
+    }
 }
 
 TEST_F(ListInputTest, NoDragStartsWhileARowIsBeingEdited) {

@@ -39,16 +39,16 @@ Rows ReadRows(CSlatline& list) {
     for (int i = 0; i < count; ++i) {
         CString text;
         list.GetText(i, text);
-        rows.push_back({text.Str(), static_cast<DWORD>(list.GetItemData(i))});
+        rows.push_back({text.Str(), list.GetItemData(i)});
     }
     return rows;
 }
 
 std::optional<std::string> CheckEffect(const Before& before, const Rows& after, unsigned allowed) {
-    std::map<DWORD, const Row*> old;
+    std::map<DWORD_PTR, const Row*> old;
     for (const Row& row : before.rows) old[row.data] = &row;
-    std::set<DWORD> seen;
-    std::vector<DWORD> keptOrder;
+    std::set<DWORD_PTR> seen;
+    std::vector<DWORD_PTR> keptOrder;
     int added = 0;
     for (std::size_t i = 0; i < after.size(); ++i) {
         const Row& row = after[i];
@@ -80,7 +80,7 @@ std::optional<std::string> CheckEffect(const Before& before, const Rows& after, 
         if (!mayGo || removed > mayRemove) return Failure("a row was lost", before.rows, after);
     }
     if (!(allowed & kPermute)) {
-        std::vector<DWORD> oldOrder;
+        std::vector<DWORD_PTR> oldOrder;
         for (const Row& row : before.rows) {
             if (seen.count(row.data)) oldOrder.push_back(row.data);
         }
@@ -118,11 +118,15 @@ std::optional<std::string> CheckEditingState(CSlatline& list, bool buttonHeld) {
     return std::nullopt;
 }
 
-void LabelNewRows(CSlatline& list, DWORD& nextLabel) {
+std::optional<std::string> LabelNewRows(CSlatline& list, DWORD_PTR& nextLabel) {
     const int count = list.GetCount();
     for (int i = 0; i < count; ++i) {
-        if (list.GetItemData(i) == 0) list.SetItemData(i, nextLabel++);
+        if (list.GetItemData(i) != 0) continue;
+        const DWORD_PTR label = nextLabel++;
+        list.SetItemData(i, label);
+        if (list.GetItemData(i) != label) return "row " + std::to_string(i) + " does not keep its item data whole";
     }
+    return std::nullopt;
 }
 
 }  // namespace monkey

@@ -15,7 +15,7 @@ namespace monkey {
 
 struct Row {
     std::string text;
-    DWORD data = 0;
+    DWORD_PTR data = 0;
     bool operator==(const Row&) const = default;
 };
 using Rows = std::vector<Row>;
@@ -33,9 +33,9 @@ enum Effect : unsigned {
 
 struct Before {
     Rows rows;
-    DWORD editedData = 0;          // The edited row's data, 0 when no edit is under way.
-    DWORD currentData = 0;         // The current row's data, 0 when there is none.
-    std::set<DWORD> selectedData;  // The selected rows' data: Shift and Ctrl select several.
+    DWORD_PTR editedData = 0;          // The edited row's data, 0 when no edit is under way.
+    DWORD_PTR currentData = 0;         // The current row's data, 0 when there is none.
+    std::set<DWORD_PTR> selectedData;  // The selected rows' data: Shift and Ctrl select several.
 };
 
 // What went wrong, or nothing. Rows carry unique non-zero data; a row with
@@ -47,7 +47,10 @@ std::optional<std::string> CheckExact(const Rows& expected, const Rows& after);
 // exactly while editing, over their row; no insertion mark outlives a drag.
 std::optional<std::string> CheckEditingState(CSlatline& list, bool buttonHeld);
 
-// Gives every row with data 0 a fresh unique value.
-void LabelNewRows(CSlatline& list, DWORD& nextLabel);
+// Gives every row with data 0 a fresh unique value, wider than 32 bits so
+// that data cut short shows: as a row with data of its own after a move, or
+// here, as a label that does not read back whole.
+inline constexpr DWORD_PTR kFirstLabel = DWORD_PTR{1} << 40;
+std::optional<std::string> LabelNewRows(CSlatline& list, DWORD_PTR& nextLabel);
 
 }  // namespace monkey

@@ -79,7 +79,11 @@ private:
                 return;
             }
         }
-        LabelNewRows(*list, m_nextLabel);
+        if (std::optional<std::string> failure = LabelNewRows(*list, m_nextLabel)) {
+            m_outcome.failure = std::move(failure);
+            Finish(dialog);
+            return;
+        }
         const Scene scene = SceneOf(dialog, *list);
         if (scene.pickerShown) ++m_outcome.pickerSteps;
         const std::optional<Step> step = m_next(scene);
@@ -277,7 +281,7 @@ private:
     bool m_checkPending = false;
     bool m_finished = false;
     bool m_buttonHeld = false;
-    DWORD m_nextLabel = 1;
+    DWORD_PTR m_nextLabel = kFirstLabel;
     Before m_before;
     Expectation m_expectation;
 };

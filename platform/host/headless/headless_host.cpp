@@ -76,6 +76,17 @@ void HeadlessHost::Present(SurfaceId surface, const gdi::Surface& pixels, const 
     }
 }
 
+std::string HeadlessHost::ClipboardText() const {
+    ++m_clipboardReads;
+    return m_clipboard;
+}
+
+bool HeadlessHost::SetClipboardText(std::string_view text) {
+    if (m_refuseClipboardWrites) return false;
+    m_clipboard = text;
+    return true;
+}
+
 WaitResult HeadlessHost::Wait(std::optional<std::uint64_t> deadlineMs) {
     for (;;) {
         ApplyLeadingTimeSteps();

@@ -36,14 +36,21 @@ public:
     // nothing, so the window manager looks again); with no step left, Starved.
     WaitResult Wait(std::optional<std::uint64_t> deadlineMs) override;
     std::uint64_t NowMs() const override { return m_now; }
-    std::string ClipboardText() const override { return m_clipboard; }
-    void SetClipboardText(std::string_view text) override { m_clipboard = text; }
+    std::string ClipboardText() const override;
+    bool HasClipboardText() const override { return !m_clipboard.empty(); }
+    bool SetClipboardText(std::string_view text) override;
     SIZE ScreenSize() const override { return m_screen; }
     RECT WorkArea() const override { return m_workArea.value_or(RECT{0, 0, m_screen.cx, m_screen.cy}); }
 
     // The screen ----------------------------------------------------------------------
     // Leaves `area` of the screen to windows, as a desktop with a panel does.
     void SetWorkArea(const RECT& area) { m_workArea = area; }
+
+    // The clipboard ------------------------------------------------------------------
+    // A refusing clipboard takes nothing, as one another program holds busy may.
+    void RefuseClipboardWrites(bool refuse) { m_refuseClipboardWrites = refuse; }
+    // How often the clipboard's text was fetched.
+    int ClipboardReads() const { return m_clipboardReads; }
 
     // Time ---------------------------------------------------------------------------
     // Moves the clock on. With events still waiting, the clock moves once the
@@ -127,6 +134,8 @@ private:
     SurfaceId m_pointerSurface = 0;  // The surface the pointer was last reported over.
     Cursor m_cursor = Cursor::Arrow;
     std::string m_clipboard;
+    bool m_refuseClipboardWrites = false;
+    mutable int m_clipboardReads = 0;
 };
 
 }  // namespace host

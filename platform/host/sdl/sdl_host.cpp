@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/base/utf8.h"
 #include "platform/host/sdl/sdl_input.h"
 
 namespace host::sdl {
@@ -304,20 +305,31 @@ void SdlHost::OnFocus(SurfaceId surface, const SdlWindow& window, bool gained) {
 
 std::uint64_t SdlHost::NowMs() const { return SDL_GetTicks64() - m_startTicks; }
 
-std::string SdlHost::ClipboardText() const {
+X11SelectionReader* SdlHost::OtherProgramsClipboard() const {
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (!m_ownsClipboard && driver != nullptr && std::string_view(driver) == "x11") {
-        if (!m_selectionReader) m_selectionReader = X11SelectionReader::Open();
-        if (m_selectionReader) return m_selectionReader->ReadClipboard().value_or(std::string());
-    }
+    if (m_ownsClipboard || driver == nullptr || std::string_view(driver) != "x11") return nullptr;
+    if (!m_selectionReader) m_selectionReader = X11SelectionReader::Open();
+    return m_selectionReader.get();
+}
+
+std::string SdlHost::ClipboardText() const {
+    if (X11SelectionReader* other = OtherProgramsClipboard()) return other->ReadClipboard().value_or(std::string());
     char* text = SDL_GetClipboardText();
     std::string copy = text != nullptr ? text : "";
     SDL_free(text);
     return copy;
 }
 
-void SdlHost::SetClipboardText(std::string_view text) {
-    m_ownsClipboard = SDL_SetClipboardText(std::string(text).c_str()) == 0;
+bool SdlHost::HasClipboardText() const {
+    if (X11SelectionReader* other = OtherProgramsClipboard()) return other->OffersText();
+    return SDL_HasClipboardText() == SDL_TRUE;
+}
+
+// SDL offers the text to other programs as UTF-8, so it goes as valid UTF-8.
+bool SdlHost::SetClipboardText(std::string_view text) {
+    const bool written = SDL_SetClipboardText(utf8::Sanitised(text).c_str()) == 0;
+    if (written) m_ownsClipboard = true;
+    return written;
 }
 
 RECT SdlHost::WorkArea() const {

@@ -71,7 +71,8 @@ public:
     std::uint64_t NowMs() const override;
 
     std::string ClipboardText() const override;
-    void SetClipboardText(std::string_view text) override;
+    bool HasClipboardText() const override;
+    bool SetClipboardText(std::string_view text) override;
     SIZE ScreenSize() const override;
     RECT WorkArea() const override;
 
@@ -80,6 +81,8 @@ private:
     SurfaceId IdOfWindow(Uint32 windowId) const;
     std::optional<SurfaceKind> KindHoldingKeyboard() const;
     bool PopupGainQueued() const;
+    // The reader when another program may own the clipboard under X, else null.
+    X11SelectionReader* OtherProgramsClipboard() const;
 
     // Reading SDL's queue.
     bool NextSdlEvent(std::optional<std::uint64_t> deadlineMs, SDL_Event* event);

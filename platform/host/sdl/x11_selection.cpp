@@ -6,12 +6,23 @@
 #include <poll.h>
 
 #include <chrono>
+#include <cstring>
+
+#include "platform/base/utf8.h"
 
 namespace host::sdl {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 inline constexpr auto kStepTimeout = std::chrono::seconds(1);
+
+// What an owner put into our property for one request: its bytes (format
+// 32 items as the longs Xlib gives them) and type; type None when the owner
+// refused the form asked for.
+struct Value {
+    std::string bytes;
+    Atom type = None;
+};
 
 }  // namespace
 
@@ -25,7 +36,7 @@ bool LostClipboard(const SDL_SysWMmsg& message) {
 struct X11SelectionReader::Connection {
     Display* display = nullptr;
     Window window = 0;  // Receives the selection's property.
-    Atom clipboard = 0, utf8 = 0, incr = 0, property = 0;
+    Atom clipboard = 0, utf8 = 0, targets = 0, incr = 0, property = 0;
 
     ~Connection() {
         if (window) XDestroyWindow(display, window);
@@ -49,27 +60,54 @@ struct X11SelectionReader::Connection {
 
     // Takes the property's whole value off the window (deleting it tells an
     // owner sending parts to send the next one).
-    bool Take(std::string* value, Atom* type) {
-        unsigned long offset = 0;
+    bool Take(Value* value) {
+        long offset = 0;  // In 32-bit units, as the server counts.
         for (;;) {
-            Atom actualType = None;
             int format = 0;
             unsigned long count = 0, after = 0;
             unsigned char* data = nullptr;
             const long longs = 1 << 16;  // Read in blocks of 256 KB.
-            if (XGetWindowProperty(display, window, property, static_cast<long>(offset / 4), longs, False,
-                                   AnyPropertyType, &actualType, &format, &count, &after, &data) != Success)
+            if (XGetWindowProperty(display, window, property, offset, longs, False, AnyPropertyType, &value->type,
+                                   &format, &count, &after, &data) != Success)
                 return false;
-            const std::size_t bytes = count * static_cast<unsigned long>(format / 8);
-            if (data) value->append(reinterpret_cast<const char*>(data), bytes);
+            // Xlib hands format 32 items over as longs, whatever their width.
+            const std::size_t itemBytes = format == 32 ? sizeof(long) : static_cast<std::size_t>(format / 8);
+            if (data) value->bytes.append(reinterpret_cast<const char*>(data), count * itemBytes);
             if (data) XFree(data);
-            *type = actualType;
-            offset += bytes;
+            offset += static_cast<long>(count * static_cast<unsigned long>(format) / 32);
             if (after == 0) break;
         }
         XDeleteProperty(display, window, property);
         XFlush(display);
         return true;
+    }
+
+    // Asks the owner for the selection in the form `target`, in one piece or
+    // in parts; nothing when the owner did not answer in time.
+    std::optional<Value> Convert(Atom target) {
+        XDeleteProperty(display, window, property);
+        XConvertSelection(display, clipboard, target, property, window, CurrentTime);
+        XFlush(display);
+        XEvent event;
+        const auto notified = [](const XEvent& e, const Connection&) { return e.type == SelectionNotify; };
+        if (!WaitFor(&event, notified)) return std::nullopt;
+        Value value;
+        if (event.xselection.property == None) return value;  // Refused.
+        if (!Take(&value)) return std::nullopt;
+        if (value.type != incr) return value;
+        // In parts: each new value of the property is the next part, an empty one the end.
+        const auto newPart = [](const XEvent& e, const Connection& c) {
+            return e.type == PropertyNotify && e.xproperty.atom == c.property && e.xproperty.state == PropertyNewValue;
+        };
+        Value whole;
+        for (;;) {
+            if (!WaitFor(&event, newPart)) return std::nullopt;
+            Value part;
+            if (!Take(&part)) return std::nullopt;
+            if (part.bytes.empty()) return whole;
+            whole.type = part.type;
+            whole.bytes += part.bytes;
+        }
     }
 };
 
@@ -83,6 +121,7 @@ std::unique_ptr<X11SelectionReader> X11SelectionReader::Open() {
                               CopyFromParent, CWEventMask, &attributes);
     x->clipboard = XInternAtom(x->display, "CLIPBOARD", False);
     x->utf8 = XInternAtom(x->display, "UTF8_STRING", False);
+    x->targets = XInternAtom(x->display, "TARGETS", False);
     x->incr = XInternAtom(x->display, "INCR", False);
     x->property = XInternAtom(x->display, "SLATLINE_SELECTION", False);
     return std::unique_ptr<X11SelectionReader>(new X11SelectionReader(std::move(x)));
@@ -94,29 +133,25 @@ X11SelectionReader::~X11SelectionReader() = default;
 std::optional<std::string> X11SelectionReader::ReadClipboard() {
     Connection& x = *m_x;
     if (XGetSelectionOwner(x.display, x.clipboard) == None) return std::string();
-    XDeleteProperty(x.display, x.window, x.property);
-    XConvertSelection(x.display, x.clipboard, x.utf8, x.property, x.window, CurrentTime);
-    XFlush(x.display);
-    XEvent event;
-    const auto notified = [](const XEvent& e, const Connection&) { return e.type == SelectionNotify; };
-    if (!x.WaitFor(&event, notified)) return std::nullopt;
-    if (event.xselection.property == None) return std::string();  // No text on offer.
-    std::string text;
-    Atom type = None;
-    if (!x.Take(&text, &type)) return std::nullopt;
-    if (type != x.incr) return type == x.utf8 || type == XA_STRING ? text : std::string();
-    // In parts: each new value of the property is the next part, an empty one the end.
-    text.clear();
-    const auto newPart = [](const XEvent& e, const Connection& c) {
-        return e.type == PropertyNotify && e.xproperty.atom == c.property && e.xproperty.state == PropertyNewValue;
-    };
-    for (;;) {
-        if (!x.WaitFor(&event, newPart)) return std::nullopt;
-        std::string part;
-        if (!x.Take(&part, &type)) return std::nullopt;
-        if (part.empty()) return text;
-        text += part;
+    std::optional<Value> value = x.Convert(x.utf8);
+    if (value && value->type == None) value = x.Convert(XA_STRING);
+    if (!value) return std::nullopt;
+    if (value->type == x.utf8) return std::move(value->bytes);
+    if (value->type == XA_STRING) return utf8::FromLatin1(value->bytes);
+    return std::string();  // No text on offer.
+}
+
+bool X11SelectionReader::OffersText() {
+    Connection& x = *m_x;
+    if (XGetSelectionOwner(x.display, x.clipboard) == None) return false;
+    const std::optional<Value> forms = x.Convert(x.targets);
+    if (!forms || forms->type != XA_ATOM) return false;
+    for (std::size_t at = 0; at + sizeof(long) <= forms->bytes.size(); at += sizeof(long)) {
+        long form = 0;
+        std::memcpy(&form, forms->bytes.data() + at, sizeof form);
+        if (static_cast<Atom>(form) == x.utf8 || static_cast<Atom>(form) == XA_STRING) return true;
     }
+    return false;
 }
 
 }  // namespace host::sdl

@@ -2,7 +2,8 @@
 // another program, of any size. SDL reads a selection in one piece, and a
 // program that hands a large selection over in parts (the INCR protocol of
 // the X conventions, used above a few thousand bytes by many) gives SDL
-// nothing. This reader speaks the protocol itself, on its own connection.
+// nothing. This reader speaks the protocol itself, on its own connection;
+// it also asks which forms the owner offers, which costs no transfer.
 #pragma once
 
 #include <SDL.h>
@@ -29,8 +30,13 @@ public:
 
     // The clipboard's text as UTF-8: empty when nobody owns it or the owner
     // offers no text; nothing when the owner did not answer in time (each
-    // step may take up to a second).
+    // step may take up to a second). An owner of Latin-1 text only (the
+    // STRING form) is read in that form and its text converted.
     std::optional<std::string> ReadClipboard();
+    // Whether the clipboard's owner offers text in a form ReadClipboard
+    // reads, from the list of its forms (TARGETS); false when nobody owns it
+    // or the owner does not answer in time.
+    bool OffersText();
 
 private:
     struct Connection;

@@ -85,6 +85,18 @@ TEST(Utf8, DecodeAcceptsOnlyShortestFormsOfScalarValues) {
     EXPECT_EQ(out, "\xEF\xBF\xBD\xEF\xBF\xBD") << "what UTF-8 cannot carry is appended as U+FFFD";
 }
 
+// What leaves the program as UTF-8 is UTF-8, and Latin-1 comes in as it reads.
+TEST(Utf8, SanitisingReplacesEachMalformedByteAndLatin1BecomesUtf8) {
+    const std::string kFffd = "\xEF\xBF\xBD";
+    EXPECT_EQ(utf8::Sanitised("caf\xC3\xA9 \xF0\x9F\x98\x80"), "caf\xC3\xA9 \xF0\x9F\x98\x80") << "valid text stays";
+    EXPECT_EQ(utf8::Sanitised("a\xE9z"), "a" + kFffd + "z") << "a Latin-1 byte";
+    EXPECT_EQ(utf8::Sanitised("\xC0\xAF"), kFffd + kFffd) << "an overlong form, byte by byte";
+    EXPECT_EQ(utf8::Sanitised("\xED\xA0\x80"), kFffd + kFffd + kFffd) << "a surrogate";
+    EXPECT_EQ(utf8::Sanitised("end\xE2\x82"), "end" + kFffd + kFffd) << "a character cut short";
+    EXPECT_EQ(utf8::FromLatin1("caf\xE9 \xFF!"), "caf\xC3\xA9 \xC3\xBF!");
+    EXPECT_EQ(utf8::FromLatin1(""), "");
+}
+
 TEST(CString, BufferRoundTripAndSubstrings) {
     CString text;
     char* buffer = text.GetBuffer(16);

@@ -72,6 +72,7 @@ TEST_F(EditContextMenuTest, EachItemIsAvailableOnlyWhenTheEditCanDoIt) {
         if (c.typedFirst) Type("ab");
         Send(EM_SETSEL, static_cast<WPARAM>(c.selection.first), c.selection.second);
         Host().SetClipboardText(c.clipboard);
+        const int reads = Host().ClipboardReads();
         bool shown = false;
         RightClick([&] {
             shown = IsWindowVisible(MenuWindow()) != FALSE;
@@ -79,6 +80,8 @@ TEST_F(EditContextMenuTest, EachItemIsAvailableOnlyWhenTheEditCanDoIt) {
         });
         EXPECT_TRUE(shown) << c.what;
         EXPECT_EQ(available, c.expected) << c.what;
+        // Another program's clipboard may be large or slow to hand over.
+        EXPECT_EQ(Host().ClipboardReads(), reads) << c.what << ": Paste asks whether text is offered, fetching none";
         DestroyWindow(m_edit);
     }
 }

@@ -75,6 +75,28 @@ TEST_F(EditTest, CopyCutAndPasteGoThroughTheHostClipboard) {
     EXPECT_EQ(Text(), "first");  // A single-line edit takes the first line.
 }
 
+// A cut the clipboard refuses would lose the text: it stays, selected, in
+// the edit, and the clipboard keeps what it held.
+TEST_F(EditTest, CutLeavesTheTextWhenTheClipboardRefusesIt) {
+    MakeFocusedEdit(ES_AUTOHSCROLL, "keep me");
+    Host().SetClipboardText("held");
+    Host().RefuseClipboardWrites(true);
+    Key('A', host::kControl);
+    for (const bool byMenuMessage : {false, true}) {
+        if (byMenuMessage)
+            Send(WM_CUT);
+        else
+            Key('X', host::kControl);
+        EXPECT_EQ(Text(), "keep me") << byMenuMessage;
+        EXPECT_EQ(Selection(), Selected(0, 7)) << byMenuMessage;
+    }
+    EXPECT_EQ(Host().ClipboardText(), "held");
+    Host().RefuseClipboardWrites(false);
+    Key('X', host::kControl);
+    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(Host().ClipboardText(), "keep me");
+}
+
 TEST_F(EditTest, CtrlZUndoesTypingAsOneStepAndAgainRedoes) {
     MakeFocusedEdit(ES_AUTOHSCROLL, "base ");
     Key(VK_END);

@@ -58,6 +58,39 @@ TEST_F(ListBoxTest, ItemDataTravelsWithItsRow) {
     EXPECT_EQ(TextOf(1), "row 1");
 }
 
+// Programs keep pointers in their rows: a value above 32 bits reads back
+// whole, from a text row, from every row at once (-1) and from a row that is
+// nothing but its data, and the owner's drawing and measuring records carry
+// it whole.
+TEST_F(ListBoxTest, ItemDataHoldsAWholePointer) {
+    constexpr LPARAM kPointer = 0x123456789ABC;
+    MakeList(0, 3);
+    Send(LB_SETITEMDATA, 1, kPointer);
+    Send(LB_INSERTSTRING, 0, Text("new"));
+    EXPECT_EQ(Send(LB_GETITEMDATA, 2), kPointer);
+    Send(LB_SETITEMDATA, Row(-1), kPointer + 1);
+    EXPECT_EQ(Send(LB_GETITEMDATA, 0), kPointer + 1);
+    EXPECT_EQ(Send(LB_GETITEMDATA, 3), kPointer + 1);
+
+    DWORD_PTR measured = 0;
+    m_onMessage = [&](const ParentMessage& message) {
+        if (message.message == WM_MEASUREITEM)
+            measured = reinterpret_cast<MEASUREITEMSTRUCT*>(message.lParam)->itemData;
+    };
+    // No strings, so a row is its data; it is measured by its first row.
+    DestroyWindow(m_list);
+    m_list = CreateWindowExA(0, WC_LISTBOX, "", WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED, 10, 10, 150, 100, m_parent,
+                             HMENU::FromValue(kListId), HINSTANCE(), nullptr);
+    EXPECT_EQ(Send(LB_ADDSTRING, 0, kPointer), 0);
+    EXPECT_EQ(Send(LB_GETITEMDATA, 0), kPointer);
+    InvalidateRect(m_list, nullptr, TRUE);
+    Idle();
+    const std::vector<DRAWITEMSTRUCT> draws = Draws();
+    ASSERT_FALSE(draws.empty());
+    EXPECT_EQ(draws.back().itemData, static_cast<DWORD_PTR>(kPointer));
+    EXPECT_EQ(measured, static_cast<DWORD_PTR>(kPointer));
+}
+
 TEST_F(ListBoxTest, SingleSelectionHasOneSelectedRow) {
     MakeList(0, 5);
     EXPECT_EQ(Send(LB_GETCURSEL), LB_ERR);

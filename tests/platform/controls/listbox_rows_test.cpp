@@ -32,7 +32,7 @@ namespace {
 
 Rows RowsOf(std::vector<std::string> texts) {
     Rows rows;
-    DWORD data = 100;
+    DWORD_PTR data = 100;
     for (const std::string& text : texts) rows.Insert(-1, text, data++);
     return rows;
 }

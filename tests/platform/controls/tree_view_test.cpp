@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/controls/api/builtin_classes.h"
@@ -44,6 +46,7 @@ protected:
     }
 
     LRESULT OnNotify(NMHDR* header) {
+        if (m_parentActs && header->code == m_actsOn) std::exchange(m_parentActs, nullptr)(header);
         if (header->code == TVN_GETDISPINFOA) {
             auto* info = reinterpret_cast<NMTVDISPINFOA*>(header);
             ++m_childrenAsked;
@@ -100,6 +103,20 @@ protected:
         return rect;
     }
     POINT Middle(const RECT& rect) const { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
+    // The texts of the items marked selected, the whole tree through.
+    std::vector<std::string> Marked(HTREEITEM first) const {
+        std::vector<std::string> marked;
+        for (HTREEITEM item = first; item; item = Next(TVGN_NEXT, item)) {
+            TVITEMA record;
+            record.mask = TVIF_STATE;
+            record.stateMask = TVIS_SELECTED;
+            record.hItem = item;
+            SendMessageA(m_tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&record));
+            if (record.state & TVIS_SELECTED) marked.push_back(TextOf(item));
+            for (const std::string& below : Marked(Next(TVGN_CHILD, item))) marked.push_back(below);
+        }
+        return marked;
+    }
     std::vector<UINT> Codes() const {
         std::vector<UINT> codes;
         for (const Notice& n : m_notices) codes.push_back(n.code);
@@ -126,6 +143,9 @@ protected:
     std::map<std::uint32_t, std::vector<std::string>> m_lazy;
     std::vector<Notice> m_notices;
     LRESULT m_refuseExpand = FALSE;
+    // What the parent does, once, when the notification m_actsOn comes.
+    UINT m_actsOn = 0;
+    std::function<void(NMHDR*)> m_parentActs;
     int m_childrenAnswer = 1;
     int m_childrenAsked = 0;
 };
@@ -295,6 +315,58 @@ TEST_F(TreeViewTest, SelectingAHiddenItemExpandsDownToIt) {
     EXPECT_EQ(Caret(), "two");
     EXPECT_EQ(m_notices.back().code, TVN_SELCHANGEDA);
     EXPECT_EQ(m_notices.back().action, TVC_UNKNOWN);
+}
+
+// The parent may delete any item, or select one, from any notification; the
+// tree finds what it works on again afterwards and never uses a deleted item.
+// The list: what the tree is asked, the notification in which the parent
+// acts and what it does; then the answer, and where the caret is (the one
+// item marked selected).
+TEST_F(TreeViewTest, WhatTheParentDoesInANotificationNeverLeavesTheTreeWithAStaleItem) {
+    struct Case {
+        const char* what;
+        std::function<LRESULT()> request;
+        UINT actsOn;
+        std::function<void(NMHDR*)> parentActs;
+        LRESULT answer;
+        const char* caret;
+    };
+    HTREEITEM deep;  // Under "one", under "alpha": two collapsed ancestors.
+    const auto itemOf = [](NMHDR* header) { return reinterpret_cast<NMTREEVIEWA*>(header)->itemNew.hItem; };
+    const auto itemAsked = [](NMHDR* header) { return reinterpret_cast<NMTVDISPINFOA*>(header)->item.hItem; };
+    const Case cases[] = {
+        {"selecting an item whose ancestor being expanded is deleted",
+         [&] { return Send(TVM_SELECTITEM, TVGN_CARET, deep); }, TVN_ITEMEXPANDINGA,
+         [&](NMHDR* header) { Send(TVM_DELETEITEM, 0, itemOf(header)); }, FALSE, "two"},
+        {"selecting an item whose outer ancestor is deleted while the inner expands",
+         [&] { return Send(TVM_SELECTITEM, TVGN_CARET, deep); }, TVN_ITEMEXPANDINGA,
+         [&](NMHDR*) { Send(TVM_DELETEITEM, 0, m_alpha); }, FALSE, "beta"},
+        {"showing an item deleted while an ancestor expands", [&] { return Send(TVM_ENSUREVISIBLE, 0, deep); },
+         TVN_ITEMEXPANDINGA, [&](NMHDR*) { Send(TVM_DELETEITEM, 0, deep); }, FALSE, "beta"},
+        {"painting an item its owner deletes when asked about its children",
+         [&] {
+             Insert(TVI_ROOT, "asks", I_CHILDRENCALLBACK);
+             RunUntilIdle();
+             return Send(TVM_GETCOUNT, 0, {});
+         },
+         TVN_GETDISPINFOA, [&](NMHDR* header) { Send(TVM_DELETEITEM, 0, itemAsked(header)); }, 6, "beta"},
+        {"a selection made while the parent is asked about another",
+         [&] { return Send(TVM_SELECTITEM, TVGN_CARET, m_alpha); }, TVN_SELCHANGINGA,
+         [&](NMHDR*) { Send(TVM_SELECTITEM, TVGN_CARET, m_bravo); }, TRUE, "alpha"},
+    };
+    for (const Case& c : cases) {
+        Send(TVM_DELETEITEM, 0, TVI_ROOT);
+        MakeFolders();
+        deep = Insert(m_one, "deep");
+        Send(TVM_SELECTITEM, TVGN_CARET, m_beta);
+        m_actsOn = c.actsOn;
+        m_parentActs = c.parentActs;
+        EXPECT_EQ(c.request(), c.answer) << c.what;
+        EXPECT_TRUE(m_parentActs == nullptr) << c.what << ": the parent was never asked";
+        RunUntilIdle();
+        EXPECT_EQ(Caret(), c.caret) << c.what;
+        EXPECT_EQ(Marked(Next(TVGN_ROOT)), std::vector<std::string>{c.caret}) << c.what;
+    }
 }
 
 TEST_F(TreeViewTest, DeletingTheCaretMovesItToANeighbour) {

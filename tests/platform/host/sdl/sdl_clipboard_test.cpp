@@ -1,12 +1,14 @@
 // The clipboard between the SDL host and another X program, of any size:
 // a megabyte handed over in parts (INCR) arrives whole, and a megabyte the
-// program copies is read whole by the other program. Runs where DISPLAY
-// names an X server.
+// program copies is read whole by the other program. Latin-1 text arrives
+// as UTF-8, whether text is offered is asked without a transfer, and what
+// the program offers is valid UTF-8. Runs where DISPLAY names an X server.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -30,16 +32,19 @@ std::string Megabyte(char salt) {
 }
 
 // Another program owning the clipboard, on its own thread and connection,
-// handing its text over in parts of `part` bytes, as the X conventions ask
-// of large selections.
+// offering its text in the one form `form` (and the list of its forms). With
+// a `part` it hands the text over in parts of that many bytes, as the X
+// conventions ask of large selections; with 0, in one piece.
 class ClipboardOwner {
 public:
-    ClipboardOwner(std::string text, std::size_t part) : m_text(std::move(text)), m_part(part) {
+    ClipboardOwner(std::string text, std::size_t part, const char* form = "UTF8_STRING")
+        : m_text(std::move(text)), m_part(part) {
         m_display = XOpenDisplay(nullptr);
         if (!m_display) return;
         m_window = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 1, 1, 0, 0, 0);
         m_clipboard = XInternAtom(m_display, "CLIPBOARD", False);
-        m_utf8 = XInternAtom(m_display, "UTF8_STRING", False);
+        m_form = XInternAtom(m_display, form, False);
+        m_targets = XInternAtom(m_display, "TARGETS", False);
         m_incr = XInternAtom(m_display, "INCR", False);
         XSetSelectionOwner(m_display, m_clipboard, m_window, CurrentTime);
         XSync(m_display, False);
@@ -55,6 +60,8 @@ public:
 
     bool Owns() const { return m_display && XGetSelectionOwner(m_display, m_clipboard) == m_window; }
     int PartsSent() const { return m_partsSent; }
+    // How often the text itself was asked for.
+    int TextRequests() const { return m_textRequests; }
 
 private:
     void Serve() {
@@ -79,7 +86,18 @@ private:
         reply.target = request.target;
         reply.time = request.time;
         reply.property = None;
-        if (request.target == m_utf8) {
+        if (request.target == m_targets) {
+            const Atom forms[] = {m_targets, m_form};
+            XChangeProperty(m_display, request.requestor, request.property, XA_ATOM, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(forms), 2);
+            reply.property = request.property;
+        } else if (request.target == m_form && m_part == 0) {
+            ++m_textRequests;
+            XChangeProperty(m_display, request.requestor, request.property, m_form, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(m_text.data()), static_cast<int>(m_text.size()));
+            reply.property = request.property;
+        } else if (request.target == m_form) {
+            ++m_textRequests;
             // Announce the size, then wait for the requestor to delete it.
             long size = static_cast<long>(m_text.size());
             XSelectInput(m_display, request.requestor, PropertyChangeMask);
@@ -95,7 +113,7 @@ private:
     }
     void SendNextPart() {
         const std::size_t length = std::min(m_part, m_text.size() - m_sent);
-        XChangeProperty(m_display, m_requestor, m_property, m_utf8, 8, PropModeReplace,
+        XChangeProperty(m_display, m_requestor, m_property, m_form, 8, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(m_text.data() + m_sent), static_cast<int>(length));
         XFlush(m_display);
         m_sent += length;
@@ -107,14 +125,31 @@ private:
     std::size_t m_part;
     Display* m_display = nullptr;
     Window m_window = 0;
-    Atom m_clipboard = 0, m_utf8 = 0, m_incr = 0;
+    Atom m_clipboard = 0, m_form = 0, m_targets = 0, m_incr = 0;
     Window m_requestor = 0;
     Atom m_property = 0;
     std::size_t m_sent = 0;
     std::atomic<int> m_partsSent = 0;
+    std::atomic<int> m_textRequests = 0;
     std::atomic<bool> m_stop = false;
     std::thread m_thread;
 };
+
+// What another program reads of the clipboard as UTF-8 text, while the host
+// answers it; nothing when the host did not answer.
+std::optional<std::string> ReadAsAnotherProgram(host::Host& host) {
+    std::atomic<bool> done = false;
+    std::optional<std::string> read;
+    std::thread other([&] {
+        if (auto reader = host::sdl::X11SelectionReader::Open()) read = reader->ReadClipboard();
+        done = true;
+    });
+    // The host answers the other program while it waits for events.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done && std::chrono::steady_clock::now() < deadline) host.Wait(host.NowMs() + 10);
+    other.join();
+    return read;
+}
 
 using SdlClipboardOnDisplay = OnDisplayTest;
 
@@ -132,19 +167,42 @@ TEST_F(SdlClipboardOnDisplay, AMegabyteCopiedIsReadWholeByAnotherProgram) {
     const std::string text = Megabyte('b');
     m_host->SetClipboardText(text);
     EXPECT_EQ(m_host->ClipboardText(), text) << "the program reads its own copy";
-    std::atomic<bool> done = false;
-    std::optional<std::string> read;
-    std::thread other([&] {
-        if (auto reader = host::sdl::X11SelectionReader::Open()) read = reader->ReadClipboard();
-        done = true;
-    });
-    // The host answers the other program while it waits for events.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done && std::chrono::steady_clock::now() < deadline) m_host->Wait(m_host->NowMs() + 10);
-    other.join();
+    const std::optional<std::string> read = ReadAsAnotherProgram(*m_host);
     ASSERT_TRUE(read.has_value()) << "the program did not answer";
     EXPECT_EQ(read->size(), text.size());
     EXPECT_TRUE(*read == text) << "the text arrived changed";
+}
+
+// An older program offers Latin-1 (STRING) only: its "é" pastes as UTF-8.
+TEST_F(SdlClipboardOnDisplay, Latin1TextOfAnotherProgramArrivesAsUtf8) {
+    ClipboardOwner other("caf\xE9 \xFF", 0, "STRING");
+    ASSERT_TRUE(other.Owns());
+    EXPECT_EQ(m_host->ClipboardText(), "caf\xC3\xA9 \xC3\xBF");
+}
+
+// Paste is enabled from the owner's list of forms: the text is not fetched.
+TEST_F(SdlClipboardOnDisplay, WhetherTextIsOfferedIsAskedWithoutFetchingIt) {
+    struct Case {
+        const char* form;
+        bool text;
+    };
+    for (const Case c : {Case{"UTF8_STRING", true}, Case{"STRING", true}, Case{"image/png", false}}) {
+        ClipboardOwner other(Megabyte('c'), 4000, c.form);
+        ASSERT_TRUE(other.Owns()) << c.form;
+        EXPECT_EQ(m_host->HasClipboardText(), c.text) << c.form;
+        EXPECT_EQ(other.TextRequests(), 0) << c.form;
+    }
+    m_host->SetClipboardText("own");
+    EXPECT_TRUE(m_host->HasClipboardText()) << "the program's own text";
+}
+
+// A row may hold bytes that are not UTF-8; other programs take the clipboard
+// as UTF-8, so each such byte reaches them as U+FFFD.
+TEST_F(SdlClipboardOnDisplay, TextThatIsNotUtf8ReachesOtherProgramsAsValidUtf8) {
+    ASSERT_TRUE(m_host->SetClipboardText("a\xE9z \xC3\xA9"));
+    const std::optional<std::string> read = ReadAsAnotherProgram(*m_host);
+    ASSERT_TRUE(read.has_value()) << "the program did not answer";
+    EXPECT_EQ(*read, "a\xEF\xBF\xBDz \xC3\xA9");
 }
 
 }  // namespace
