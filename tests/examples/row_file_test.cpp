@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "examples/folder_list/shown_path.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
@@ -29,6 +30,7 @@ namespace {
 
 using folder_list::ReadRowFile;
 using folder_list::RowFileResult;
+using folder_list::ShownPath;
 using folder_list::WriteRowFile;
 using Rows = std::vector<std::string>;
 
@@ -162,7 +164,7 @@ TEST_F(RowFileTest, OnlyARegularFileWithinTheLimitsIsReadAndTheRefusalSaysWhy) {
         const std::string path = c.make();
         const RowFileResult result = ReadInChild(path);
         EXPECT_FALSE(result.ok) << c.what;
-        EXPECT_EQ(result.error, "Cannot open " + path + ": " + c.error) << c.what;
+        EXPECT_EQ(result.error, "Cannot open " + ShownPath(path) + ": " + c.error) << c.what;
     }
     Rows kept = {"old"};
     EXPECT_FALSE(ReadRowFile(rows, kept).ok);
@@ -197,7 +199,7 @@ TEST_F(RowFileTest, SavedRowsReadBackExactlyOrAreRefusedWithTheRow) {
             EXPECT_TRUE(written.ok) << written.error;
             EXPECT_EQ(read, c.rows);
         } else {
-            EXPECT_EQ(written.error, "Cannot save " + path + ": " + c.error);
+            EXPECT_EQ(written.error, "Cannot save " + ShownPath(path) + ": " + c.error);
             EXPECT_EQ(read, Rows{"/old"}) << c.error;
         }
     }
@@ -277,7 +279,7 @@ TEST_F(RowFileTest, AWriteGoesThroughLinksAndRefusesWhatItMustNotReplace) {
             EXPECT_TRUE(result.ok) << c.what << ": " << result.error;
             EXPECT_EQ(Content(PathOf(c.written)), "/new\n") << c.what;
         } else {
-            EXPECT_EQ(result.error, "Cannot save " + PathOf(c.name) + ": " + c.error) << c.what;
+            EXPECT_EQ(result.error, "Cannot save " + ShownPath(PathOf(c.name)) + ": " + c.error) << c.what;
         }
         EXPECT_TRUE(c.kept()) << c.what;
         if (c.written.find('/') != std::string::npos || !c.error.empty()) {
