@@ -19,6 +19,9 @@ namespace folder_list {
 namespace {
 
 constexpr std::size_t kRandomLength = 6;
+// As many names as a folder full of other files may take.
+constexpr int kAttempts = 100;
+constexpr const char* kOwnDescriptors = "/proc/self/fd";
 // The kernel's own limit on links followed in one path.
 constexpr int kMaxLinks = 40;
 
@@ -69,7 +72,11 @@ bool IsTemporaryName(std::string_view name) {
 class Temporary {
 public:
     explicit Temporary(int folder) : m_folder(folder) {
-        m_fd = FileDescriptor(openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+        // An unnamed file is given its name through /proc, without which it
+        // could never have one.
+        if (access(kOwnDescriptors, X_OK) == 0) {
+            m_fd = FileDescriptor(openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+        }
         if (!m_fd.IsOpen()) CreateNamed();
         // A file system without locks still saves; only its cleaning is left out.
         if (m_fd.IsOpen()) flock(m_fd.Get(), LOCK_EX);
@@ -86,11 +93,10 @@ public:
     // it cannot have one.
     bool GiveName() {
         if (!m_name.empty()) return true;
-        const std::string self = "/proc/self/fd/" + std::to_string(m_fd.Get());
-        for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string self = std::string(kOwnDescriptors) + "/" + std::to_string(m_fd.Get());
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
             std::string name = TemporaryName();
-            if (linkat(AT_FDCWD, self.c_str(), m_folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
-                linkat(m_fd.Get(), "", m_folder, name.c_str(), AT_EMPTY_PATH) == 0) {
+            if (linkat(AT_FDCWD, self.c_str(), m_folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
                 m_name = std::move(name);
                 return true;
             }
@@ -103,7 +109,7 @@ public:
 
 private:
     void CreateNamed() {
-        for (int attempt = 0; attempt < 100; ++attempt) {
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
             std::string name = TemporaryName();
             m_fd = FileDescriptor(
                 openat(m_folder, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600));
