@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <random>
 
@@ -52,6 +53,7 @@ std::string FollowLinks(std::string path) {
     return {};
 }
 
+// Our prefix and a random part, as long whatever the file is called.
 std::string TemporaryName() {
     static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device random;
@@ -67,7 +69,7 @@ bool IsTemporaryName(std::string_view name) {
 }
 
 // A new file in a folder, locked while it is open so that no other save
-// takes it for a stale one. It has no name until Name() gives it one, where
+// takes it for a stale one. It has no name until GiveName() gives it one, where
 // the file system allows; it is removed when it goes, unless Release()d.
 class Temporary {
 public:
