@@ -18,8 +18,10 @@ constexpr DialogItemTemplate kFolderListControls[] = {
 
 constexpr DialogItemTemplate kReplaceQuestionControls[] = {
     {0, 0, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 7, 7, 206, 34, IDC_QUESTION, WC_STATIC, ""},
-    {0, 0, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 120, 46, 44, 14, IDOK, WC_BUTTON, "&Replace"},
+    // The answer that loses nothing comes first, so it has the keyboard and
+    // the default look: Enter keeps the file.
     {0, 0, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 169, 46, 44, 14, IDCANCEL, WC_BUTTON, "Cancel"},
+    {0, 0, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 120, 46, 44, 14, IDOK, WC_BUTTON, "&Replace"},
 };
 
 // The example's dialogs share their look: a modal frame in the template's

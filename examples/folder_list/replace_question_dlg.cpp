@@ -7,9 +7,7 @@ CReplaceQuestionDlg::CReplaceQuestionDlg(CString strQuestion, CWnd* pParent)
     : CDialog(IDD_REPLACE_QUESTION, pParent), m_strQuestion(std::move(strQuestion)) {}
 
 BOOL CReplaceQuestionDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    const BOOL focusFirst = CDialog::OnInitDialog();
     SetDlgItemTextA(GetSafeHwnd(), IDC_QUESTION, m_strQuestion);
-    // The answer that loses nothing has the keyboard: Enter keeps the file.
-    GetDlgItem(IDCANCEL)->SetFocus();
-    return FALSE;  // The focus is set.
+    return focusFirst;  // Cancel, first in the template.
 }

@@ -319,6 +319,10 @@ TEST_F(FolderListTest, ASaveThatWouldDropRowsOfTheFileAsksFirst) {
             ASSERT_TRUE(Question()) << c.what << ": no question";
             EXPECT_EQ(ItemText(Question(), IDC_QUESTION), c.question) << c.what;
             EXPECT_EQ(GetFocus(), GetDlgItem(Question(), IDCANCEL)) << c.what;
+            const auto look = [](int id) { return GetWindowLongA(GetDlgItem(Question(), id), GWL_STYLE) & 0x0F; };
+            EXPECT_EQ(look(IDCANCEL), BS_DEFPUSHBUTTON) << c.what << ": Cancel wears the default look";
+            EXPECT_EQ(look(IDOK), BS_PUSHBUTTON) << c.what;
+            EXPECT_FALSE(SendMessageA(GetDlgItem(Question(), IDOK), BM_GETSTATE, 0, 0) & BST_FOCUS) << c.what;
             if (c.answer == Answer::kEnter) {
                 m_host.Key(VK_RETURN);
             } else {
