@@ -1,17 +1,28 @@
 // CFolderList: the hooks that keep the placeholder and refuse folders that
-// do not exist.
+// do not exist or that the file could not keep.
 #include "folder_list.h"
 
 #include <filesystem>
 #include <system_error>
 
 #include "inplace/in_place_edit.h"
+#include "row_format.h"
 
 namespace {
 
 bool IsFolder(const CString& path) {
     std::error_code error;
     return std::filesystem::is_directory(std::filesystem::path(path.Str()), error);
+}
+
+// Why the list refuses `text` as a folder; empty when it takes it. A text
+// the file could not give back as it is (a pasted line break) is not
+// quoted: it would not show as it is either.
+CString Refusal(const CString& text) {
+    const std::string problem = folder_list::RowProblem(text.Str());
+    if (!problem.empty()) return CString("The text ") + problem.c_str() + ", which the file cannot keep";
+    if (!IsFolder(text)) return CString("\"") + text + "\" is not a folder";
+    return {};
 }
 
 }  // namespace
@@ -40,6 +51,10 @@ std::vector<std::string> CFolderList::Folders() const {
     return folders;
 }
 
+void CFolderList::FinishEditing() {
+    if (m_nEditItem != -1) EndEditing(OnEndEditing(m_nEditItem, FALSE) ? FALSE : TRUE);
+}
+
 bool CFolderList::IsPlaceholder(int nItem) const {
     return nItem >= 0 && nItem < GetCount() && GetItemData(nItem) == SL_LASTITEM_DATA;
 }
@@ -65,10 +80,9 @@ BOOL CFolderList::OnEndEditing(int nItem, BOOL bEscape) {
     const bool newRow = old.IsEmpty();
     BOOL keep = TRUE;
     if (!bEscape && !text.IsEmpty()) {
-        keep = IsFolder(text);
-        m_reportStatus(keep ? CString()
-                            : CString("\"") + text + "\" is not a folder" +
-                                  (newRow ? ": no row added." : ": the row keeps its text."));
+        const CString refusal = Refusal(text);
+        keep = refusal.IsEmpty();
+        m_reportStatus(keep ? CString() : refusal + (newRow ? ": no row added." : ": the row keeps its text."));
     }
     // A new row has nothing to go back to: with its edit emptied, the end of
     // the edit removes the row.

@@ -19,6 +19,9 @@ public:
     void SetFolders(const std::vector<std::string>& folders);
     // Every row but the placeholder, in order.
     std::vector<std::string> Folders() const;
+    // Ends an edit under way as Enter ends it: the hook keeps the text or
+    // refuses it. Nothing happens when no edit is under way.
+    void FinishEditing();
 
 protected:
     BOOL OnBeginEditing(int nItem) override;

@@ -1,10 +1,14 @@
 // The folder list dialog: the list's own window, opening and saving its rows.
 #include "folder_list_dlg.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "folder_list_resource.h"
+#include "replace_question_dlg.h"
 #include "row_file.h"
+#include "shown_path.h"
 
 namespace {
 
@@ -12,6 +16,11 @@ namespace {
 constexpr RECT kListUnits = {7, 7, 252, 143};
 
 std::string Folders(std::size_t count) { return std::to_string(count) + (count == 1 ? " folder" : " folders"); }
+
+bool IsRegularFile(const std::string& name) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(name, error);
+}
 
 }  // namespace
 
@@ -48,8 +57,12 @@ void CFolderListDlg::OnOpen() {
     }
     std::vector<std::string> folders;
     const folder_list::RowFileResult result = folder_list::ReadRowFile(name.Str(), folders);
-    if (result.ok) m_wndList.SetFolders(folders);
-    ShowStatus(result.ok ? "Read " + Folders(folders.size()) + " from " + name.Str() + "." : result.error);
+    if (result.ok) {
+        m_wndList.SetFolders(folders);
+        RememberFile(name.Str(), folders);
+    }
+    ShowStatus(result.ok ? "Read " + Folders(folders.size()) + " from " + folder_list::ShownPath(name.Str()) + "."
+                         : result.error);
 }
 
 void CFolderListDlg::OnSave() {
@@ -58,9 +71,40 @@ void CFolderListDlg::OnSave() {
         ShowStatus("Name the file to save to.");
         return;
     }
+    // An edit under way ends first, as a click on Save ends it: Alt+S saves
+    // what the hook keeps, never the edit's empty new row.
+    m_wndList.FinishEditing();
     const std::vector<std::string> folders = m_wndList.Folders();
+    if (!MayReplace(name.Str(), folders)) {
+        ShowStatus("Not saved: " + folder_list::ShownPath(name.Str()) + " is left as it was.");
+        return;
+    }
     const folder_list::RowFileResult result = folder_list::WriteRowFile(name.Str(), folders);
-    ShowStatus(result.ok ? "Saved " + Folders(folders.size()) + " to " + name.Str() + "." : result.error);
+    if (result.ok) RememberFile(name.Str(), folders);
+    ShowStatus(result.ok ? "Saved " + Folders(folders.size()) + " to " + folder_list::ShownPath(name.Str()) + "."
+                         : result.error);
+}
+
+bool CFolderListDlg::MayReplace(const std::string& name, const std::vector<std::string>& folders) {
+    std::vector<std::string> held;
+    std::string question;
+    if (folder_list::ReadRowFile(name, held).ok) {
+        const bool seen = name == m_strKnownFile && held == m_knownRows;
+        if (held.size() <= folders.size() || seen) return true;
+        question = folder_list::ShownPath(name) + " holds " + Folders(held.size()) + ". Replace them with the list's " +
+                   Folders(folders.size()) + "?";
+    } else if (IsRegularFile(name)) {
+        question = folder_list::ShownPath(name) + " cannot be read as a folder list. Replace it with the list's " +
+                   Folders(folders.size()) + "?";
+    } else {
+        return true;  // Nothing there to lose, or a save that will say why it cannot.
+    }
+    return CReplaceQuestionDlg(question.c_str(), this).DoModal() == IDOK;
+}
+
+void CFolderListDlg::RememberFile(const std::string& name, const std::vector<std::string>& folders) {
+    m_strKnownFile = name;
+    m_knownRows = folders;
 }
 
 const framework::MessageEntry CFolderListDlg::kMessageEntries[] = {

@@ -1,4 +1,5 @@
-// The folder list's file: one row a line, UTF-8, "\n" after each line.
+// The folder list's file (its format in row_format.h): read only from a
+// regular file and within the format's limits, written whole or not at all.
 #pragma once
 
 #include <string>
@@ -8,16 +9,20 @@ namespace folder_list {
 
 struct RowFileResult {
     bool ok = false;
-    std::string error;  // Why it failed, for the status line; empty on success.
+    // Why it failed, for the status line, naming the user's file (its end
+    // when the path is long); empty on success.
+    std::string error;
 };
 
-// Reads the rows of `path` into `rows`: each line without its line end ("\n"
-// or "\r\n"), empty lines left out. On failure `rows` is left as it was.
+// Reads the rows of `path` into `rows`. Only a regular file is read (a
+// folder, a named pipe or a device is refused without being read from), and
+// only one within kMaxFileBytes whose lines the format takes. On failure
+// `rows` is left as it was.
 RowFileResult ReadRowFile(const std::string& path, std::vector<std::string>& rows);
 
-// Writes `rows` to `path` as a whole or not at all: into a new file beside it,
-// flushed to disk, then renamed over the old one. On failure the old file is
-// untouched and no new file stays behind.
+// Writes `rows` to `path` whole or not at all (file_replacement.h), or
+// refuses them when the file could not give them back as they are. On
+// failure the old file is untouched and no new file stays behind.
 RowFileResult WriteRowFile(const std::string& path, const std::vector<std::string>& rows);
 
 }  // namespace folder_list

@@ -4,11 +4,10 @@
 // the toolbar's construction, never follows a planted name, and fails
 // without leaving anything behind.
 #include <dirent.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -17,8 +16,10 @@
 
 #include "res/button_strip.h"
 #include "tests/application/toolbar_fixture.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
+#include "toolbar/temporary_file.h"
 
 namespace {
 
@@ -144,15 +145,24 @@ TEST_F(ToolbarStripTest, ThePlatformsLoaderReadsThePictureWithTheThreeDColoursMa
     EXPECT_EQ(wrong, 0);
 }
 
-TEST_F(ToolbarStripTest, NoTemporaryFileOutlivesTheConstructorAndPlantedNamesAreLeftAlone) {
+TEST_F(ToolbarStripTest, NoTemporaryFileOutlivesTheConstructor) {
     TemporaryFolder folder;
-    // What another user might plant: links and files under names like ours.
+    for (int i = 0; i < 10; ++i) {
+        ToolbarProbe toolbar;
+        EXPECT_EQ(SizeOf(toolbar.Strip()).cx, 88);
+    }
+    EXPECT_TRUE(folder.Entries().empty());
+}
+
+// What another user might plant under the very names the file is given
+// next: links and files. Each is passed over, and none is opened.
+TEST(TemporaryFile, NamesThatArePlantedAreLeftAloneAndTheNextFreeOneIsTaken) {
+    TemporaryFolder folder;
     const std::string target = folder.Path() + "/target";
     std::ofstream(target) << "keep";
     std::vector<std::string> planted = {"target"};
     for (int i = 0; i < 20; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "slatline-%06d", i);
+        const std::string name = "slatline-" + std::to_string(i);
         planted.push_back(name);
         if (i % 2 == 0) {
             symlink(target.c_str(), (folder.Path() + "/" + name).c_str());
@@ -160,9 +170,14 @@ TEST_F(ToolbarStripTest, NoTemporaryFileOutlivesTheConstructorAndPlantedNamesAre
             std::ofstream(folder.Path() + "/" + name) << "planted";
         }
     }
-    for (int i = 0; i < 10; ++i) {
-        ToolbarProbe toolbar;
-        EXPECT_EQ(SizeOf(toolbar.Strip()).cx, 88);
+    int next = 0;
+    const auto names = [&] { return std::to_string(next++); };
+    {
+        const auto file = CTemporaryFile::Write(folder.Path() + "/", button_strip::kFile, names);
+        ASSERT_TRUE(file);
+        EXPECT_EQ(file->Path(), folder.Path() + "/slatline-20");
+        std::ifstream written(file->Path(), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}).size(), button_strip::kFile.size());
     }
     std::vector<std::string> entries = folder.Entries();
     std::sort(entries.begin(), entries.end());
@@ -172,6 +187,11 @@ TEST_F(ToolbarStripTest, NoTemporaryFileOutlivesTheConstructorAndPlantedNamesAre
     std::string text;
     kept >> text;
     EXPECT_EQ(text, "keep");
+    for (int i = 1; i < 20; i += 2) {
+        std::ifstream plantedFile(folder.Path() + "/slatline-" + std::to_string(i));
+        plantedFile >> text;
+        EXPECT_EQ(text, "planted") << i;
+    }
 }
 
 TEST_F(ToolbarStripTest, AFolderThatCannotHoldTheFileGivesABarWithoutAStrip) {
@@ -180,24 +200,17 @@ TEST_F(ToolbarStripTest, AFolderThatCannotHoldTheFileGivesABarWithoutAStrip) {
     EXPECT_FALSE(toolbar.Strip().GetSafeHandle());
 }
 
-// A full disk: the write stops short; the part written goes too.
+// A full disk: the write stops short, the file is refused and the part
+// written goes too; the bar is built without a strip.
 TEST_F(ToolbarStripTest, AWriteThatStopsShortLeavesNothingBehind) {
     TemporaryFolder folder;
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    struct sigaction old {};
-    sigaction(SIGXFSZ, &ignore, &old);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 100;
-    setrlimit(RLIMIT_FSIZE, &small);
     {
+        const testing_support::FileSizeLimit diskFull(100);
+        EXPECT_FALSE(CTemporaryFile::Write(folder.Path() + "/", button_strip::kFile)) << "a file of 100 bytes";
+        EXPECT_TRUE(folder.Entries().empty());
         ToolbarProbe toolbar;
         EXPECT_FALSE(toolbar.Strip().GetSafeHandle());
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    sigaction(SIGXFSZ, &old, nullptr);
     EXPECT_TRUE(folder.Entries().empty());
 
     // Without the strip the bar still works and paints its face there.

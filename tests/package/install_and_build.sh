@@ -14,7 +14,14 @@ trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 cp -r "$source/examples" "$work/examples"
-window_sources=("$work"/examples/folder_list/{folder_list,folder_list_dlg,folder_list_template,row_file}.cpp)
+# Every source of the example but the two that hold a main.
+window_sources=()
+for window_source in "$work"/examples/folder_list/*.cpp; do
+    case $(basename "$window_source") in
+        headless_run.cpp | folder_list_app.cpp) ;;
+        *) window_sources+=("$window_source") ;;
+    esac
+done
 
 fail() { echo "install_and_build: $*" >&2; exit 1; }
 
