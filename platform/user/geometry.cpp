@@ -13,10 +13,6 @@ namespace {
 
 // Points near the int limits (a drag notification may carry any) move to
 // the limit instead of wrapping around.
-int SaturatingAdd(int value, std::int64_t offset) {
-    return static_cast<int>(std::clamp<std::int64_t>(value + offset, INT_MIN, INT_MAX));
-}
-
 void Offset(POINT& point, std::int64_t dx, std::int64_t dy) {
     point.x = SaturatingAdd(point.x, dx);
     point.y = SaturatingAdd(point.y, dy);

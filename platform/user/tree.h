@@ -28,6 +28,13 @@ RECT ClientArea(const Window& window);
 // The whole window in window coordinates: (0, 0, width, height).
 RECT WindowArea(const Window& window);
 
+// A window's rectangle at (x, y) in its parent's client area (or on the
+// screen) with the size asked for, each side at most kMaxWindowExtent: the
+// drawing of a window, in its own coordinates, never nears the int limits.
+// Its far edges saturate there.
+inline constexpr int kMaxWindowExtent = 1 << 24;
+RECT WindowRectAt(int x, int y, int cx, int cy);
+
 // The window and all its descendants, parents before children, in Z order.
 std::vector<HWND> SubtreeOf(const Window& window);
 
