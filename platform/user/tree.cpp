@@ -34,6 +34,13 @@ bool IsShown(const Window& window) {
     return true;
 }
 
+bool IsBeingDestroyed(const Window& window) {
+    for (const Window* current = &window; current; current = current->IsChild() ? ParentOf(*current) : nullptr) {
+        if (current->lifecycle != Lifecycle::Alive) return true;
+    }
+    return false;
+}
+
 bool IsRedrawOn(const Window& window) {
     for (const Window* current = &window; current; current = current->IsChild() ? ParentOf(*current) : nullptr) {
         if (!current->redraw) return false;

@@ -15,6 +15,8 @@ Window* TopLevelOf(Window& window);
 bool IsSelfOrDescendant(HWND ancestor, HWND hwnd);
 // WS_VISIBLE on the window and on every ancestor.
 bool IsShown(const Window& window);
+// The window or an ancestor is being destroyed.
+bool IsBeingDestroyed(const Window& window);
 // Drawing allowed: WM_SETREDRAW has not switched it off for the window or an ancestor.
 bool IsRedrawOn(const Window& window);
 

@@ -20,14 +20,15 @@ struct Placement {
 };
 
 // A child needs a live parent; any other window is owned by the top-level
-// window of the one it names.
+// window of the one it names. A window being destroyed takes no new one:
+// it would outlive its parent or owner.
 std::optional<Placement> Place(DWORD style, HWND parentOrOwner) {
     if (!parentOrOwner) {
         if (style & WS_CHILD) return std::nullopt;
         return Placement{};
     }
     Window* given = LookUp(parentOrOwner);
-    if (!given) return std::nullopt;
+    if (!given || IsBeingDestroyed(*given)) return std::nullopt;
     if (style & WS_CHILD) return Placement{parentOrOwner, nullptr};
     return Placement{nullptr, TopLevelOf(*given)->handle};
 }
