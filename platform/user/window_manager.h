@@ -248,6 +248,7 @@ public:
     std::optional<LeaveTracking> m_leaveTracking;
     HandleTable<HMENU, Menu> m_menus;
     HWND m_menuWindow;  // The menu shown by TrackPopupMenu; one at a time.
+    HMENU m_menuShown;  // The menu it shows: destroying it closes the window.
 
 private:
     host::Host& m_host;
