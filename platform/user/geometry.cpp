@@ -80,10 +80,10 @@ BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL, DWORD exStyle) {
     sample.exStyle = exStyle;
     const RECT area = {0, 0, 1000, 1000};
     const RECT client = LayoutFrame(sample, area).client;
-    rect->left -= client.left;
-    rect->top -= client.top;
-    rect->right += area.right - client.right;
-    rect->bottom += area.bottom - client.bottom;
+    rect->left = SaturatingAdd(rect->left, -client.left);
+    rect->top = SaturatingAdd(rect->top, -client.top);
+    rect->right = SaturatingAdd(rect->right, area.right - client.right);
+    rect->bottom = SaturatingAdd(rect->bottom, area.bottom - client.bottom);
     return TRUE;
 }
 

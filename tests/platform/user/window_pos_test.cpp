@@ -129,6 +129,9 @@ TEST_F(WindowPosTest, CoordinateConversionsSaturateAtTheIntLimits) {
     EXPECT_EQ(points[0].x, INT_MAX);
     EXPECT_EQ(points[0].y, INT_MIN + ScreenPoint(child, {0, 0}).y);
     EXPECT_EQ(points[1].x, ScreenPoint(child, {0, 0}).x) << "ordinary points move as before";
+    RECT frame{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    AdjustWindowRectEx(&frame, WS_CAPTION, FALSE, WS_EX_CLIENTEDGE);
+    EXPECT_EQ(frame, (RECT{INT_MIN, INT_MIN, INT_MAX, INT_MAX}));
 }
 
 }  // namespace
