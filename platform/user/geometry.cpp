@@ -1,7 +1,5 @@
 // Window geometry queries: window and client rectangles, conversions between
 // client and screen coordinates, and the frame a style set adds.
-#include <algorithm>
-#include <climits>
 #include <cstdint>
 
 #include "platform/user/nonclient.h"
