@@ -2,6 +2,7 @@
 #include "platform/base/geometry.h"
 
 #include <algorithm>
+#include <climits>
 
 BOOL SetRect(RECT* rect, int left, int top, int right, int bottom) {
     if (!rect) return FALSE;
@@ -27,14 +28,28 @@ BOOL PtInRect(const RECT* rect, POINT point) {
 
 BOOL InflateRect(RECT* rect, int dx, int dy) {
     if (!rect) return FALSE;
-    rect->left -= dx, rect->right += dx, rect->top -= dy, rect->bottom += dy;
+    rect->left = SaturatingAdd(rect->left, -static_cast<long long>(dx));
+    rect->right = SaturatingAdd(rect->right, dx);
+    rect->top = SaturatingAdd(rect->top, -static_cast<long long>(dy));
+    rect->bottom = SaturatingAdd(rect->bottom, dy);
     return TRUE;
 }
 
 BOOL OffsetRect(RECT* rect, int dx, int dy) {
     if (!rect) return FALSE;
-    rect->left += dx, rect->right += dx, rect->top += dy, rect->bottom += dy;
+    rect->left = SaturatingAdd(rect->left, dx);
+    rect->right = SaturatingAdd(rect->right, dx);
+    rect->top = SaturatingAdd(rect->top, dy);
+    rect->bottom = SaturatingAdd(rect->bottom, dy);
     return TRUE;
+}
+
+int SaturatedInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
+
+int SaturatingAdd(int value, long long offset) { return SaturatedInt(value + offset); }
+
+RECT RectAtSize(int x, int y, int cx, int cy) {
+    return {x, y, SaturatingAdd(x, std::max(0, cx)), SaturatingAdd(y, std::max(0, cy))};
 }
 
 BOOL IntersectRect(RECT* destination, const RECT* a, const RECT* b) {

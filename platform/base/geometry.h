@@ -36,11 +36,22 @@ BOOL IsRectEmpty(const RECT* rect);
 BOOL EqualRect(const RECT* a, const RECT* b);
 // left <= x < right and top <= y < bottom.
 BOOL PtInRect(const RECT* rect, POINT point);
+// Both saturate at the int limits.
 BOOL InflateRect(RECT* rect, int dx, int dy);
 BOOL OffsetRect(RECT* rect, int dx, int dy);
 // Both answer FALSE and leave an empty rectangle when the result has no area.
 BOOL IntersectRect(RECT* destination, const RECT* a, const RECT* b);
 BOOL UnionRect(RECT* destination, const RECT* a, const RECT* b);
+
+// Window and point arithmetic saturates at the int limits instead of
+// wrapping (or overflowing, which is undefined): a window may be placed
+// anywhere in the int range.
+int SaturatedInt(long long value);
+// value + offset, saturated.
+int SaturatingAdd(int value, long long offset);
+// The rectangle at (x, y) of width cx and height cy (a negative one is 0),
+// its far edges saturated, so that its width and height fit an int.
+RECT RectAtSize(int x, int y, int cx, int cy);
 
 class CPoint : public POINT {
 public:

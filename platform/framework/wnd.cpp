@@ -15,10 +15,28 @@ SLATLINE_IMPLEMENT_RUNTIME_CLASS(CWnd, CCmdTarget)
 
 CWnd::CWnd() = default;
 
-CWnd::~CWnd() {
+CWnd::~CWnd() { LetGoOfWindow(); }
+
+void CWnd::LetGoOfWindow() {
     if (m_ownership == Ownership::Temporary || !m_hWnd) return;
-    DestroyWindow();
+    CWnd::DestroyWindow();
     if (m_hWnd) ReleaseHandle();  // The window refused to go: no message may reach this object again.
+}
+
+void CWnd::operator delete(CWnd* wnd, std::destroying_delete_t) {
+    if (wnd->m_nDispatches == 0) return Free(wnd);
+    if (wnd->m_bDeletePending) return;  // Its PostNcDestroy deleted it again, while it went.
+    wnd->m_bDeletePending = true;
+    wnd->LetGoOfWindow();
+}
+
+void CWnd::Free(CWnd* wnd) {
+    wnd->~CWnd();
+    ::operator delete(wnd);
+}
+
+CWnd::DispatchScope::~DispatchScope() {
+    if (--m_wnd.m_nDispatches == 0 && m_wnd.m_bDeletePending) Free(&m_wnd);
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd) {

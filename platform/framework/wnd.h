@@ -10,6 +10,8 @@
 // wnd_calls.cpp (the wrappers of window calls).
 #pragma once
 
+#include <new>
+
 #include "platform/base/cstring.h"
 #include "platform/base/geometry.h"
 #include "platform/framework/cmd_target.h"
@@ -25,6 +27,12 @@ public:
     // Destroys the window the object still holds (a created or subclassed
     // one); a temporary wrapper leaves its window alone.
     ~CWnd() override;
+    // Deleting an object from inside one of its own dispatches (its parent
+    // reacting to a notification, say) destroys its window at once, but the
+    // object lives on until the outermost dispatch to it returns: the code
+    // that sent the notification goes on with a live object whose window is
+    // gone, so no handler needs a guard of its own.
+    void operator delete(CWnd* wnd, std::destroying_delete_t);
 
     HWND m_hWnd;
 
@@ -234,6 +242,23 @@ private:
         Temporary,  // A wrapper the platform instance keeps for a window without an object.
     };
 
+    // One dispatch to the object: a message through its link, a notification
+    // reflected to it, a message offered to its pre-translation. The last one
+    // to end frees an object deleted meanwhile.
+    class DispatchScope {
+    public:
+        explicit DispatchScope(CWnd& wnd) : m_wnd(wnd) { ++m_wnd.m_nDispatches; }
+        ~DispatchScope();
+        DispatchScope(const DispatchScope&) = delete;
+        DispatchScope& operator=(const DispatchScope&) = delete;
+
+    private:
+        CWnd& m_wnd;
+    };
+    static void Free(CWnd* wnd);
+    // Destroys the window the object holds, or lets go of one that refuses to go.
+    void LetGoOfWindow();
+
     void AttachHandle(HWND hWnd, Ownership ownership);
     void ReleaseHandle();
     // The framework's link in a window's procedure chain; refData is the object.
@@ -248,6 +273,8 @@ private:
     Ownership m_ownership = Ownership::None;
     bool m_bPreSubclassPending = false;  // A window being created: PreSubclassWindow runs before WM_CREATE.
     bool m_bInDataExchange = false;      // Control notifications are not dispatched during UpdateData.
+    int m_nDispatches = 0;               // Dispatches to the object running now.
+    bool m_bDeletePending = false;       // Deleted inside a dispatch: freed when the last one ends.
 
     SLATLINE_DECLARE_RUNTIME_CLASS(CWnd)
 };

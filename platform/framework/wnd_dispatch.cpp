@@ -9,7 +9,9 @@
 #include "platform/framework/wnd.h"
 
 LRESULT CWnd::LinkProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR refData) {
-    return reinterpret_cast<CWnd*>(refData)->ReceiveLinked(hWnd, message, wParam, lParam);
+    CWnd* wnd = reinterpret_cast<CWnd*>(refData);
+    const DispatchScope dispatch(*wnd);
+    return wnd->ReceiveLinked(hWnd, message, wParam, lParam);
 }
 
 LRESULT CWnd::ReceiveLinked(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -97,8 +99,10 @@ BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 BOOL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg) {
     if (!pMsg) return FALSE;
     for (HWND hWnd = pMsg->hwnd; hWnd;) {
-        CWnd* wnd = FromHandlePermanent(hWnd);
-        if (wnd && wnd->PreTranslateMessage(pMsg)) return TRUE;
+        if (CWnd* wnd = FromHandlePermanent(hWnd)) {
+            const DispatchScope dispatch(*wnd);
+            if (wnd->PreTranslateMessage(pMsg)) return TRUE;
+        }
         // A window the handler destroyed has no style and ends the walk too.
         if (hWnd == hWndStop || !(static_cast<DWORD>(GetWindowLongA(hWnd, GWL_STYLE)) & WS_CHILD)) break;
         hWnd = ::GetParent(hWnd);

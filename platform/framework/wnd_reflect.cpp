@@ -32,6 +32,7 @@ BOOL CWnd::ReflectToChild(HWND child, UINT message, WPARAM wParam, LPARAM lParam
     CWnd* object = FromHandlePermanent(child);
     if (!object || object == this) return FALSE;
     LRESULT result = 0;
+    const DispatchScope dispatch(*object);
     if (!object->OnChildNotify(message, wParam, lParam, &result)) return FALSE;
     if (pResult) *pResult = result;
     return TRUE;

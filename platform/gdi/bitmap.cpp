@@ -9,13 +9,7 @@ namespace gdi {
 
 namespace {
 
-inline constexpr int kMaxSide = 16384;
-inline constexpr long long kMaxPixels = 1LL << 26;
-
-bool SizeAllowed(int width, int height) {
-    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
-           static_cast<long long>(width) * height <= kMaxPixels;
-}
+bool SizeAllowed(int width, int height) { return width > 0 && height > 0 && Surface::FitsLimit(width, height); }
 
 // Monochrome rows are padded to 16 bits, most significant bit first.
 void UnpackMonochrome(Surface& surface, const BYTE* bits) {
@@ -44,7 +38,8 @@ Surface* SurfaceOfBitmap(HBITMAP bitmap) {
 
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
     if (planes != 1 || (bitsPerPixel != 1 && bitsPerPixel != 32) || !gdi::SizeAllowed(width, height)) return nullptr;
-    auto surface = std::make_unique<gdi::Surface>(width, height);
+    auto surface = gdi::Surface::Make(width, height);
+    if (!surface) return nullptr;
     const bool monochrome = bitsPerPixel == 1;
     if (bits && monochrome) gdi::UnpackMonochrome(*surface, static_cast<const BYTE*>(bits));
     if (bits && !monochrome) {
@@ -60,7 +55,8 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
     const gdi::DeviceContext* context = gdi::ResolveDc(dc);
     const bool monochrome = context && context->kind == gdi::DeviceContext::Kind::Memory && context->monochrome;
     if (!gdi::SizeAllowed(width, height)) return nullptr;
-    return gdi::AddBitmap(std::make_unique<gdi::Surface>(width, height), monochrome);
+    auto surface = gdi::Surface::Make(width, height);
+    return surface ? gdi::AddBitmap(std::move(surface), monochrome) : nullptr;
 }
 
 // Answers the bitmap's size in pixels.

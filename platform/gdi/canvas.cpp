@@ -74,15 +74,17 @@ std::optional<Canvas> Canvas::For(HDC handle) {
     return Canvas(*dc);
 }
 
+// Coordinates near the int limits saturate instead of overflowing.
 POINT Canvas::ToTarget(POINT logical) const {
     const POINT viewport = m_dc->attributes.viewportOrigin;
-    return {logical.x + viewport.x + m_dc->origin.x, logical.y + viewport.y + m_dc->origin.y};
+    return {SaturatedInt(static_cast<long long>(logical.x) + viewport.x + m_dc->origin.x),
+            SaturatedInt(static_cast<long long>(logical.y) + viewport.y + m_dc->origin.y)};
 }
 
 RECT Canvas::ToTarget(const RECT& logical) const {
     const POINT topLeft = ToTarget(POINT{logical.left, logical.top});
-    return {topLeft.x, topLeft.y, topLeft.x + (logical.right - logical.left),
-            topLeft.y + (logical.bottom - logical.top)};
+    const POINT bottomRight = ToTarget(POINT{logical.right, logical.bottom});
+    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
 }
 
 Region Canvas::Clipped(const RECT& logical) const {
@@ -92,7 +94,9 @@ Region Canvas::Clipped(const RECT& logical) const {
 
 Region Canvas::ClippedFrame(const RECT& logical) const {
     Region area(ToTarget(logical));
-    area.Subtract(ToTarget(RECT{logical.left + 1, logical.top + 1, logical.right - 1, logical.bottom - 1}));
+    RECT inside = logical;
+    InflateRect(&inside, -1, -1);
+    area.Subtract(ToTarget(inside));
     return area.Intersect(m_clip);
 }
 

@@ -8,7 +8,6 @@
 namespace {
 
 inline constexpr std::streamoff kMaxFileBytes = 256LL << 20;
-inline constexpr int kMaxSide = 16384;
 
 std::optional<std::vector<std::uint8_t>> ReadFile(const char* path) {
     std::ifstream file(path, std::ios::binary | std::ios::ate);
@@ -25,7 +24,8 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const char* path) {
 std::unique_ptr<gdi::Surface> SurfaceOf(const gdi::DecodedImage& image, int width, int height) {
     width = width > 0 ? width : image.width;
     height = height > 0 ? height : image.height;
-    auto surface = std::make_unique<gdi::Surface>(width, height);
+    auto surface = gdi::Surface::Make(width, height);
+    if (!surface) return nullptr;
     for (int y = 0; y < height; ++y) {
         const int sy = static_cast<int>(static_cast<long long>(y) * image.height / height);
         for (int x = 0; x < width; ++x) {
@@ -42,12 +42,13 @@ std::unique_ptr<gdi::Surface> SurfaceOf(const gdi::DecodedImage& image, int widt
 // FIXME: only bitmaps from files load; icons and resource names answer null.
 HGDIOBJ LoadImageA(HINSTANCE, LPCSTR name, UINT type, int width, int height, UINT flags) {
     if (!name || type != IMAGE_BITMAP || !(flags & LR_LOADFROMFILE)) return nullptr;
-    if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) return nullptr;
+    if (width < 0 || height < 0 || !gdi::Surface::FitsLimit(width, height)) return nullptr;
     const auto bytes = ReadFile(name);
     if (!bytes) return nullptr;
     std::optional<gdi::ColourTableMap> map;
     if (flags & LR_LOADMAP3DCOLORS) map = gdi::ColourTableMap{GetSysColor(COLOR_3DSHADOW), GetSysColor(COLOR_3DFACE)};
     const auto image = gdi::DecodeBmp(*bytes, map);
     if (!image) return nullptr;
-    return gdi::AddBitmap(SurfaceOf(*image, width, height), false);
+    auto surface = SurfaceOf(*image, width, height);
+    return surface ? gdi::AddBitmap(std::move(surface), false) : nullptr;
 }

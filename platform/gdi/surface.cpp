@@ -5,7 +5,7 @@
 #include <pixman.h>
 
 #include <algorithm>
-#include <cassert>
+#include <new>
 
 namespace gdi {
 
@@ -15,38 +15,59 @@ int NonNegative(int value) { return std::max(value, 0); }
 
 }  // namespace
 
+bool Surface::FitsLimit(int width, int height) {
+    return width >= 0 && height >= 0 && width <= kMaxSide && height <= kMaxSide &&
+           static_cast<long long>(width) * height <= kMaxPixels;
+}
+
+std::unique_ptr<Surface> Surface::Make(int width, int height) {
+    if (!FitsLimit(width, height)) return nullptr;
+    try {
+        return std::make_unique<Surface>(width, height);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
 Surface::Surface(int width, int height)
     : m_width(NonNegative(width)),
       m_height(NonNegative(height)),
-      m_pixels(static_cast<std::size_t>(m_width) * m_height + 1, 0) {
-    MakeImage();
+      m_pixels(static_cast<std::size_t>(m_width) * m_height + 1, 0),
+      m_image(ImageOver(m_pixels, m_width, m_height)) {}
+
+Surface::~Surface() { pixman_image_unref(m_image); }
+
+pixman_image_t* Surface::ImageOver(std::vector<std::uint32_t>& pixels, int width, int height) {
+    pixman_image_t* image = pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height, pixels.data(),
+                                                     width * static_cast<int>(sizeof(std::uint32_t)));
+    if (!image) throw std::bad_alloc();
+    return image;
 }
 
-Surface::~Surface() {
-    if (m_image) pixman_image_unref(m_image);
-}
-
-void Surface::MakeImage() {
-    if (m_image) pixman_image_unref(m_image);
-    m_image = pixman_image_create_bits(PIXMAN_x8r8g8b8, m_width, m_height, m_pixels.data(),
-                                       m_width * static_cast<int>(sizeof(std::uint32_t)));
-    assert(m_image);
-}
-
-void Surface::Resize(int width, int height) {
+bool Surface::Resize(int width, int height) {
     width = NonNegative(width);
     height = NonNegative(height);
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height + 1, 0);
+    if (!FitsLimit(width, height)) return false;
+    std::vector<std::uint32_t> pixels;
+    pixman_image_t* image = nullptr;
+    try {
+        pixels.assign(static_cast<std::size_t>(width) * height + 1, 0);
+        image = ImageOver(pixels, width, height);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     const int keepWidth = std::min(width, m_width);
     for (int y = 0; y < std::min(height, m_height); ++y) {
         std::copy_n(m_pixels.begin() + static_cast<std::ptrdiff_t>(y) * m_width, keepWidth,
                     pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
     }
+    pixman_image_unref(m_image);
+    m_image = image;
     m_pixels = std::move(pixels);
     m_width = width;
     m_height = height;
     m_dirty.Intersect(RECT{0, 0, m_width, m_height});
-    MakeImage();
+    return true;
 }
 
 // Most drawing lands inside what is already dirty: a look costs less than a union.

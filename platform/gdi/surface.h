@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/base/geometry.h"
@@ -15,6 +16,16 @@ namespace gdi {
 
 class Surface {
 public:
+    // The limit of a surface's size: each side and the pixels in all.
+    static constexpr int kMaxSide = 16384;
+    static constexpr long long kMaxPixels = 1LL << 26;
+    static bool FitsLimit(int width, int height);
+
+    // A surface of that size, black; null when the size is beyond the limit
+    // or its memory cannot be had.
+    static std::unique_ptr<Surface> Make(int width, int height);
+    // For a size known to fit (negative sides are 0); throws std::bad_alloc
+    // when its memory cannot be had.
     Surface(int width, int height);
     ~Surface();
     Surface(const Surface&) = delete;
@@ -28,15 +39,17 @@ public:
     std::uint32_t PixelAt(int x, int y) const { return m_pixels[static_cast<std::size_t>(y) * m_width + x]; }
     pixman_image_t* Image() const { return m_image; }
 
-    // Keeps the pixels that still fit; new area is black.
-    void Resize(int width, int height);
+    // Keeps the pixels that still fit; new area is black. False, and the
+    // surface unchanged, for a size beyond the limit or without memory.
+    bool Resize(int width, int height);
 
     void MarkDirty(const RECT& rect);
     const Region& Dirty() const { return m_dirty; }
     void ClearDirty();
 
 private:
-    void MakeImage();
+    // The pixman image over `pixels`; throws std::bad_alloc when pixman makes none.
+    static pixman_image_t* ImageOver(std::vector<std::uint32_t>& pixels, int width, int height);
 
     int m_width;
     int m_height;

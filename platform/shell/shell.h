@@ -21,7 +21,9 @@ public:
     virtual ULONG Release() = 0;
     virtual void* Alloc(std::size_t size) = 0;
     virtual void* Realloc(void* block, std::size_t size) = 0;
-    // A block the allocator did not hand out, or null, is left alone.
+    // Null is left alone. A block that is not live (freed already, or never
+    // handed out by the allocator) is a fault: a build with assertions stops
+    // the program, naming it; any other build leaves it alone.
     virtual void Free(void* block) = 0;
 
 protected:
@@ -35,6 +37,8 @@ HRESULT SHGetMalloc(LPMALLOC* out);
 namespace shell {
 // Blocks of the task allocator not yet freed: tests see leaks with it.
 std::size_t LiveTaskBlocks();
+// Frees and reallocations of blocks that were not live, left alone.
+std::size_t BadTaskBlocks();
 }  // namespace shell
 
 // An item id list: item ids one after another, each led by its byte count

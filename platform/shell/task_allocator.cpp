@@ -1,5 +1,6 @@
 // The task allocator: one for the process, counting the blocks it handed out
 // and has not had back, so that leaked item id lists show.
+#include <cstdio>
 #include <cstdlib>
 #include <unordered_set>
 
@@ -20,7 +21,10 @@ public:
 
     void* Realloc(void* block, std::size_t size) override {
         if (!block) return Alloc(size);
-        if (!m_live.contains(block)) return nullptr;
+        if (!m_live.contains(block)) {
+            ReportBadBlock(block);
+            return nullptr;
+        }
         void* moved = std::realloc(block, size == 0 ? 1 : size);
         if (!moved) return nullptr;
         m_live.erase(block);
@@ -29,14 +33,32 @@ public:
     }
 
     void Free(void* block) override {
-        if (block && m_live.erase(block)) std::free(block);
+        if (!block) return;
+        if (m_live.erase(block)) {
+            std::free(block);
+        } else {
+            ReportBadBlock(block);
+        }
     }
 
     std::size_t Live() const { return m_live.size(); }
+    std::size_t BadBlocks() const { return m_badBlocks; }
 
 private:
+    // A block freed twice, or never handed out, is a fault of the caller: a
+    // build with assertions stops there, naming it; any other build leaves
+    // the block alone and counts it.
+    void ReportBadBlock([[maybe_unused]] void* block) {
+        ++m_badBlocks;
+#ifndef NDEBUG
+        std::fprintf(stderr, "task allocator: %p is not a live block of its own (freed twice, or foreign)\n", block);
+        std::abort();
+#endif
+    }
+
     ULONG m_references = 1;  // The shell's own.
     std::unordered_set<void*> m_live;
+    std::size_t m_badBlocks = 0;
 };
 
 TaskAllocator& Allocator() {
@@ -55,4 +77,5 @@ HRESULT SHGetMalloc(LPMALLOC* out) {
 
 namespace shell {
 std::size_t LiveTaskBlocks() { return Allocator().Live(); }
+std::size_t BadTaskBlocks() { return Allocator().BadBlocks(); }
 }  // namespace shell

@@ -187,11 +187,13 @@ BOOL IsWindowEnabled(HWND hwnd) {
     return window && !(window->style & WS_DISABLED) ? TRUE : FALSE;
 }
 
-// Moves a child under another parent; top-level windows keep their place.
+// Moves a child under another parent; top-level windows keep their place. A
+// parent being destroyed takes no child.
 HWND SetParent(HWND child, HWND newParent) {
     Window* window = LookUp(child);
     Window* parent = LookUp(newParent);
-    if (!window || !parent || !window->IsChild() || IsSelfOrDescendant(child, newParent)) return nullptr;
+    if (!window || !parent || !window->IsChild() || IsSelfOrDescendant(child, newParent) || IsBeingDestroyed(*parent))
+        return nullptr;
     const HWND old = window->parent;
     if (Window* oldParent = LookUp(old)) {
         if (IsShown(*window)) InvalidateRect(old, &window->rect, TRUE);

@@ -1,7 +1,5 @@
 // Window geometry queries: window and client rectangles, conversions between
 // client and screen coordinates, and the frame a style set adds.
-#include <algorithm>
-#include <climits>
 #include <cstdint>
 
 #include "platform/user/nonclient.h"
@@ -13,10 +11,6 @@ namespace {
 
 // Points near the int limits (a drag notification may carry any) move to
 // the limit instead of wrapping around.
-int SaturatingAdd(int value, std::int64_t offset) {
-    return static_cast<int>(std::clamp<std::int64_t>(value + offset, INT_MIN, INT_MAX));
-}
-
 void Offset(POINT& point, std::int64_t dx, std::int64_t dy) {
     point.x = SaturatingAdd(point.x, dx);
     point.y = SaturatingAdd(point.y, dy);
@@ -84,10 +78,10 @@ BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL, DWORD exStyle) {
     sample.exStyle = exStyle;
     const RECT area = {0, 0, 1000, 1000};
     const RECT client = LayoutFrame(sample, area).client;
-    rect->left -= client.left;
-    rect->top -= client.top;
-    rect->right += area.right - client.right;
-    rect->bottom += area.bottom - client.bottom;
+    rect->left = SaturatingAdd(rect->left, -client.left);
+    rect->top = SaturatingAdd(rect->top, -client.top);
+    rect->right = SaturatingAdd(rect->right, area.right - client.right);
+    rect->bottom = SaturatingAdd(rect->bottom, area.bottom - client.bottom);
     return TRUE;
 }
 

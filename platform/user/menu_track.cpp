@@ -14,8 +14,8 @@
 //   a mnemonic letter          chooses the one available item with it; with
 //                              several, highlights the next of them
 //   Escape, Alt, F10           dismiss the menu
-//   the owner goes, the program loses the keyboard, no input will come
-//                              dismisses it
+//   the owner goes, the program loses the keyboard, no input will come,
+//   the menu is destroyed      dismisses it
 #include <cctype>
 #include <optional>
 
@@ -163,8 +163,10 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const
     {
         MenuWindow view(menu, owner, POINT{x, y});
         manager->m_menuWindow = view.Handle();
+        manager->m_menuShown = menu;
         const Outcome outcome = MenuLoop(view).Run(owner);
         manager->m_menuWindow = nullptr;
+        manager->m_menuShown = nullptr;
         if (outcome.chosen && IsMenu(menu)) command = view.Items()[static_cast<std::size_t>(*outcome.chosen)].id;
     }
     if (flags & TPM_RETURNCMD) return command ? static_cast<BOOL>(*command) : 0;

@@ -116,8 +116,10 @@ bool MenuWindow::Contains(POINT screen) const {
 int MenuWindow::RowAt(POINT screen) const {
     POINT client = screen;
     if (!Contains(screen) || !ScreenToClient(m_hwnd, &client)) return -1;
-    for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        if (PtInRect(&m_rows[row], client)) return Items()[row].flags & MF_SEPARATOR ? -1 : static_cast<int>(row);
+    // The menu may have lost its items (destroyed, say) since it was laid out.
+    const auto& items = Items();
+    for (std::size_t row = 0; row < m_rows.size() && row < items.size(); ++row) {
+        if (PtInRect(&m_rows[row], client)) return items[row].flags & MF_SEPARATOR ? -1 : static_cast<int>(row);
     }
     return -1;
 }

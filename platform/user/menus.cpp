@@ -36,7 +36,10 @@ HMENU CreatePopupMenu() {
 
 BOOL DestroyMenu(HMENU menu) {
     WindowManager* manager = Manager();
-    return manager && manager->m_menus.Remove(menu) ? TRUE : FALSE;
+    if (!manager || !manager->m_menus.Remove(menu)) return FALSE;
+    // A menu shown closes with it: its window is what ends the menu's loop.
+    if (menu == manager->m_menuShown) DestroyWindow(manager->m_menuWindow);
+    return TRUE;
 }
 
 BOOL IsMenu(HMENU menu) { return MenuOf(menu) ? TRUE : FALSE; }

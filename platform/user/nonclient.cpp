@@ -97,14 +97,16 @@ void RecomputeClientRect(HWND hwnd) {
     RECT rect = window->rect;
     SendMessageA(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&rect));
     if (!(window = LookUp(hwnd))) return;
-    OffsetRect(&rect, -window->rect.left, -window->rect.top);
-    window->client = Clamped(rect);
+    const long long left = window->rect.left, top = window->rect.top;
+    window->client = Clamped({SaturatedInt(rect.left - left), SaturatedInt(rect.top - top),
+                              SaturatedInt(rect.right - left), SaturatedInt(rect.bottom - top)});
 }
 
 LRESULT NcCalcSize(HWND hwnd, RECT* rect) {
     Window* window = LookUp(hwnd);
     if (!window || !rect) return 0;
-    RECT area = {0, 0, rect->right - rect->left, rect->bottom - rect->top};
+    RECT area = {0, 0, SaturatedInt(static_cast<long long>(rect->right) - rect->left),
+                 SaturatedInt(static_cast<long long>(rect->bottom) - rect->top)};
     RECT client = LayoutFrame(*window, area).client;
     OffsetRect(&client, rect->left, rect->top);
     *rect = client;

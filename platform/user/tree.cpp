@@ -34,6 +34,13 @@ bool IsShown(const Window& window) {
     return true;
 }
 
+bool IsBeingDestroyed(const Window& window) {
+    for (const Window* current = &window; current; current = current->IsChild() ? ParentOf(*current) : nullptr) {
+        if (current->lifecycle != Lifecycle::Alive) return true;
+    }
+    return false;
+}
+
 bool IsRedrawOn(const Window& window) {
     for (const Window* current = &window; current; current = current->IsChild() ? ParentOf(*current) : nullptr) {
         if (!current->redraw) return false;
@@ -45,24 +52,28 @@ POINT WindowOriginOnScreen(const Window& window) {
     if (!window.IsChild()) return {window.rect.left, window.rect.top};
     const Window* parent = ParentOf(window);
     POINT origin = parent ? ClientOriginOnScreen(*parent) : POINT{};
-    return {origin.x + window.rect.left, origin.y + window.rect.top};
+    return {SaturatingAdd(origin.x, window.rect.left), SaturatingAdd(origin.y, window.rect.top)};
 }
 
 POINT WindowOriginInSurface(const Window& window) {
     if (!window.IsChild()) return {0, 0};
     const Window* parent = ParentOf(window);
     POINT origin = parent ? ClientOriginInSurface(*parent) : POINT{};
-    return {origin.x + window.rect.left, origin.y + window.rect.top};
+    return {SaturatingAdd(origin.x, window.rect.left), SaturatingAdd(origin.y, window.rect.top)};
 }
 
 POINT ClientOriginOnScreen(const Window& window) {
     POINT origin = WindowOriginOnScreen(window);
-    return {origin.x + window.client.left, origin.y + window.client.top};
+    return {SaturatingAdd(origin.x, window.client.left), SaturatingAdd(origin.y, window.client.top)};
 }
 
 POINT ClientOriginInSurface(const Window& window) {
     POINT origin = WindowOriginInSurface(window);
-    return {origin.x + window.client.left, origin.y + window.client.top};
+    return {SaturatingAdd(origin.x, window.client.left), SaturatingAdd(origin.y, window.client.top)};
+}
+
+RECT WindowRectAt(int x, int y, int cx, int cy) {
+    return RectAtSize(x, y, std::min(cx, kMaxWindowExtent), std::min(cy, kMaxWindowExtent));
 }
 
 RECT ClientArea(const Window& window) {

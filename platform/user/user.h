@@ -532,7 +532,8 @@ namespace user {
 // The message being delivered right now to `hwnd`, or to any window when it
 // is null: the innermost one when sends nest, with the time and cursor
 // position of the message last read from the queue. Null when none is. The
-// pointer holds until the next delivery. CWnd::GetCurrentMessage and Default.
+// pointer holds while that message is being delivered, however deeply sends
+// nest meanwhile. CWnd::GetCurrentMessage and Default.
 const MSG* CurrentMessage(HWND hwnd = HWND());
 // The host surface of a top-level window (0 for a child or a stale handle):
 // for tests and tools that read a window's presented pixels from the host.

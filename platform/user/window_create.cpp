@@ -20,27 +20,32 @@ struct Placement {
 };
 
 // A child needs a live parent; any other window is owned by the top-level
-// window of the one it names.
+// window of the one it names. A window being destroyed takes no new one:
+// it would outlive its parent or owner.
 std::optional<Placement> Place(DWORD style, HWND parentOrOwner) {
     if (!parentOrOwner) {
         if (style & WS_CHILD) return std::nullopt;
         return Placement{};
     }
     Window* given = LookUp(parentOrOwner);
-    if (!given) return std::nullopt;
+    if (!given || IsBeingDestroyed(*given)) return std::nullopt;
     if (style & WS_CHILD) return Placement{parentOrOwner, nullptr};
     return Placement{nullptr, TopLevelOf(*given)->handle};
 }
 
-// The backing store; the host surface follows when the window is first shown (popup.h).
-void AttachSurface(Window& window) {
+// The backing store of a top-level window; the host surface follows when the
+// window is first shown (popup.h). Null when the window is too large for one.
+std::unique_ptr<gdi::Surface> SurfaceFor(const Window& window) {
     const RECT& r = window.rect;
-    window.surface =
-        std::make_unique<gdi::Surface>(std::max<LONG>(1, r.right - r.left), std::max<LONG>(1, r.bottom - r.top));
+    return gdi::Surface::Make(std::max<LONG>(1, r.right - r.left), std::max<LONG>(1, r.bottom - r.top));
 }
 
 HWND AddWindow(WindowManager& manager, std::unique_ptr<Window> record) {
     Window& window = *record;
+    if (!manager.Find(window.parent) && !(window.surface = SurfaceFor(window))) {
+        manager.m_creationLink.reset();
+        return HWND();
+    }
     HWND hwnd = manager.m_windows.Add(std::move(record));
     if (!hwnd) {  // The table is full and has freed the record.
         manager.m_creationLink.reset();
@@ -60,7 +65,6 @@ HWND AddWindow(WindowManager& manager, std::unique_ptr<Window> record) {
             });
         }
         tops.insert(at, hwnd);
-        AttachSurface(window);
     }
     if (manager.m_creationLink) {
         SubclassLink link = *manager.m_creationLink;
@@ -81,7 +85,7 @@ std::unique_ptr<Window> NewRecord(std::shared_ptr<const WindowClass> windowClass
     window->parent = placement.parent;
     window->owner = placement.owner;
     window->id = (cs.style & WS_CHILD) ? static_cast<LONG_PTR>(cs.hMenu.Value()) : 0;
-    window->rect = {cs.x, cs.y, cs.x + std::max(0, cs.cx), cs.y + std::max(0, cs.cy)};
+    window->rect = WindowRectAt(cs.x, cs.y, cs.cx, cs.cy);
     window->client = WindowArea(*window);
     window->extraBytes.resize(static_cast<std::size_t>(window->windowClass->wndExtraBytes));
     return window;

@@ -202,7 +202,7 @@ public:
     WORD m_nextAtom = 0xC000;
     std::optional<SubclassLink> m_creationLink;
     std::uint64_t m_nextLinkOrder = 1;
-    std::vector<DispatchFrame> m_frames;
+    std::deque<DispatchFrame> m_frames;  // A deque: a nested send moves no frame, so a frame's message stays put.
 
     std::deque<QueuedMessage> m_queue;
     // Host events taken but not yet routed. Each becomes messages only when
@@ -248,6 +248,7 @@ public:
     std::optional<LeaveTracking> m_leaveTracking;
     HandleTable<HMENU, Menu> m_menus;
     HWND m_menuWindow;  // The menu shown by TrackPopupMenu; one at a time.
+    HMENU m_menuShown;  // The menu it shows: destroying it closes the window.
 
 private:
     host::Host& m_host;

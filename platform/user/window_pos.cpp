@@ -56,7 +56,6 @@ bool Reorder(WindowManager& manager, Window& window, HWND after) {
 void SyncHost(WindowManager& manager, Window& window, bool geometryChanged, bool sized, bool visibilityChanged) {
     if (window.IsChild() || !window.surface) return;
     const RECT& r = window.rect;
-    if (sized) window.surface->Resize(std::max<LONG>(1, r.right - r.left), std::max<LONG>(1, r.bottom - r.top));
     if (!window.hostSurface) {
         if (!window.IsVisibleFlag()) return;  // The host learns of it when it is first shown.
         AttachHostSurface(manager, window);
@@ -97,14 +96,25 @@ void Repaint(Window& window, const Change& change, UINT flags) {
         ExposeUncovered(window, change.oldRect, nowShown);
 }
 
+RECT NextRect(const Window& window, const WINDOWPOS& pos) {
+    const RECT& now = window.rect;
+    const bool move = !(pos.flags & SWP_NOMOVE), size = !(pos.flags & SWP_NOSIZE);
+    return WindowRectAt(move ? pos.x : now.left, move ? pos.y : now.top, size ? pos.cx : now.right - now.left,
+                        size ? pos.cy : now.bottom - now.top);
+}
+
+// A top-level window keeps its pixels in its surface: a size the surface
+// cannot have (too large, or no memory for it) is refused.
+bool SurfaceTakes(Window& window, const RECT& next) {
+    if (window.IsChild() || !window.surface) return true;
+    const int width = std::max<LONG>(1, next.right - next.left), height = std::max<LONG>(1, next.bottom - next.top);
+    if (width == window.surface->Width() && height == window.surface->Height()) return true;
+    return window.surface->Resize(width, height);
+}
+
 void ApplyGeometry(WindowManager& manager, HWND hwnd, WINDOWPOS& pos, Change& change) {
     Window* window = manager.Find(hwnd);
-    RECT next = window->rect;
-    if (!(pos.flags & SWP_NOMOVE)) OffsetRect(&next, pos.x - next.left, pos.y - next.top);
-    if (!(pos.flags & SWP_NOSIZE)) {
-        next.right = next.left + std::max(0, pos.cx);
-        next.bottom = next.top + std::max(0, pos.cy);
-    }
+    const RECT next = NextRect(*window, pos);
     change.moved = next.left != window->rect.left || next.top != window->rect.top;
     change.sized = (next.right - next.left) != (window->rect.right - window->rect.left) ||
                    (next.bottom - next.top) != (window->rect.bottom - window->rect.top);
@@ -147,6 +157,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     WINDOWPOS pos{hwnd, insertAfter, x, y, cx, cy, flags};
     Deliver(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
     if (!(window = LookUp(hwnd))) return FALSE;
+    if (!SurfaceTakes(*window, NextRect(*window, pos))) return FALSE;
 
     Change change;
     change.oldRect = window->rect;

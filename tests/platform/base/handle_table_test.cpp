@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 struct Thing {
@@ -10,25 +12,48 @@ struct Thing {
 };
 using HTHING = Handle<struct ThingTag>;
 
+using Table = HandleTable<HTHING, Thing>;
+
+std::uint32_t SlotOf(HTHING handle) { return handle.Value() & Table::kLastSlot; }
+
 TEST(HandleTable, StaleHandleResolvesToNullEvenWhenTheSlotIsReused) {
-    HandleTable<HTHING, Thing> table;
+    Table table;
     const HTHING first = table.Add(std::make_unique<Thing>(Thing{1}));
     ASSERT_NE(table.Resolve(first), nullptr);
     ASSERT_NE(table.Remove(first), nullptr);
 
-    const HTHING second = table.Add(std::make_unique<Thing>(Thing{2}));
-    EXPECT_EQ(second.Value() & 0xFFFF, first.Value() & 0xFFFF) << "the freed slot is reused";
-    EXPECT_NE(second, first);
-    EXPECT_EQ(table.Resolve(first), nullptr);
+    // Objects come and go one at a time, far more often than a 16-bit
+    // generation could count: the stale handle never names one of them.
+    int reuses = 0, namedByStale = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const HTHING handle = table.Add(std::make_unique<Thing>(Thing{i}));
+        if (SlotOf(handle) == SlotOf(first)) ++reuses;
+        if (handle == first || table.Resolve(first)) ++namedByStale;
+        table.Remove(handle);
+    }
+    EXPECT_GT(reuses, 0) << "the freed slot is taken again";
+    EXPECT_EQ(namedByStale, 0);
     EXPECT_EQ(table.Remove(first), nullptr);
-    EXPECT_EQ(table.Resolve(second)->id, 2);
-    EXPECT_EQ(table.Count(), 1u);
+    EXPECT_EQ(table.Count(), 0u);
+}
+
+TEST(HandleTable, FreedSlotsAreTakenAgainLeastRecentlyFreedFirstOnceAPoolHasGathered) {
+    Table table;
+    std::vector<HTHING> handles;
+    for (std::size_t i = 0; i < Table::kFreePool + 2; ++i) handles.push_back(table.Add(std::make_unique<Thing>()));
+    const HTHING early = table.Add(std::make_unique<Thing>());
+    table.Remove(early);
+    EXPECT_NE(SlotOf(table.Add(std::make_unique<Thing>())), SlotOf(early)) << "one freed slot waits";
+    for (HTHING handle : handles) table.Remove(handle);
+    EXPECT_EQ(SlotOf(table.Add(std::make_unique<Thing>())), SlotOf(early));
+    EXPECT_EQ(SlotOf(table.Add(std::make_unique<Thing>())), SlotOf(handles[0]));
+    EXPECT_EQ(SlotOf(table.Add(std::make_unique<Thing>())), SlotOf(handles[1]));
 }
 
 TEST(HandleTable, NullAndUnknownValuesResolveToNull) {
     HandleTable<HTHING, Thing> table(0x100);
     const HTHING handle = table.Add(std::make_unique<Thing>(Thing{7}));
-    EXPECT_GE(handle.Value() & 0xFFFF, 0x100u) << "small values stay free";
+    EXPECT_GE(SlotOf(handle), 0x100u) << "small values stay free";
     EXPECT_EQ(table.Resolve(HTHING{}), nullptr);
     EXPECT_EQ(table.Resolve(HTHING::FromValue(3)), nullptr);
     EXPECT_EQ(table.Resolve(HTHING::FromValue(handle.Value() + 1)), nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/gdi/surface.h"
 #include "tests/platform/gdi/gdi_fixture.h"
 
 namespace {
@@ -127,6 +128,22 @@ TEST_F(ObjectsTest, RestoreDCPutsBackColoursObjectsAndClip) {
     EXPECT_EQ(GetClipBox(m_dc, &box), SIMPLEREGION);
     EXPECT_EQ(box, (RECT{0, 0, kWidth, kHeight}));
     EXPECT_FALSE(RestoreDC(m_dc, -1));  // Nothing saved is left.
+}
+
+// Pixels are kept in memory: a surface beyond the size limit is refused
+// without an attempt to allocate it, and a resize to one changes nothing.
+TEST(SurfaceLimitTest, ASurfaceBeyondTheLimitIsRefusedAndAResizeToItKeepsThePixels) {
+    EXPECT_FALSE(gdi::Surface::Make(60000, 60000));
+    EXPECT_FALSE(gdi::Surface::Make(gdi::Surface::kMaxSide + 1, 1));
+    EXPECT_FALSE(gdi::Surface::Make(-1, 10));
+    auto surface = gdi::Surface::Make(gdi::Surface::kMaxSide, 8);
+    ASSERT_TRUE(surface);
+    surface->Pixels()[3] = 0x123456;
+    EXPECT_FALSE(surface->Resize(60000, 60000));
+    EXPECT_EQ(surface->Width(), gdi::Surface::kMaxSide);
+    EXPECT_EQ(surface->PixelAt(3, 0), 0x123456u);
+    ASSERT_TRUE(surface->Resize(4, 4));
+    EXPECT_EQ(surface->PixelAt(3, 0), 0x123456u);
 }
 
 TEST(MulDivTest, RoundsHalfAwayFromZeroAndRefusesDivisionByZero) {

@@ -23,24 +23,46 @@ shell::IdBytes PlaceList(const std::string& path) {
     return shell::Append(shell::EmptyList(), shell::ItemId{shell::ItemKind::Place, "place", path});
 }
 
-TEST_F(ShellTest, TheTaskAllocatorCountsLiveBlocksAndLeavesForeignOnesAlone) {
+TEST_F(ShellTest, TheTaskAllocatorCountsLiveBlocks) {
     LPMALLOC allocator = nullptr;
     ASSERT_EQ(SHGetMalloc(&allocator), S_OK);
     const std::size_t before = shell::LiveTaskBlocks();
     void* block = allocator->Alloc(16);
     void* grown = allocator->Realloc(allocator->Alloc(8), 64);
     EXPECT_EQ(shell::LiveTaskBlocks(), before + 2);
-    int foreign = 0;
-    allocator->Free(&foreign);  // Not its own: nothing happens.
     allocator->Free(nullptr);
     allocator->Free(block);
-    allocator->Free(block);  // Twice: the second is ignored.
     allocator->Free(grown);
     EXPECT_EQ(shell::LiveTaskBlocks(), before);
     EXPECT_EQ(allocator->AddRef(), 3u);
     EXPECT_EQ(allocator->Release(), 2u);
     EXPECT_EQ(allocator->Release(), 1u);
     EXPECT_EQ(SHGetSpecialFolderLocation(HWND(), CSIDL_DESKTOP, nullptr), E_INVALIDARG);
+}
+
+// A block freed twice, or one the allocator never handed out, is the
+// caller's fault: a build with assertions stops there and says so; any other
+// leaves the block alone.
+TEST_F(ShellTest, TheTaskAllocatorReportsDoubleAndForeignFrees) {
+    LPMALLOC allocator = nullptr;
+    ASSERT_EQ(SHGetMalloc(&allocator), S_OK);
+    void* block = allocator->Alloc(16);
+    allocator->Free(block);
+    int foreign = 0;
+    const std::size_t live = shell::LiveTaskBlocks(), bad = shell::BadTaskBlocks();
+#ifdef NDEBUG
+    allocator->Free(block);
+    allocator->Free(&foreign);
+    EXPECT_EQ(allocator->Realloc(&foreign, 8), nullptr);
+    EXPECT_EQ(shell::BadTaskBlocks(), bad + 3);
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(allocator->Free(block), "not a live block");
+    EXPECT_DEATH(allocator->Free(&foreign), "not a live block");
+    EXPECT_DEATH(allocator->Realloc(&foreign, 8), "not a live block");
+    EXPECT_EQ(shell::BadTaskBlocks(), bad) << "each was seen in a child process";
+#endif
+    EXPECT_EQ(shell::LiveTaskBlocks(), live);
 }
 
 TEST_F(ShellTest, SpecialFoldersHaveTheirPlacesAndUnknownOnesFailWithANullList) {

@@ -166,6 +166,28 @@ TEST_F(MenuTest, AClickOutsideDismissesAndGoesNowhere) {
     EXPECT_EQ(ownerPresses, 0);
 }
 
+// The program destroys the menu while it is shown: the menu closes at once,
+// and the pointer and a click where it was choose nothing.
+TEST_F(MenuTest, DestroyingTheShownMenuClosesIt) {
+    bool goneAtOnce = false;
+    const BOOL chosen = Track(TPM_RETURNCMD, {150, 150}, {[&] {
+                                  const RECT rect = MenuRect();
+                                  ASSERT_TRUE(DestroyMenu(menu));
+                                  goneAtOnce = !IsWindow(MenuWindow());
+                                  const POINT over{rect.left + 20, rect.bottom - 8};
+                                  Host().MouseMove(over);
+                                  Host().Click(over);
+                              }});
+    EXPECT_EQ(chosen, 0);
+    EXPECT_TRUE(goneAtOnce);
+    EXPECT_FALSE(IsWindow(MenuWindow()));
+    RunUntilIdle();
+    EXPECT_TRUE(commands.empty());
+    menu = CreatePopupMenu();  // Shown again, the new menu works.
+    AppendMenuA(menu, MF_STRING, kOpen, "&Open");
+    EXPECT_EQ(static_cast<UINT_PTR>(Track(TPM_RETURNCMD, {150, 150}, {Keys({VK_DOWN, VK_RETURN})})), kOpen);
+}
+
 TEST_F(MenuTest, AReleaseOnASeparatorOrAGrayedItemChoosesNothingAndLeavesNothingLit) {
     std::pair<int, int> first, overSeparator, overGrayed;
     const BOOL chosen = Track(TPM_RETURNCMD, {150, 150}, {[&] {

@@ -155,6 +155,29 @@ TEST_F(MessagesTest, NestedSendsKeepEachLinksPlaceInTheChain) {
     RemoveWindowSubclass(hwnd, RecordingLink, 2);
 }
 
+// The record of the message being delivered stays where it is while sends
+// nest below it, however deep (the sanitizer run sees no freed memory read).
+TEST_F(MessagesTest, TheCurrentMessageHoldsWhileNestedSendsRun) {
+    constexpr UINT kOuter = WM_USER + 1, kNested = WM_USER + 2;
+    constexpr WPARAM kDepth = 100;
+    MSG seenAfter{};
+    const HWND hwnd = CreateTopLevel({100, 100, 200, 200}, [&](HWND h, UINT message, WPARAM wParam, LPARAM) {
+        if (message == kOuter) {
+            const MSG* current = user::CurrentMessage(h);
+            SendMessageA(h, kNested, kDepth, 0);
+            seenAfter = *current;
+        } else if (message == kNested && wParam > 0) {
+            SendMessageA(h, kNested, wParam - 1, 0);
+        }
+        return std::optional<LRESULT>();
+    });
+    SendMessageA(hwnd, kOuter, 42, 7);
+    EXPECT_EQ(seenAfter.hwnd, hwnd);
+    EXPECT_EQ(seenAfter.message, kOuter);
+    EXPECT_EQ(seenAfter.wParam, 42u);
+    EXPECT_EQ(seenAfter.lParam, 7);
+}
+
 TEST_F(MessagesTest, AFilteredLinkSeesOnlyTheMessagesItWantsAndTheRestPassItBy) {
     struct Case {
         SubclassFilter wants;

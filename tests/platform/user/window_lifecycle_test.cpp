@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "tests/support/message_log.h"
@@ -90,6 +91,47 @@ TEST_F(WindowLifecycleTest, OwnedPopupsGoWithTheirOwner) {
     EXPECT_EQ(GetParent(popup), owner);
     DestroyWindow(owner);
     EXPECT_FALSE(IsWindow(popup));
+}
+
+// A window being destroyed takes no new child or owned window, whenever
+// during its destruction one is asked for: none survives it with a stale
+// parent or owner, and none is left without its last message.
+TEST_F(WindowLifecycleTest, AWindowBeingDestroyedTakesNoNewChildOrOwnedWindow) {
+    struct Moment {
+        const char* what;
+        bool inChild;  // The request comes from the child's handler, else from the parent's.
+        UINT message;
+    };
+    const Moment moments[] = {
+        {"the parent's WM_DESTROY", false, WM_DESTROY}, {"the parent's WM_NCDESTROY", false, WM_NCDESTROY},
+        {"a child's WM_DESTROY", true, WM_DESTROY},     {"a child's WM_NCDESTROY", true, WM_NCDESTROY},
+        {"a child's WM_KILLFOCUS", true, WM_KILLFOCUS},
+    };
+    const HWND elsewhere = CreateTopLevel();
+    const HWND wanderer = CreateChild(elsewhere, {0, 0, 10, 10});
+    for (const Moment& m : moments) {
+        HWND parent;
+        std::vector<HWND> late;
+        const auto request = [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (message != m.message || !late.empty()) return std::nullopt;
+            late.push_back(CreateWindowExA(0, kTestClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, parent, HMENU(),
+                                           HINSTANCE(), nullptr));
+            late.push_back(CreateWindowExA(0, kTestClass, "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, parent, HMENU(),
+                                           HINSTANCE(), nullptr));
+            late.push_back(SetParent(wanderer, parent));
+            return std::nullopt;
+        };
+        parent = CreateTopLevel({100, 100, 400, 300}, m.inChild ? Handler() : Handler(request));
+        const HWND child = CreateChild(parent, {0, 0, 50, 50}, 1, m.inChild ? Handler(request) : Handler());
+        SetFocus(child);
+        ASSERT_TRUE(DestroyWindow(parent)) << m.what;
+        ASSERT_EQ(late.size(), 3u) << m.what << ": the moment never came";
+        EXPECT_FALSE(late[0]) << m.what << ": a child was created";
+        EXPECT_FALSE(late[1]) << m.what << ": an owned window was created";
+        EXPECT_FALSE(late[2]) << m.what << ": a child moved in";
+        EXPECT_TRUE(IsWindow(wanderer)) << m.what;
+        EXPECT_EQ(GetTopWindow(HWND()), elsewhere) << m.what << ": a window outlived its parent or owner";
+    }
 }
 
 TEST_F(WindowLifecycleTest, StaleHandlesResolveToNothingAndCallsFailHarmlessly) {

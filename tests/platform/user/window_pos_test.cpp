@@ -129,6 +129,85 @@ TEST_F(WindowPosTest, CoordinateConversionsSaturateAtTheIntLimits) {
     EXPECT_EQ(points[0].x, INT_MAX);
     EXPECT_EQ(points[0].y, INT_MIN + ScreenPoint(child, {0, 0}).y);
     EXPECT_EQ(points[1].x, ScreenPoint(child, {0, 0}).x) << "ordinary points move as before";
+    RECT frame{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    AdjustWindowRectEx(&frame, WS_CAPTION, FALSE, WS_EX_CLIENTEDGE);
+    EXPECT_EQ(frame, (RECT{INT_MIN, INT_MIN, INT_MAX, INT_MAX}));
+}
+
+}  // namespace
+
+namespace {
+
+// Windows placed anywhere in the int range: creation, showing, painting,
+// moving and the geometry calls saturate at the limits (the sanitizer run
+// sees no overflow), and a window's rectangle never ends before it starts.
+TEST_F(WindowPosTest, WindowsNearTheIntLimitsAreCreatedMovedAndPaintedWithoutOverflow) {
+    struct Placement {
+        const char* what;
+        int x, y, cx, cy;
+    };
+    const Placement placements[] = {
+        {"at the high limit", INT_MAX - 10, INT_MAX - 10, 100, 100},
+        {"at the low limit", INT_MIN, INT_MIN, 100, 100},
+        {"the widest", INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+        {"wide from the middle", 0, 0, INT_MAX, INT_MAX},
+        {"reaching past the high limit", INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+    };
+    const auto checkSane = [](HWND hwnd, const char* what) {
+        RECT window{}, client{};
+        ASSERT_TRUE(GetWindowRect(hwnd, &window)) << what;
+        ASSERT_TRUE(GetClientRect(hwnd, &client)) << what;
+        EXPECT_LE(window.left, window.right) << what;
+        EXPECT_LE(window.top, window.bottom) << what;
+        EXPECT_GE(client.right, 0) << what;
+        EXPECT_GE(client.bottom, 0) << what;
+        POINT corner{client.right, client.bottom};
+        ClientToScreen(hwnd, &corner);
+    };
+    for (const Placement& p : placements) {
+        const HWND child = CreateWindowExA(0, kTestClass, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL, p.x, p.y,
+                                           p.cx, p.cy, top, HMENU(), HINSTANCE(), nullptr);
+        ASSERT_TRUE(child) << p.what;
+        checkSane(child, p.what);
+        const HWND grandchild = CreateWindowExA(0, kTestClass, "", WS_CHILD | WS_VISIBLE, p.x, p.y, p.cx, p.cy, child,
+                                                HMENU(), HINSTANCE(), nullptr);
+        ASSERT_TRUE(grandchild) << p.what;
+        checkSane(grandchild, p.what);
+        InvalidateRect(top, nullptr, TRUE);
+        RunUntilIdle();
+        SetWindowPos(child, HWND(), p.cx, p.cy, p.x, p.y, SWP_NOZORDER);
+        checkSane(child, p.what);
+        RunUntilIdle();
+        Click(top, {5, 5});
+        DestroyWindow(child);
+
+        // A top-level window at such a place; its size is one its surface can have.
+        const HWND popup = CreateWindowExA(0, kTestClass, "", WS_POPUP | WS_CAPTION | WS_VISIBLE, p.x, p.y, 200, 100,
+                                           HWND(), HMENU(), HINSTANCE(), nullptr);
+        ASSERT_TRUE(popup) << p.what;
+        checkSane(popup, p.what);
+        RunUntilIdle();
+        DestroyWindow(popup);
+    }
+}
+
+// A top-level window's pixels are kept in memory: one too large for that is
+// refused (no window, no exception), and an existing one is not sized to it.
+TEST_F(WindowPosTest, ATopLevelWindowTooLargeForItsSurfaceIsRefused) {
+    HWND huge = HWND();
+    EXPECT_NO_THROW(huge = CreateWindowExA(0, kTestClass, "", WS_POPUP | WS_VISIBLE, 0, 0, 60000, 60000, HWND(),
+                                           HMENU(), HINSTANCE(), nullptr));
+    EXPECT_FALSE(huge);
+    EXPECT_EQ(GetTopWindow(HWND()), top) << "no window was left behind";
+
+    EXPECT_FALSE(SetWindowPos(top, HWND(), 0, 0, 60000, 60000, SWP_NOZORDER | SWP_NOMOVE));
+    RECT rect{};
+    GetWindowRect(top, &rect);
+    EXPECT_EQ(rect, (RECT{100, 100, 400, 300}));
+
+    // A child is drawn into its top-level window's pixels: it may be as large as it likes.
+    EXPECT_TRUE(CreateChild(top, {0, 0, 60000, 60000}));
+    RunUntilIdle();
 }
 
 }  // namespace
