@@ -114,7 +114,9 @@ protected:
     RECT m_rcEdit;
     CInPlaceButton* m_pBrowseButton;  // Owned.
     RECT m_rcButton;
-    int m_nCurrent;   // The row last clicked or put into editing; -1 none.
+    // The row last clicked or put into editing; -1 none. It follows its row
+    // through moves; deletes and inserts leave the index as it is.
+    int m_nCurrent;
     int m_nEditItem;  // The row being edited; -1 when no edit is under way.
 
 public:
@@ -131,6 +133,7 @@ private:
     void EndEditingByHook();
     void AbandonEditing();
     void FollowEditedRow(int nNewIndex);
+    void FollowDroppedRow(int nFrom, int nTo);
     void KeepInPlaceOverEditedRow();
     bool PlaceInPlaceRects(int nItem);
     void InPlaceRectsFor(const RECT& row, RECT& edit, RECT& button) const;
