@@ -4,6 +4,11 @@
 # window under Xvfb, whose shots must be the same pixels. Both runs get the
 # same home folder, made here and removed after, so that the folder picker
 # shows the same folders to each.
+#
+# A scenario NAME.scenario with a NAME.expected beside it checks what the
+# user ends up with, not only that both hosts agree: NAME.expected is
+# another way to the same screen (in the same scenario format, with the same
+# shot names), and its pictures on the headless host are the references.
 #   demo_against_headless.sh BUILD SCENARIO
 set -euo pipefail
 
@@ -22,5 +27,7 @@ home=$(mktemp -d "${TMPDIR:-/tmp}/slatline-e2e-home.XXXXXX")
 trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/Documents" "$home/Projects/notes" "$home/Projects/slatline"
 export HOME=$home
-"$build/tools/slatline-screenshot" "$refs" "$scenario" >/dev/null
+expected=${scenario%.scenario}.expected
+[ -f "$expected" ] || expected=$scenario
+"$build/tools/slatline-screenshot" "$refs" "$expected" >/dev/null
 "$here/run_e2e.sh" --build "$build" --refs "$refs" --out "$out" "$build/app/slatline-demo" "$scenario"
