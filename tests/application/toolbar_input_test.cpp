@@ -122,15 +122,15 @@ TEST_F(ToolbarInputTest, AReleaseOverTheHotButtonRunsItWhereverThePressBegan) {
     EXPECT_EQ(Rows(), (RowTexts{"beta", "alpha", "gamma"}));
 }
 
-TEST_F(ToolbarInputTest, CrossingTheBorderClearsTheHotButtonAndAFastLeaveDoesNot) {
+// The tips follow the pointer's leaving too, but the bar does not lean on them.
+TEST_F(ToolbarInputTest, WithoutItsTipsTheBarStillSeesThePointerJumpOut) {
     MakeToolbar();
-    MoveTo(Centre(kMoveDown));
-    EXPECT_EQ(m_toolbar.Hot(), kMoveDown);
-    MoveTo({300, 10});  // The static edge.
-    EXPECT_EQ(m_toolbar.Hot(), kNone);
+    DestroyWindow(m_toolbar.ToolTipWindow());
     MoveTo(Centre(kMoveUp));
-    MoveTo({150, 200});  // Straight out, no move reported on the edge.
-    EXPECT_EQ(m_toolbar.Hot(), kMoveUp);
+    ASSERT_EQ(m_toolbar.Hot(), kMoveUp);
+    m_host.MouseMove(RowScreenPoint(1));
+    RunUntilIdle();
+    EXPECT_EQ(m_toolbar.Hot(), kNone);
 }
 
 TEST_F(ToolbarInputTest, EachCommandActsOnTheSelectedRow) {
@@ -151,6 +151,38 @@ TEST_F(ToolbarInputTest, EachCommandActsOnTheSelectedRow) {
         ClickButton(c.button);
         EXPECT_EQ(Rows(), c.rows) << c.button << " with row " << c.selected;
         EXPECT_EQ(m_api.EditItem(), -1);
+    }
+}
+
+// The keys go on working the list after a click on the bar, without a click
+// on the list first: Down moves the selection, Delete removes the current row.
+TEST_F(ToolbarInputTest, AfterAClickOnTheBarTheKeyboardIsTheListsAsBefore) {
+    MakeToolbar();
+    const struct {
+        POINT at;
+        RowTexts afterDelete;
+    } cases[] = {
+        {Centre(kMoveUp), {"beta", "gamma"}},
+        {Centre(kMoveDown), {"beta", "gamma"}},
+        {Centre(kDelete), {"gamma"}},   // The first row went; the current row is then "beta".
+        {{20, 10}, {"beta", "gamma"}},  // The label: no command.
+    };
+    for (const auto& c : cases) {
+        m_list.ResetContent();
+        AddRows({"alpha", "beta", "gamma"});
+        m_host.AdvanceTime(GetDoubleClickTime() + 1);
+        Click(RowScreenPoint(0));
+        MoveTo(c.at);
+        Press(c.at);
+        Release(c.at);
+        EXPECT_EQ(GetFocus(), m_list.GetSafeHwnd()) << c.at.x;
+        const int selected = Selected();
+        Key(VK_DOWN);
+        if (selected != -1) {
+            EXPECT_EQ(Selected(), selected + 1) << c.at.x;
+        }
+        Key(VK_DELETE);
+        EXPECT_EQ(Rows(), c.afterDelete) << c.at.x;
     }
 }
 

@@ -1,6 +1,7 @@
 // The caption toolbar by its pixels: the label from window x 2, the strip on
 // the window's last 88 columns with its 3-D colours, the edge exactly on the
 // hot button, the first two columns left alone, and low bars.
+#include <functional>
 #include <string>
 
 #include "res/button_strip.h"
@@ -31,6 +32,38 @@ protected:
         }
         EXPECT_EQ(wrong, 0) << "strip pixels that differ";
     }
+    // Every strip pixel that shows in a bar 300 wide and `height` high: the
+    // strip's own colours, apart from the sides of a raised edge on `hot`
+    // (none for kNoHot). The edge's corners are the edge drawing's business.
+    void ExpectEdgeOn(int hot, int height = 20) {
+        const int top = (height - 20) / 2;
+        const std::uint32_t light = Sys(COLOR_3DHIGHLIGHT), dark = Sys(COLOR_3DSHADOW), face = Sys(COLOR_3DFACE);
+        int wrong = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < button_strip::kWidth; ++x) {
+                const int sy = y - top;
+                if (sy < 0 || sy >= button_strip::kHeight) continue;
+                const int bx = x - 22 * hot;
+                const bool inHot = hot != kNoHot && bx >= 0 && bx < 22;
+                const bool left = inHot && bx == 0, right = inHot && bx == 21;
+                const bool upper = inHot && sy == 0, lower = inHot && sy == 19;
+                if ((left || right) && (upper || lower)) continue;
+                const std::uint32_t expected = left || upper    ? light
+                                               : right || lower ? dark
+                                                                : StripColour(x, sy, dark, face);
+                wrong += ToolbarPixel(212 + x, y) != expected;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "strip pixels that differ, hot " << hot;
+    }
+    static constexpr int kNoHot = 4;
+    // A screen point over none of the program's windows.
+    POINT OffTheWindows() const {
+        RECT window;
+        GetWindowRect(m_parent.GetSafeHwnd(), &window);
+        return {window.right + 40, window.top + 10};
+    }
+
     // The first inked column of `text` drawn at x 0 in the stock GUI font.
     static int InkStart(const char* text) {
         CDC memory;
@@ -127,6 +160,80 @@ TEST_F(ToolbarPaintTest, TheHotButtonIsRaisedAndThePressedOneSunkenExactlyOnItsR
     }
     Release({100, 10});
     ExpectStrip(300, 0, 20, dark, Sys(COLOR_3DFACE));  // No button hot: no edge.
+}
+
+// The edge is on the button under the pointer and nowhere else: the old hot
+// button is repainted when the pointer moves on, and no edge stays once the
+// pointer has gone, however it went.
+TEST_F(ToolbarPaintTest, TheEdgeFollowsThePointerAndGoesWithIt) {
+    MakeToolbar(300, 20);
+    const POINT list = RowScreenPoint(1);
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        int hot;
+    } steps[] = {
+        {"onto Move Down",
+         [&] {
+             MoveTo({290, 10});
+         },
+         3},
+        {"on to Move Up",
+         [&] {
+             MoveTo({270, 10});
+         },
+         2},
+        {"on to New",
+         [&] {
+             MoveTo({220, 10});
+         },
+         0},
+        {"onto the label",
+         [&] {
+             MoveTo({100, 10});
+         },
+         kNoHot},
+        {"back onto Delete",
+         [&] {
+             MoveTo({240, 10});
+         },
+         1},
+        {"over the border",
+         [&] {
+             MoveTo({300, 10});
+         },
+         kNoHot},
+        {"back onto Move Up",
+         [&] {
+             MoveTo({270, 10});
+         },
+         2},
+        {"in one jump to the list", [&] { m_host.MouseMove(list); }, kNoHot},
+        {"back onto New",
+         [&] {
+             MoveTo({220, 10});
+         },
+         0},
+        {"in one jump off the window", [&] { m_host.MouseMove(OffTheWindows()); }, kNoHot},
+    };
+    for (const auto& s : steps) {
+        s.step();
+        RunUntilIdle();
+        EXPECT_EQ(m_toolbar.Hot(), s.hot) << s.what;
+        ExpectEdgeOn(s.hot);
+    }
+}
+
+// Buttons taller than the bar reach over its border, which is still not a button.
+TEST_F(ToolbarPaintTest, InALowBarLeavingOverTheBorderLeavesNoEdge) {
+    MakeToolbar(300, 15);
+    for (const int border : {15, -1}) {  // Below and above the client area.
+        MoveTo({270, 7});
+        ExpectEdgeOn(2, 15);
+        MoveTo({270, border});
+        EXPECT_EQ(m_toolbar.Hot(), kNoHot) << border;
+        ExpectEdgeOn(kNoHot, 15);
+    }
 }
 
 TEST_F(ToolbarPaintTest, InALowBarTheStripsTopAndBottomRowsFallOutside) {
