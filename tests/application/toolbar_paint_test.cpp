@@ -1,6 +1,7 @@
 // The caption toolbar by its pixels: the label from window x 2, the strip on
 // the window's last 88 columns with its 3-D colours, the edge exactly on the
 // hot button, the first two columns left alone, and low bars.
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -115,6 +116,40 @@ TEST_F(ToolbarPaintTest, TheLabelStartsAtXTwoAndTheStripFillsTheLast88Columns) {
     EXPECT_EQ(inkLeft, 2 + InkStart("Directories:"));
     EXPECT_LT(inkRight, 100);
     EXPECT_EQ(ToolbarPixel(150, 10), Sys(COLOR_BTNFACE));
+}
+
+// Every pixel of the label, in a bar taller than the text: the window text
+// in the stock GUI font and the window-text colour straight on the face
+// (no background of its own), one line centred vertically, from window x 2.
+TEST_F(ToolbarPaintTest, TheLabelIsTheWindowTextInTheGuiFontCentredOnTheFace) {
+    const int width = 300, height = 26, labelWidth = width - 90;
+    MakeToolbar(width, height);
+    CDC memory;
+    memory.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateBitmap(labelWidth, height, 1, 32, nullptr);
+    CBitmap* replaced = memory.SelectObject(&bitmap);
+    memory.FillSolidRect(0, 0, labelWidth, height, GetSysColor(COLOR_BTNFACE));
+    memory.SelectStockObject(DEFAULT_GUI_FONT);
+    memory.SetBkMode(TRANSPARENT);
+    memory.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+    CRect box(0, 0, width, height);
+    memory.DrawText("Directories:", -1, &box, DT_VCENTER | DT_SINGLELINE);
+    int wrong = 0, inkTop = height, inkBottom = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < labelWidth; ++x) {
+            const std::uint32_t expected = ScreenColour(memory.GetPixel(x, y));
+            wrong += ToolbarPixel(2 + x, y) != expected;
+            if (expected == Sys(COLOR_WINDOWTEXT)) {
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+            }
+        }
+    }
+    memory.SelectObject(replaced);
+    EXPECT_EQ(wrong, 0) << "label pixels that differ";
+    ASSERT_LE(inkTop, inkBottom) << "the label has ink";
+    EXPECT_LE(std::abs(inkTop - (height - 1 - inkBottom)), 3) << "centred: rows " << inkTop << " to " << inkBottom;
 }
 
 TEST_F(ToolbarPaintTest, TheWindowsFirstTwoColumnsAreNotPainted) {
@@ -245,14 +280,10 @@ TEST_F(ToolbarPaintTest, InALowBarTheStripsTopAndBottomRowsFallOutside) {
 TEST_F(ToolbarPaintTest, AfterASystemColourChangeTheFaceFollowsAndTheStripKeepsItsColours) {
     MakeToolbar(300, 20);
     const std::uint32_t oldShadow = Sys(COLOR_3DSHADOW), oldFace = Sys(COLOR_3DFACE);
-    const int indexes[] = {COLOR_BTNFACE, COLOR_3DSHADOW};
-    const COLORREF colours[] = {RGB(200, 220, 240), RGB(10, 20, 30)};
-    const COLORREF saved[] = {GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_3DSHADOW)};
-    ASSERT_TRUE(SetSysColors(2, indexes, colours));
+    const ScopedSysColors changed({{COLOR_BTNFACE, RGB(200, 220, 240)}, {COLOR_3DSHADOW, RGB(10, 20, 30)}});
     Repaint();
     EXPECT_EQ(ToolbarPixel(150, 10), 0xC8DCF0u);
     ExpectStrip(300, 0, 20, oldShadow, oldFace);
-    SetSysColors(2, indexes, saved);
 }
 
 }  // namespace
