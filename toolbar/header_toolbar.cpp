@@ -13,6 +13,7 @@
 //                                  capture released
 //   idle     non-client move,      hot = none; old hot button repainted
 //            pointer gone
+//   pressed  capture taken         idle, no command; hot = none, repainted
 // Every handler then passes the message on to the caption button's own
 // procedure. No key works the buttons, and a click leaves the keyboard with
 // the list (or its edit), not with the bar.
@@ -122,6 +123,16 @@ void CHeaderToolbar::OnLButtonUp(UINT, CPoint point) {
     if (m_pList && ::IsWindow(m_pList->GetSafeHwnd()) && ::GetFocus() == m_hWnd) m_pList->SetFocus();
 }
 
+// Another window took the mouse during a press (a menu, a dialog): the press
+// ends without a command, and the button no longer shows pressed.
+LRESULT CHeaderToolbar::OnCaptureChanged(WPARAM, LPARAM lParam) {
+    if (m_bPressed && HandleFromDword<HWND>(static_cast<DWORD>(lParam)) != m_hWnd) {
+        m_bPressed = FALSE;
+        ShowHot(kNoButton);
+    }
+    return Default();
+}
+
 // The static edge around the client area: a point there lies outside every button.
 void CHeaderToolbar::OnNcMouseMove(UINT, CPoint point) {
     ScreenToClient(&point);
@@ -158,6 +169,7 @@ const framework::MessageEntry CHeaderToolbar::kMessageEntries[] = {
     OnMessage<WM_SIZE>(&CHeaderToolbar::OnSize),
     OnMessage<WM_NCMOUSEMOVE>(&CHeaderToolbar::OnNcMouseMove),
     OnMessage<WM_MOUSELEAVE>(&CHeaderToolbar::OnMouseLeave),
+    OnRawMessage<WM_CAPTURECHANGED>(&CHeaderToolbar::OnCaptureChanged),
     OnMessage<WM_CREATE>(&CHeaderToolbar::OnCreate),
 };
 SLATLINE_IMPLEMENT_MESSAGE_TABLE(CHeaderToolbar, CWnd)

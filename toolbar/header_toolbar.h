@@ -48,6 +48,7 @@ protected:
     void OnSize(UINT nType, int cx, int cy);
     void OnNcMouseMove(UINT nHitTest, CPoint point);
     void OnMouseLeave();
+    LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
 
     // The button under a client point, 0 to 3, or kNoButton.

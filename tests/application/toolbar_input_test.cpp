@@ -122,6 +122,52 @@ TEST_F(ToolbarInputTest, AReleaseOverTheHotButtonRunsItWhereverThePressBegan) {
     EXPECT_EQ(Rows(), (RowTexts{"beta", "alpha", "gamma"}));
 }
 
+// The caption button is a tab stop, but no key works the bar: Space on it
+// runs no command and changes nothing the bar shows.
+TEST_F(ToolbarInputTest, SpaceOnTheFocusedCaptionButtonRunsNoCommand) {
+    MakeToolbar();
+    Select(1);
+    MoveTo(Centre(kDelete));
+    const auto pixels = [&] {
+        std::vector<std::uint32_t> bar;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 300; ++x) bar.push_back(ToolbarPixel(x, y));
+        return bar;
+    };
+    const std::vector<std::uint32_t> before = pixels();
+    ::SetFocus(m_toolbar.GetSafeHwnd());
+    ASSERT_EQ(GetFocus(), m_toolbar.GetSafeHwnd());
+    KeyDown(VK_SPACE);
+    EXPECT_EQ(pixels(), before) << "held";
+    KeyUp(VK_SPACE);
+    EXPECT_EQ(Rows(), (RowTexts{"alpha", "beta", "gamma"}));
+    EXPECT_EQ(m_api.EditItem(), -1);
+    EXPECT_EQ(m_toolbar.Hot(), kDelete);
+    EXPECT_FALSE(m_toolbar.Pressed());
+    EXPECT_EQ(pixels(), before);
+}
+
+// Another window taking the mouse in the middle of a press (a menu, say)
+// ends the press: no command, the button drawn plain, the hot button
+// following the pointer again.
+TEST_F(ToolbarInputTest, LosingTheCaptureDuringAPressEndsItWithoutACommand) {
+    MakeToolbar();
+    Select(1);
+    MoveTo(Centre(kDelete));
+    Press(Centre(kDelete));
+    ASSERT_TRUE(m_toolbar.Pressed());
+    const std::uint32_t pressedTop = ToolbarPixel(Centre(kDelete).x, 0);
+    ::SetCapture(m_list.GetSafeHwnd());
+    RunUntilIdle();
+    EXPECT_FALSE(m_toolbar.Pressed());
+    EXPECT_EQ(m_toolbar.Hot(), kNone);
+    EXPECT_NE(ToolbarPixel(Centre(kDelete).x, 0), pressedTop) << "no sunken edge left";
+    ::ReleaseCapture();
+    MoveTo(Centre(kMoveUp));
+    EXPECT_EQ(m_toolbar.Hot(), kMoveUp);
+    EXPECT_EQ(Rows(), (RowTexts{"alpha", "beta", "gamma"}));
+}
+
 // The tips follow the pointer's leaving too, but the bar does not lean on them.
 TEST_F(ToolbarInputTest, WithoutItsTipsTheBarStillSeesThePointerJumpOut) {
     MakeToolbar();
