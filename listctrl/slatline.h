@@ -37,7 +37,8 @@ public:
     void ReplaceItem(int nIndex, LPCTSTR lpszItem, DWORD dwItemData);
     // Rewrites the row's text; the row keeps its item data.
     void SetItemText(int nIndex, LPCTSTR lpszItem);
-    // Exchanges two rows (text and item data), the lower index rewritten first.
+    // Exchanges two rows (text and item data), the lower index rewritten
+    // first; the current row and an open edit go with their rows.
     void SwapItems(int nFirst, int nSecond);
     // Move the row one place and select it there; outside the valid range
     // (-1, the first row up, the last row down) nothing changes. Both answer
