@@ -37,7 +37,8 @@ public:
     void ReplaceItem(int nIndex, LPCTSTR lpszItem, DWORD_PTR dwItemData);
     // Rewrites the row's text; the row keeps its item data.
     void SetItemText(int nIndex, LPCTSTR lpszItem);
-    // Exchanges two rows (text and item data), the lower index rewritten first.
+    // Exchanges two rows (text and item data), the lower index rewritten
+    // first; the current row and an open edit go with their rows.
     void SwapItems(int nFirst, int nSecond);
     // Move the row one place and select it there; outside the valid range
     // (-1, the first row up, the last row down) nothing changes. Both answer
@@ -114,7 +115,9 @@ protected:
     RECT m_rcEdit;
     CInPlaceButton* m_pBrowseButton;  // Owned.
     RECT m_rcButton;
-    int m_nCurrent;   // The row last clicked or put into editing; -1 none.
+    // The row last clicked or put into editing; -1 none. It follows its row
+    // through moves; deletes and inserts leave the index as it is.
+    int m_nCurrent;
     int m_nEditItem;  // The row being edited; -1 when no edit is under way.
 
 public:
@@ -131,6 +134,7 @@ private:
     void EndEditingByHook();
     void AbandonEditing();
     void FollowEditedRow(int nNewIndex);
+    void FollowDroppedRow(int nFrom, int nTo);
     void KeepInPlaceOverEditedRow();
     bool PlaceInPlaceRects(int nItem);
     void InPlaceRectsFor(const RECT& row, RECT& edit, RECT& button) const;

@@ -78,9 +78,13 @@ BOOL CSlatline::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         case DL_DRAGGING:
             *pResult = Dragging(cursor);
             break;
-        case DL_DROPPED:
-            Dropped(static_cast<int>(SendMessage(LB_GETCURSEL, 0, 0)), cursor);
+        case DL_DROPPED: {
+            const int dragged = static_cast<int>(SendMessage(LB_GETCURSEL, 0, 0));
+            Dropped(dragged, cursor);
+            // The drop selects the dragged row where it landed.
+            FollowDroppedRow(dragged, static_cast<int>(SendMessage(LB_GETCURSEL, 0, 0)));
             break;
+        }
         case DL_CANCELDRAG:
             CancelDrag(cursor);
             break;
@@ -88,6 +92,20 @@ BOOL CSlatline::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
             break;
     }
     return TRUE;
+}
+
+// A drop takes the row out at nFrom and puts it in at nTo: the current row
+// goes along when it is the one dragged, and moves one place when it lies
+// between the two.
+void CSlatline::FollowDroppedRow(int nFrom, int nTo) {
+    if (nFrom == -1 || nTo == -1 || nFrom == nTo) return;
+    if (m_nCurrent == nFrom) {
+        m_nCurrent = nTo;
+    } else if (nFrom < m_nCurrent && m_nCurrent <= nTo) {
+        --m_nCurrent;
+    } else if (nTo <= m_nCurrent && m_nCurrent < nFrom) {
+        ++m_nCurrent;
+    }
 }
 
 void CSlatline::DrawInsert(int nIndex) {

@@ -35,7 +35,12 @@ void CSlatline::SwapItems(int nFirst, int nSecond) {
     const bool firstIsLower = nFirst == lower;
     ReplaceItem(lower, firstIsLower ? secondText : firstText, firstIsLower ? secondData : firstData);
     ReplaceItem(upper, firstIsLower ? firstText : secondText, firstIsLower ? firstData : secondData);
-    // An open edit stays with its row, wherever the row went.
+    // The current row and an open edit stay with their rows, wherever they went.
+    if (m_nCurrent == nFirst) {
+        m_nCurrent = nSecond;
+    } else if (m_nCurrent == nSecond) {
+        m_nCurrent = nFirst;
+    }
     if (m_nEditItem == nFirst) {
         FollowEditedRow(nSecond);
     } else if (m_nEditItem == nSecond) {

@@ -11,10 +11,12 @@
 //   either   left up at n          the command of the hot button when n is it;
 //                                  idle; whole bar repainted later; hot = n;
 //                                  capture released
-//   idle     non-client move       hot = hit test (on the border: none); old
-//                                  and new hot button repainted
+//   idle     non-client move,      hot = none; old hot button repainted
+//            pointer gone
+//   pressed  capture taken         idle, no command; hot = none, repainted
 // Every handler then passes the message on to the caption button's own
-// procedure. No key works the buttons.
+// procedure. No key works the buttons, and a click leaves the keyboard with
+// the list (or its edit), not with the bar.
 #include "toolbar/header_toolbar.h"
 
 #include "listctrl/slatline.h"
@@ -49,7 +51,12 @@ void CHeaderToolbar::OnSize(UINT, int cx, int) {
     Default();
 }
 
+// A point outside the client area is over no button, also where a bar lower
+// than the buttons lets them reach past its edge.
 int CHeaderToolbar::HitTest(CPoint point) {
+    CRect client;
+    GetClientRect(&client);
+    if (!client.PtInRect(point)) return kNoButton;
     for (int i = 0; i < kButtons; ++i) {
         if (::PtInRect(&m_prcButtons[i], point)) return i;
     }
@@ -61,15 +68,33 @@ void CHeaderToolbar::InvalidateButton(int nButton, BOOL bUpdate) {
     if (bUpdate) UpdateWindow();
 }
 
+void CHeaderToolbar::ShowHot(int nButton) {
+    InvalidateButton(m_nHot, FALSE);
+    m_nHot = nButton;
+    InvalidateButton(nButton, TRUE);
+}
+
+// A pointer that jumps out of the bar in one motion reports no move on its
+// border; the window manager's leave notice says it has gone.
+void CHeaderToolbar::TrackLeave() {
+    TRACKMOUSEEVENT track;
+    track.dwFlags = TME_LEAVE;
+    track.hwndTrack = m_hWnd;
+    ::TrackMouseEvent(&track);
+}
+
 void CHeaderToolbar::OnMouseMove(UINT, CPoint point) {
     if (!m_bPressed) {
         const int n = HitTest(point);
-        if (n != m_nHot) {
-            InvalidateButton(m_nHot, FALSE);
-            m_nHot = n;
-            InvalidateButton(n, TRUE);
-        }
+        if (n != m_nHot) ShowHot(n);
+        TrackLeave();
     }
+    Default();
+}
+
+// During a press the pressed button stays hot wherever the pointer goes.
+void CHeaderToolbar::OnMouseLeave() {
+    if (!m_bPressed) ShowHot(kNoButton);
     Default();
 }
 
@@ -92,16 +117,26 @@ void CHeaderToolbar::OnLButtonUp(UINT, CPoint point) {
     Invalidate(FALSE);
     m_nHot = n;
     ::ReleaseCapture();
+    TrackLeave();  // The press may have used up the request.
     Default();
+    // The press gave the caption button the keyboard; the list it works keeps it.
+    if (m_pList && ::IsWindow(m_pList->GetSafeHwnd()) && ::GetFocus() == m_hWnd) m_pList->SetFocus();
 }
 
-// The static edge around the client area is the only place where the bar
-// sees the pointer leave: a point there lies outside every button.
+// Another window took the mouse during a press (a menu, a dialog): the press
+// ends without a command, and the button no longer shows pressed.
+LRESULT CHeaderToolbar::OnCaptureChanged(WPARAM, LPARAM lParam) {
+    if (m_bPressed && HandleFromDword<HWND>(static_cast<DWORD>(lParam)) != m_hWnd) {
+        m_bPressed = FALSE;
+        ShowHot(kNoButton);
+    }
+    return Default();
+}
+
+// The static edge around the client area: a point there lies outside every button.
 void CHeaderToolbar::OnNcMouseMove(UINT, CPoint point) {
-    InvalidateButton(m_nHot, FALSE);
     ScreenToClient(&point);
-    m_nHot = HitTest(point);
-    InvalidateButton(m_nHot, TRUE);
+    ShowHot(HitTest(point));
     Default();
 }
 
@@ -133,6 +168,8 @@ const framework::MessageEntry CHeaderToolbar::kMessageEntries[] = {
     OnMessage<WM_LBUTTONUP>(&CHeaderToolbar::OnLButtonUp),
     OnMessage<WM_SIZE>(&CHeaderToolbar::OnSize),
     OnMessage<WM_NCMOUSEMOVE>(&CHeaderToolbar::OnNcMouseMove),
+    OnMessage<WM_MOUSELEAVE>(&CHeaderToolbar::OnMouseLeave),
+    OnRawMessage<WM_CAPTURECHANGED>(&CHeaderToolbar::OnCaptureChanged),
     OnMessage<WM_CREATE>(&CHeaderToolbar::OnCreate),
 };
 SLATLINE_IMPLEMENT_MESSAGE_TABLE(CHeaderToolbar, CWnd)

@@ -47,11 +47,16 @@ protected:
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnSize(UINT nType, int cx, int cy);
     void OnNcMouseMove(UINT nHitTest, CPoint point);
+    void OnMouseLeave();
+    LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
 
     // The button under a client point, 0 to 3, or kNoButton.
     int HitTest(CPoint point);
     void InvalidateButton(int nButton, BOOL bUpdate);
+    // Makes nButton (or kNoButton) the hot one, repainting the old and the new.
+    void ShowHot(int nButton);
+    void TrackLeave();
     void DoButtonCommand(int nButton);
     void CreateToolTips();
 

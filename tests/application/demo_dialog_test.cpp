@@ -442,7 +442,23 @@ TEST_F(DemoDialogTest, TheCaptionBarIsAToolbarOnTheList) {
              GetWindowsDirectoryA(root, MAX_PATH);
              SendMessageA(list, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(second));
              EXPECT_STREQ(second, root) << "Move Down moved the first row";
-             EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_DIRCAPTION)) << "the press focused the caption button";
+             EXPECT_EQ(GetFocus(), list) << "the list keeps the keyboard";
+             m_host.Key(VK_DOWN);
+         },
+         [&](HWND dialog) {
+             EXPECT_EQ(SendMessageA(GetDlgItem(dialog, IDC_DIRLIST), LB_GETCURSEL, 0, 0), 2)
+                 << "Down moved the selection";
+             m_host.Key(VK_DELETE);
+         },
+         [&](HWND dialog) {
+             const HWND list = GetDlgItem(dialog, IDC_DIRLIST);
+             char root[MAX_PATH], row[MAX_PATH] = {};
+             GetWindowsDirectoryA(root, MAX_PATH);
+             EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 2);
+             for (int i = 0; i < 2; ++i) {
+                 SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(row));
+                 EXPECT_STRNE(row, root) << "Delete removed the row moved down, which the click made current";
+             }
              RECT client;
              const HWND caption = GetDlgItem(dialog, IDC_DIRCAPTION);
              GetClientRect(caption, &client);
@@ -452,7 +468,7 @@ TEST_F(DemoDialogTest, TheCaptionBarIsAToolbarOnTheList) {
          },
          [&](HWND dialog) {
              const HWND list = GetDlgItem(dialog, IDC_DIRLIST);
-             EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 4);
+             EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 3);
              EXPECT_EQ(GetParent(GetFocus()), list) << "the new row's in-place edit has the focus";
              EndDialog(dialog, IDOK);
          }});

@@ -155,4 +155,17 @@ TEST_F(FolderSlatlineTest, CommandAddItemAppendsARowAndEditsIt) {
     }});
 }
 
+TEST_F(FolderSlatlineTest, CommandAddItemWithEditingSwitchedOffAddsNothing) {
+    Run({[&] {
+        auto* list = dynamic_cast<CSlatline*>(CWnd::FromHandlePermanent(List()));
+        ASSERT_TRUE(list);
+        list->m_bAllowEditing = FALSE;
+        SendMessageA(Demo(), WM_COMMAND, MAKEWPARAM(IDC_ADDITEM, 0), 0);
+        EXPECT_EQ(SendMessageA(List(), LB_GETCOUNT, 0, 0), 3);
+        EXPECT_FALSE(IsWindowVisible(Edit()));
+        EXPECT_TRUE(IsWindow(Demo())) << "the command ends nothing";
+        EndDialog(Demo(), IDOK);
+    }});
+}
+
 }  // namespace

@@ -76,6 +76,67 @@ TEST_F(ListInputTest, DeleteRemovesTheCurrentRowUntilItLiesPastTheEnd) {
     EXPECT_EQ(m_api.EditItem(), 3);
 }
 
+// The current row is a row, not an index: whatever moves it, Delete and F2
+// then act on the row the user last clicked.
+TEST_F(ListInputTest, TheCurrentRowFollowsItsRowThroughEveryMove) {
+    using RowTexts = std::vector<std::string>;
+    const struct {
+        const char* what;
+        std::function<void()> move;
+        RowTexts afterDelete;
+    } cases[] = {
+        {"Alt+Up", [&] { Key(VK_UP, host::kAlt); }, {"row 0", "row 1", "row 2", "row 4"}},
+        {"Alt+Down", [&] { Key(VK_DOWN, host::kAlt); }, {"row 0", "row 1", "row 2", "row 4"}},
+        {"Alt+Up twice",
+         [&] {
+             Key(VK_UP, host::kAlt);
+             Key(VK_UP, host::kAlt);
+         },
+         {"row 0", "row 1", "row 2", "row 4"}},
+        {"a drag up", [&] { Drag(RowScreenPoint(3), RowScreenPoint(1)); }, {"row 0", "row 1", "row 2", "row 4"}},
+        {"MoveItemUp", [&] { m_list.MoveItemUp(3); }, {"row 0", "row 1", "row 2", "row 4"}},
+        {"MoveItemDown", [&] { m_list.MoveItemDown(3); }, {"row 0", "row 1", "row 2", "row 4"}},
+        {"SwapItems", [&] { m_list.SwapItems(0, 3); }, {"row 1", "row 2", "row 0", "row 4"}},
+        {"the row above moved down past it", [&] { m_list.MoveItemDown(2); }, {"row 0", "row 1", "row 2", "row 4"}},
+        {"a swap of other rows", [&] { m_list.SwapItems(0, 4); }, {"row 4", "row 1", "row 2", "row 0"}},
+    };
+    for (const auto& c : cases) {
+        m_list.ResetContent();
+        for (int i = 0; i < 5; ++i) AddRow(("row " + std::to_string(i)).c_str(), 100 + i);
+        // Clicks and presses of their own, none the second of a double-click.
+        m_host.AdvanceTime(GetDoubleClickTime() + 1);
+        Click(RowScreenPoint(3));
+        m_host.AdvanceTime(GetDoubleClickTime() + 1);
+        c.move();
+        Key(VK_DELETE);
+        EXPECT_EQ(Rows(), c.afterDelete) << c.what;
+    }
+}
+
+// A drop takes the dragged row out and puts it in elsewhere; a current row
+// between the two places moves one place with the rows around it.
+TEST_F(ListInputTest, ADropShiftsACurrentRowLyingBetweenTheTwoPlaces) {
+    const UINT dragListMessage = RegisterWindowMessageA(DRAGLISTMSGSTRING);
+    const auto drop = [&](int dragged, int before) {
+        m_list.SendMessage(LB_SETCURSEL, static_cast<WPARAM>(dragged), 0);
+        DRAGLISTINFO info;
+        info.hWnd = m_list.GetSafeHwnd();
+        info.ptCursor = RowScreenPoint(before);
+        for (UINT notification : {DL_BEGINDRAG, DL_DROPPED}) {
+            info.uNotification = notification;
+            m_parent.SendMessage(dragListMessage, 1000, reinterpret_cast<LPARAM>(&info));
+        }
+    };
+    m_api.SetCurrent(2);
+    drop(0, 4);  // Row 0 lands before row 4, at index 3.
+    ASSERT_EQ(Rows(), (std::vector<std::string>{"row 1", "row 2", "row 3", "row 0", "row 4"}));
+    EXPECT_EQ(m_api.Current(), 1) << "row 2";
+    drop(3, 0);  // Back to the top.
+    EXPECT_EQ(m_api.Current(), 2) << "row 2";
+    drop(4, 2);  // In just before the current row, which moves down.
+    EXPECT_EQ(m_api.Current(), 3) << "row 2";
+}
+
 TEST_F(ListInputTest, TheListBoxHandlesTheKeyBeforeTheListDeletesTheRow) {
     Click(RowScreenPoint(3));
     testing_support::MessageLog log;
@@ -142,7 +203,7 @@ TEST_F(ListInputTest, DraggingRowZeroBeforeRowThreeReordersTheRowsWithTheirData)
     EXPECT_EQ(ItemData(2), 100u);
     EXPECT_EQ(ItemData(0), 101u);
     EXPECT_EQ(m_api.Last(), -1) << "the mark is gone after the drop";
-    EXPECT_EQ(m_api.Current(), 0) << "the pressed row became current before the drag";
+    EXPECT_EQ(m_api.Current(), 2) << "the pressed row became current before the drag and went with it";
 }
 
 // Programs keep pointers in their rows: every way a row is moved or

@@ -96,14 +96,14 @@ TEST_F(ListRowsTest, MovesOutsideTheRangeChangeNothingAndAnswerTheirArgument) {
     }
 }
 
-TEST_F(ListRowsTest, MoveUpExchangesWithTheRowAboveSelectsItAndKeepsTheCurrentRow) {
+TEST_F(ListRowsTest, MoveUpExchangesWithTheRowAboveSelectsItAndLeavesOtherRowsCurrent) {
     m_api.SetCurrent(4);
     EXPECT_EQ(m_list.MoveItemUp(3), 3);
     EXPECT_EQ(Rows()[2], "row 3");
     EXPECT_EQ(Rows()[3], "row 2");
     EXPECT_EQ(ItemData(2), 103u);
     EXPECT_EQ(Selected(), 2);
-    EXPECT_EQ(m_api.Current(), 4) << "moves follow indices, not rows";
+    EXPECT_EQ(m_api.Current(), 4) << "a row the move did not touch";
 
     EXPECT_EQ(m_list.MoveItemDown(2), 2);
     EXPECT_EQ(Rows()[3], "row 3");

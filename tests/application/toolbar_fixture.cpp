@@ -11,3 +11,17 @@ void ToolbarTest::MakeToolbar(int width, int height, const char* text) {
     m_toolbar.m_pList = &m_list;
     RunUntilIdle();
 }
+
+ScopedSysColors::ScopedSysColors(std::vector<std::pair<int, COLORREF>> colours) {
+    std::vector<COLORREF> wanted;
+    for (const auto& [index, colour] : colours) {
+        m_indexes.push_back(index);
+        m_saved.push_back(GetSysColor(index));
+        wanted.push_back(colour);
+    }
+    SetSysColors(static_cast<int>(m_indexes.size()), m_indexes.data(), wanted.data());
+}
+
+ScopedSysColors::~ScopedSysColors() {
+    SetSysColors(static_cast<int>(m_indexes.size()), m_indexes.data(), m_saved.data());
+}

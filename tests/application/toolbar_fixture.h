@@ -4,6 +4,9 @@
 // acts on the list.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "tests/application/list_fixture.h"
 #include "toolbar/header_toolbar.h"
 
@@ -17,6 +20,19 @@ public:
     RECT Button(int i) const { return m_prcButtons[i]; }
     CBitmap& Strip() { return m_bmpStrip; }
     HWND ToolTipWindow() const { return m_wndToolTip.GetSafeHwnd(); }
+};
+
+// System colours changed for a scope; the old ones come back after it.
+class ScopedSysColors {
+public:
+    explicit ScopedSysColors(std::vector<std::pair<int, COLORREF>> colours);
+    ~ScopedSysColors();
+    ScopedSysColors(const ScopedSysColors&) = delete;
+    ScopedSysColors& operator=(const ScopedSysColors&) = delete;
+
+private:
+    std::vector<int> m_indexes;
+    std::vector<COLORREF> m_saved;
 };
 
 class ToolbarTest : public ListTest {

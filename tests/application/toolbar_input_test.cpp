@@ -122,15 +122,61 @@ TEST_F(ToolbarInputTest, AReleaseOverTheHotButtonRunsItWhereverThePressBegan) {
     EXPECT_EQ(Rows(), (RowTexts{"beta", "alpha", "gamma"}));
 }
 
-TEST_F(ToolbarInputTest, CrossingTheBorderClearsTheHotButtonAndAFastLeaveDoesNot) {
+// The caption button is a tab stop, but no key works the bar: Space on it
+// runs no command and changes nothing the bar shows.
+TEST_F(ToolbarInputTest, SpaceOnTheFocusedCaptionButtonRunsNoCommand) {
     MakeToolbar();
-    MoveTo(Centre(kMoveDown));
-    EXPECT_EQ(m_toolbar.Hot(), kMoveDown);
-    MoveTo({300, 10});  // The static edge.
+    Select(1);
+    MoveTo(Centre(kDelete));
+    const auto pixels = [&] {
+        std::vector<std::uint32_t> bar;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 300; ++x) bar.push_back(ToolbarPixel(x, y));
+        return bar;
+    };
+    const std::vector<std::uint32_t> before = pixels();
+    ::SetFocus(m_toolbar.GetSafeHwnd());
+    ASSERT_EQ(GetFocus(), m_toolbar.GetSafeHwnd());
+    KeyDown(VK_SPACE);
+    EXPECT_EQ(pixels(), before) << "held";
+    KeyUp(VK_SPACE);
+    EXPECT_EQ(Rows(), (RowTexts{"alpha", "beta", "gamma"}));
+    EXPECT_EQ(m_api.EditItem(), -1);
+    EXPECT_EQ(m_toolbar.Hot(), kDelete);
+    EXPECT_FALSE(m_toolbar.Pressed());
+    EXPECT_EQ(pixels(), before);
+}
+
+// Another window taking the mouse in the middle of a press (a menu, say)
+// ends the press: no command, the button drawn plain, the hot button
+// following the pointer again.
+TEST_F(ToolbarInputTest, LosingTheCaptureDuringAPressEndsItWithoutACommand) {
+    MakeToolbar();
+    Select(1);
+    MoveTo(Centre(kDelete));
+    Press(Centre(kDelete));
+    ASSERT_TRUE(m_toolbar.Pressed());
+    const std::uint32_t pressedTop = ToolbarPixel(Centre(kDelete).x, 0);
+    ::SetCapture(m_list.GetSafeHwnd());
+    RunUntilIdle();
+    EXPECT_FALSE(m_toolbar.Pressed());
     EXPECT_EQ(m_toolbar.Hot(), kNone);
+    EXPECT_NE(ToolbarPixel(Centre(kDelete).x, 0), pressedTop) << "no sunken edge left";
+    ::ReleaseCapture();
     MoveTo(Centre(kMoveUp));
-    MoveTo({150, 200});  // Straight out, no move reported on the edge.
     EXPECT_EQ(m_toolbar.Hot(), kMoveUp);
+    EXPECT_EQ(Rows(), (RowTexts{"alpha", "beta", "gamma"}));
+}
+
+// The tips follow the pointer's leaving too, but the bar does not lean on them.
+TEST_F(ToolbarInputTest, WithoutItsTipsTheBarStillSeesThePointerJumpOut) {
+    MakeToolbar();
+    DestroyWindow(m_toolbar.ToolTipWindow());
+    MoveTo(Centre(kMoveUp));
+    ASSERT_EQ(m_toolbar.Hot(), kMoveUp);
+    m_host.MouseMove(RowScreenPoint(1));
+    RunUntilIdle();
+    EXPECT_EQ(m_toolbar.Hot(), kNone);
 }
 
 TEST_F(ToolbarInputTest, EachCommandActsOnTheSelectedRow) {
@@ -151,6 +197,38 @@ TEST_F(ToolbarInputTest, EachCommandActsOnTheSelectedRow) {
         ClickButton(c.button);
         EXPECT_EQ(Rows(), c.rows) << c.button << " with row " << c.selected;
         EXPECT_EQ(m_api.EditItem(), -1);
+    }
+}
+
+// The keys go on working the list after a click on the bar, without a click
+// on the list first: Down moves the selection, Delete removes the current row.
+TEST_F(ToolbarInputTest, AfterAClickOnTheBarTheKeyboardIsTheListsAsBefore) {
+    MakeToolbar();
+    const struct {
+        POINT at;
+        RowTexts afterDelete;
+    } cases[] = {
+        {Centre(kMoveUp), {"beta", "gamma"}},
+        {Centre(kMoveDown), {"beta", "gamma"}},
+        {Centre(kDelete), {"gamma"}},   // The first row went; the current row is then "beta".
+        {{20, 10}, {"beta", "gamma"}},  // The label: no command.
+    };
+    for (const auto& c : cases) {
+        m_list.ResetContent();
+        AddRows({"alpha", "beta", "gamma"});
+        m_host.AdvanceTime(GetDoubleClickTime() + 1);
+        Click(RowScreenPoint(0));
+        MoveTo(c.at);
+        Press(c.at);
+        Release(c.at);
+        EXPECT_EQ(GetFocus(), m_list.GetSafeHwnd()) << c.at.x;
+        const int selected = Selected();
+        Key(VK_DOWN);
+        if (selected != -1) {
+            EXPECT_EQ(Selected(), selected + 1) << c.at.x;
+        }
+        Key(VK_DELETE);
+        EXPECT_EQ(Rows(), c.afterDelete) << c.at.x;
     }
 }
 

@@ -1,6 +1,8 @@
 // The caption toolbar by its pixels: the label from window x 2, the strip on
 // the window's last 88 columns with its 3-D colours, the edge exactly on the
 // hot button, the first two columns left alone, and low bars.
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "res/button_strip.h"
@@ -31,6 +33,38 @@ protected:
         }
         EXPECT_EQ(wrong, 0) << "strip pixels that differ";
     }
+    // Every strip pixel that shows in a bar 300 wide and `height` high: the
+    // strip's own colours, apart from the sides of a raised edge on `hot`
+    // (none for kNoHot). The edge's corners are the edge drawing's business.
+    void ExpectEdgeOn(int hot, int height = 20) {
+        const int top = (height - 20) / 2;
+        const std::uint32_t light = Sys(COLOR_3DHIGHLIGHT), dark = Sys(COLOR_3DSHADOW), face = Sys(COLOR_3DFACE);
+        int wrong = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < button_strip::kWidth; ++x) {
+                const int sy = y - top;
+                if (sy < 0 || sy >= button_strip::kHeight) continue;
+                const int bx = x - 22 * hot;
+                const bool inHot = hot != kNoHot && bx >= 0 && bx < 22;
+                const bool left = inHot && bx == 0, right = inHot && bx == 21;
+                const bool upper = inHot && sy == 0, lower = inHot && sy == 19;
+                if ((left || right) && (upper || lower)) continue;
+                const std::uint32_t expected = left || upper    ? light
+                                               : right || lower ? dark
+                                                                : StripColour(x, sy, dark, face);
+                wrong += ToolbarPixel(212 + x, y) != expected;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "strip pixels that differ, hot " << hot;
+    }
+    static constexpr int kNoHot = 4;
+    // A screen point over none of the program's windows.
+    POINT OffTheWindows() const {
+        RECT window;
+        GetWindowRect(m_parent.GetSafeHwnd(), &window);
+        return {window.right + 40, window.top + 10};
+    }
+
     // The first inked column of `text` drawn at x 0 in the stock GUI font.
     static int InkStart(const char* text) {
         CDC memory;
@@ -84,6 +118,40 @@ TEST_F(ToolbarPaintTest, TheLabelStartsAtXTwoAndTheStripFillsTheLast88Columns) {
     EXPECT_EQ(ToolbarPixel(150, 10), Sys(COLOR_BTNFACE));
 }
 
+// Every pixel of the label, in a bar taller than the text: the window text
+// in the stock GUI font and the window-text colour straight on the face
+// (no background of its own), one line centred vertically, from window x 2.
+TEST_F(ToolbarPaintTest, TheLabelIsTheWindowTextInTheGuiFontCentredOnTheFace) {
+    const int width = 300, height = 26, labelWidth = width - 90;
+    MakeToolbar(width, height);
+    CDC memory;
+    memory.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateBitmap(labelWidth, height, 1, 32, nullptr);
+    CBitmap* replaced = memory.SelectObject(&bitmap);
+    memory.FillSolidRect(0, 0, labelWidth, height, GetSysColor(COLOR_BTNFACE));
+    memory.SelectStockObject(DEFAULT_GUI_FONT);
+    memory.SetBkMode(TRANSPARENT);
+    memory.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+    CRect box(0, 0, width, height);
+    memory.DrawText("Directories:", -1, &box, DT_VCENTER | DT_SINGLELINE);
+    int wrong = 0, inkTop = height, inkBottom = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < labelWidth; ++x) {
+            const std::uint32_t expected = ScreenColour(memory.GetPixel(x, y));
+            wrong += ToolbarPixel(2 + x, y) != expected;
+            if (expected == Sys(COLOR_WINDOWTEXT)) {
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+            }
+        }
+    }
+    memory.SelectObject(replaced);
+    EXPECT_EQ(wrong, 0) << "label pixels that differ";
+    ASSERT_LE(inkTop, inkBottom) << "the label has ink";
+    EXPECT_LE(std::abs(inkTop - (height - 1 - inkBottom)), 3) << "centred: rows " << inkTop << " to " << inkBottom;
+}
+
 TEST_F(ToolbarPaintTest, TheWindowsFirstTwoColumnsAreNotPainted) {
     MakeToolbar(300, 20);
     {
@@ -129,6 +197,80 @@ TEST_F(ToolbarPaintTest, TheHotButtonIsRaisedAndThePressedOneSunkenExactlyOnItsR
     ExpectStrip(300, 0, 20, dark, Sys(COLOR_3DFACE));  // No button hot: no edge.
 }
 
+// The edge is on the button under the pointer and nowhere else: the old hot
+// button is repainted when the pointer moves on, and no edge stays once the
+// pointer has gone, however it went.
+TEST_F(ToolbarPaintTest, TheEdgeFollowsThePointerAndGoesWithIt) {
+    MakeToolbar(300, 20);
+    const POINT list = RowScreenPoint(1);
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        int hot;
+    } steps[] = {
+        {"onto Move Down",
+         [&] {
+             MoveTo({290, 10});
+         },
+         3},
+        {"on to Move Up",
+         [&] {
+             MoveTo({270, 10});
+         },
+         2},
+        {"on to New",
+         [&] {
+             MoveTo({220, 10});
+         },
+         0},
+        {"onto the label",
+         [&] {
+             MoveTo({100, 10});
+         },
+         kNoHot},
+        {"back onto Delete",
+         [&] {
+             MoveTo({240, 10});
+         },
+         1},
+        {"over the border",
+         [&] {
+             MoveTo({300, 10});
+         },
+         kNoHot},
+        {"back onto Move Up",
+         [&] {
+             MoveTo({270, 10});
+         },
+         2},
+        {"in one jump to the list", [&] { m_host.MouseMove(list); }, kNoHot},
+        {"back onto New",
+         [&] {
+             MoveTo({220, 10});
+         },
+         0},
+        {"in one jump off the window", [&] { m_host.MouseMove(OffTheWindows()); }, kNoHot},
+    };
+    for (const auto& s : steps) {
+        s.step();
+        RunUntilIdle();
+        EXPECT_EQ(m_toolbar.Hot(), s.hot) << s.what;
+        ExpectEdgeOn(s.hot);
+    }
+}
+
+// Buttons taller than the bar reach over its border, which is still not a button.
+TEST_F(ToolbarPaintTest, InALowBarLeavingOverTheBorderLeavesNoEdge) {
+    MakeToolbar(300, 15);
+    for (const int border : {15, -1}) {  // Below and above the client area.
+        MoveTo({270, 7});
+        ExpectEdgeOn(2, 15);
+        MoveTo({270, border});
+        EXPECT_EQ(m_toolbar.Hot(), kNoHot) << border;
+        ExpectEdgeOn(kNoHot, 15);
+    }
+}
+
 TEST_F(ToolbarPaintTest, InALowBarTheStripsTopAndBottomRowsFallOutside) {
     MakeToolbar(300, 15);
     ExpectStrip(300, -2, 15, Sys(COLOR_3DSHADOW), Sys(COLOR_3DFACE));
@@ -138,14 +280,10 @@ TEST_F(ToolbarPaintTest, InALowBarTheStripsTopAndBottomRowsFallOutside) {
 TEST_F(ToolbarPaintTest, AfterASystemColourChangeTheFaceFollowsAndTheStripKeepsItsColours) {
     MakeToolbar(300, 20);
     const std::uint32_t oldShadow = Sys(COLOR_3DSHADOW), oldFace = Sys(COLOR_3DFACE);
-    const int indexes[] = {COLOR_BTNFACE, COLOR_3DSHADOW};
-    const COLORREF colours[] = {RGB(200, 220, 240), RGB(10, 20, 30)};
-    const COLORREF saved[] = {GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_3DSHADOW)};
-    ASSERT_TRUE(SetSysColors(2, indexes, colours));
+    const ScopedSysColors changed({{COLOR_BTNFACE, RGB(200, 220, 240)}, {COLOR_3DSHADOW, RGB(10, 20, 30)}});
     Repaint();
     EXPECT_EQ(ToolbarPixel(150, 10), 0xC8DCF0u);
     ExpectStrip(300, 0, 20, oldShadow, oldFace);
-    SetSysColors(2, indexes, saved);
 }
 
 }  // namespace

@@ -123,9 +123,12 @@ for y in range(height):
     EXPECT_EQ(wrong, 0);
 }
 
+// The strip's greys become the 3-D colours of the moment it is loaded; the
+// default scheme's equal the greys, so a changed scheme shows the mapping.
 TEST_F(ToolbarStripTest, ThePlatformsLoaderReadsThePictureWithTheThreeDColoursMapped) {
-    MakeToolbar();
-    CBitmap& strip = m_toolbar.Strip();
+    const ScopedSysColors scheme({{COLOR_3DSHADOW, RGB(90, 30, 10)}, {COLOR_3DFACE, RGB(170, 200, 230)}});
+    ToolbarProbe toolbar;
+    CBitmap& strip = toolbar.Strip();
     ASSERT_EQ(SizeOf(strip).cx, 88);
     ASSERT_EQ(SizeOf(strip).cy, 20);
     CDC memory;

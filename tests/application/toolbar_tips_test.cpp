@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/application/toolbar_fixture.h"
+#include "tests/support/message_log.h"
 
 namespace {
 
@@ -98,12 +99,27 @@ TEST_F(ToolbarTipsTest, TheTextRequestIsAnsweredForTheFourToolsOnly) {
     EXPECT_FALSE(other.handled);
 }
 
-// A window the toolbar creates itself gets its four tools and its layout too.
-TEST_F(ToolbarTipsTest, AToolbarThatCreatesItsOwnWindowHasItsFourTools) {
-    ToolbarProbe toolbar;
+// A window the toolbar creates itself gets its four tools and its layout
+// too. Its creation runs both the attachment step and WM_CREATE's handler;
+// the tips are made by the first, once: the second sends the tip control
+// nothing of the kind.
+TEST_F(ToolbarTipsTest, AToolbarThatCreatesItsOwnWindowMakesItsFourToolsOnce) {
+    class TipWatchingToolbar : public ToolbarProbe {
+    public:
+        testing_support::MessageLog log;
+
+    protected:
+        void PreSubclassWindow() override {
+            ToolbarProbe::PreSubclassWindow();
+            if (ToolTipWindow()) log.Watch(ToolTipWindow(), "tip");
+        }
+    };
+    TipWatchingToolbar toolbar;
     ASSERT_TRUE(toolbar.Create(nullptr, "Own", WS_CHILD | WS_VISIBLE, CRect(10, 10, 210, 30), &m_parent, 77));
     ASSERT_TRUE(toolbar.ToolTipWindow());
     EXPECT_EQ(SendMessageA(toolbar.ToolTipWindow(), TTM_GETTOOLCOUNT, 0, 0), 4);
+    EXPECT_EQ(toolbar.log.Count(TTM_ADDTOOLA), 0) << toolbar.log.Dump();
+    EXPECT_EQ(toolbar.log.Count(TTM_ACTIVATE), 0) << toolbar.log.Dump();
     EXPECT_EQ(toolbar.Button(3), (RECT{178, 0, 200, 20}));
 }
 
