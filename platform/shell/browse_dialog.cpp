@@ -62,6 +62,8 @@ INT_PTR BrowseProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         case WM_COMMAND:
             if (LOWORD(wParam) == IDOK) {
+                // OK made unavailable chooses nothing, however it is asked for.
+                if (!IsWindowEnabled(GetDlgItem(dialog, IDOK))) return TRUE;
                 // The choice is read from the tree while its windows exist.
                 browse->Confirm();
                 EndDialog(dialog, IDOK);

@@ -44,6 +44,17 @@ protected:
         SendMessageA(List(), LB_GETTEXT, row, reinterpret_cast<LPARAM>(text));
         return text;
     }
+    // Pixels of the window's area on the screen unlike its top-left one.
+    int InkIn(HWND hwnd) const {
+        RECT rect;
+        GetWindowRect(hwnd, &rect);
+        const std::uint32_t background = m_host.ScreenPixel({rect.left, rect.top});
+        int ink = 0;
+        for (LONG y = rect.top; y < rect.bottom; ++y) {
+            for (LONG x = rect.left; x < rect.right; ++x) ink += m_host.ScreenPixel({x, y}) != background;
+        }
+        return ink;
+    }
     static POINT CentreOf(HWND hwnd) {
         RECT rect;
         GetWindowRect(hwnd, &rect);
@@ -114,11 +125,31 @@ TEST_F(FolderSlatlineTest, CancelLeavesTheEditedTextAsItWas) {
          }});
 }
 
-TEST_F(FolderSlatlineTest, AnItemWithoutAPathEmptiesTheEdit) {
-    Run({EditFirstRow(), ClickBrowse(), InBrowser([&] { m_host.Key(VK_RETURN); }),  // The desktop.
+// The picker opens on the desktop, which has no path: its title and a
+// status line a person can see are there, OK is unavailable and Enter
+// chooses nothing; the edit keeps its text and Enter then keeps the row.
+TEST_F(FolderSlatlineTest, ThePickerShowsItsTitleAndStatusLineAndOffersNoOkForTheDesktop) {
+    Run({EditFirstRow(), ClickBrowse(), InBrowser([&] {
+             EXPECT_EQ(TextOf(GetDlgItem(Browser(), 0x3742)), "\nPlease Select Folder:");
+             const HWND status = GetDlgItem(Browser(), 0x3743);
+             EXPECT_TRUE(IsWindowVisible(status));
+             EXPECT_EQ(TextOf(status), "Desktop");
+             EXPECT_GT(InkIn(status), 0) << "the status line draws its text";
+             EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Browser(), IDOK)));
+             m_host.Key(VK_RETURN);
+         }),
+         [&] {
+             ASSERT_TRUE(Browser()) << "Enter chose the desktop";
+             m_host.Key(VK_ESCAPE);
+         },
          [&] {
              EXPECT_TRUE(IsWindowVisible(Edit()));
-             EXPECT_EQ(TextOf(Edit()), "");
+             EXPECT_EQ(TextOf(Edit()), m_rowBefore);
+             m_host.Key(VK_RETURN);
+         },
+         [&] {
+             EXPECT_EQ(SendMessageA(List(), LB_GETCOUNT, 0, 0), 3);
+             EXPECT_EQ(Row(0), m_rowBefore);
              EndDialog(Demo(), IDOK);
          }});
 }
