@@ -154,6 +154,43 @@ TEST_F(FolderSlatlineTest, ThePickerShowsItsTitleAndStatusLineAndOffersNoOkForTh
          }});
 }
 
+// However the picker closes, the keyboard is the edit's with the caret at
+// the end of its text: what the user types next follows the text.
+TEST_F(FolderSlatlineTest, AfterThePickerClosesTypingGoesOnAtTheEndOfTheEditedText) {
+    enum class Way { Ok, CancelButton, Escape, CloseBox };
+    for (const Way way : {Way::Ok, Way::CancelButton, Way::Escape, Way::CloseBox}) {
+        std::string expected;
+        std::string typed;
+        Run({EditFirstRow(), ClickBrowse(), InBrowser([&] {
+                 expected = (way == Way::Ok ? m_folder : m_rowBefore) + "/x";
+                 switch (way) {
+                     case Way::Ok:
+                         Choose(m_folder);
+                         break;
+                     case Way::CancelButton:
+                         m_host.Click(CentreOf(GetDlgItem(Browser(), IDCANCEL)));
+                         break;
+                     case Way::Escape:
+                         m_host.Key(VK_ESCAPE);
+                         break;
+                     case Way::CloseBox:
+                         SendMessageA(Browser(), WM_SYSCOMMAND, SC_CLOSE, 0);
+                         break;
+                 }
+             }),
+             [&] {
+                 ASSERT_FALSE(Browser());
+                 m_host.Type("/x");
+             },
+             [&] {
+                 typed = TextOf(Edit());
+                 EXPECT_EQ(GetFocus(), Edit());
+                 EndDialog(Demo(), IDOK);
+             }});
+        EXPECT_EQ(typed, expected) << static_cast<int>(way);
+    }
+}
+
 TEST_F(FolderSlatlineTest, AnEditEndedWhileThePickerWasOpenDropsTheChosenPath) {
     Run({EditFirstRow(), ClickBrowse(), InBrowser([&] {
              // The edit hears that the focus went elsewhere, and the edit ends.
