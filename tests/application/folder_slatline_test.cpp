@@ -191,6 +191,34 @@ TEST_F(FolderSlatlineTest, AfterThePickerClosesTypingGoesOnAtTheEndOfTheEditedTe
     }
 }
 
+// After a browse the edit is still open; another program taking the
+// keyboard ends it, and the demo's caption shows that it is not in front.
+// A click on the demo brings it back and its caption shows it.
+TEST_F(FolderSlatlineTest, AfterABrowseTheCaptionLooksInactiveWhileAnotherProgramIsInFront) {
+    const auto captionPixel = [&] {
+        RECT frame;
+        GetWindowRect(Demo(), &frame);
+        return m_host.ScreenPixel({frame.right - 60, frame.top + 8});
+    };
+    const auto rgb = [](COLORREF colour) -> std::uint32_t {
+        return (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+    };
+    Run({EditFirstRow(), ClickBrowse(), InBrowser([&] { m_host.Key(VK_ESCAPE); }),
+         [&] {
+             EXPECT_EQ(captionPixel(), rgb(GetSysColor(COLOR_ACTIVECAPTION)));
+             m_host.SwitchToOtherProgram();
+         },
+         [&] {
+             EXPECT_FALSE(IsWindowVisible(Edit()));
+             EXPECT_EQ(captionPixel(), rgb(GetSysColor(COLOR_INACTIVECAPTION)));
+             m_host.Click(CentreOf(List()));
+         },
+         [&] {
+             EXPECT_EQ(captionPixel(), rgb(GetSysColor(COLOR_ACTIVECAPTION)));
+             EndDialog(Demo(), IDOK);
+         }});
+}
+
 TEST_F(FolderSlatlineTest, AnEditEndedWhileThePickerWasOpenDropsTheChosenPath) {
     Run({EditFirstRow(), ClickBrowse(), InBrowser([&] {
              // The edit hears that the focus went elsewhere, and the edit ends.
