@@ -29,12 +29,22 @@ protected:
 };
 using LPMALLOC = IMalloc*;
 
-// Hands out the task allocator with one more reference.
+// Hands out the task allocator with one more reference; E_FAIL and null
+// while it is out of reach.
 HRESULT SHGetMalloc(LPMALLOC* out);
 
 namespace shell {
 // Blocks of the task allocator not yet freed: tests see leaks with it.
 std::size_t LiveTaskBlocks();
+// While one lives, SHGetMalloc fails, as where the system has no memory left
+// to give: tests see what the allocator's users do without it.
+class TaskAllocatorOutage {
+public:
+    TaskAllocatorOutage();
+    ~TaskAllocatorOutage();
+    TaskAllocatorOutage(const TaskAllocatorOutage&) = delete;
+    TaskAllocatorOutage& operator=(const TaskAllocatorOutage&) = delete;
+};
 }  // namespace shell
 
 // An item id list: item ids one after another, each led by its byte count

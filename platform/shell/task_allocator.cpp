@@ -34,6 +34,8 @@ public:
 
     std::size_t Live() const { return m_live.size(); }
 
+    int m_outages = 0;
+
 private:
     ULONG m_references = 1;  // The shell's own.
     std::unordered_set<void*> m_live;
@@ -48,6 +50,8 @@ TaskAllocator& Allocator() {
 
 HRESULT SHGetMalloc(LPMALLOC* out) {
     if (!out) return E_INVALIDARG;
+    *out = nullptr;
+    if (Allocator().m_outages > 0) return E_FAIL;
     Allocator().AddRef();
     *out = &Allocator();
     return S_OK;
@@ -55,4 +59,6 @@ HRESULT SHGetMalloc(LPMALLOC* out) {
 
 namespace shell {
 std::size_t LiveTaskBlocks() { return Allocator().Live(); }
+TaskAllocatorOutage::TaskAllocatorOutage() { ++Allocator().m_outages; }
+TaskAllocatorOutage::~TaskAllocatorOutage() { --Allocator().m_outages; }
 }  // namespace shell

@@ -189,6 +189,22 @@ TEST_F(FolderPickerTest, CancelAnswersFalseAndFreesTheRootList) {
     EXPECT_EQ(shell::LiveTaskBlocks(), before);
 }
 
+// Without the task allocator nothing the shell hands out could be freed:
+// the browse shows no dialog and answers FALSE.
+TEST_F(FolderPickerTest, WithoutTheTaskAllocatorTheBrowseShowsNothingAndAnswersFalse) {
+    const std::size_t before = shell::LiveTaskBlocks();
+    const shell::TaskAllocatorOutage outage;
+    CFolderPicker picker(HWND(), "Title");
+    bool shown = false;
+    EXPECT_FALSE(Browse(picker, m_folder.c_str(), {[&] {
+                            shown = BrowseWindow() != HWND();
+                            if (shown) Press(VK_RETURN);
+                        }}));
+    EXPECT_FALSE(shown);
+    EXPECT_STREQ(picker.GetPath(), "");
+    EXPECT_EQ(shell::LiveTaskBlocks(), before);
+}
+
 TEST_F(FolderPickerTest, TwoPickersOneAfterAnotherFillTheirOwnBuffers) {
     const std::string other = m_temp.Path("tree/other");
     CFolderPicker first(HWND(), "First");
