@@ -4,15 +4,18 @@
 # window under Xvfb, whose shots must be the same pixels. Both runs get the
 # same home folder, made here and removed after, so that the folder picker
 # shows the same folders to each.
-#   demo_against_headless.sh BUILD SCENARIO
+# With EXPECTED, a second scenario that reaches the same place another way,
+# each shot of EXPECTED must also be the same pixels as the scenario's shot
+# of that name: the outcome is checked, not only the agreement of the hosts.
+#   demo_against_headless.sh BUILD SCENARIO [EXPECTED]
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-if [ $# -ne 2 ]; then
-    echo "usage: demo_against_headless.sh BUILD SCENARIO" >&2
+if [ $# -lt 2 ] || [ $# -gt 3 ]; then
+    echo "usage: demo_against_headless.sh BUILD SCENARIO [EXPECTED]" >&2
     exit 2
 fi
-build=$1 scenario=$2
+build=$1 scenario=$2 expected=${3:-}
 name=$(basename "$scenario" .scenario)
 out=$build/e2e/$name
 refs=$out/headless
@@ -23,4 +26,21 @@ trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/Documents" "$home/Projects/notes" "$home/Projects/slatline"
 export HOME=$home
 "$build/tools/slatline-screenshot" "$refs" "$scenario" >/dev/null
+if [ -n "$expected" ]; then
+    "$build/tools/slatline-screenshot" "$out/expected" "$expected" >/dev/null
+    for picture in "$out/expected"/*.png; do
+        shot=$(basename "$picture")
+        if [ ! -f "$refs/$shot" ]; then
+            echo "e2e: $name: the scenario took no shot ${shot%.png}, which $(basename "$expected") takes" >&2
+            exit 1
+        fi
+        count=$(compare -metric AE "$picture" "$refs/$shot" null: 2>&1 >/dev/null) || true
+        if [ "$count" != 0 ]; then
+            compare "$picture" "$refs/$shot" "$out/${shot%.png}.outcome-diff.png" 2>/dev/null || true
+            echo "e2e: $name: shot ${shot%.png} differs from what $(basename "$expected") shows in ${count:-its size} pixels;" \
+                "see $refs/$shot, $picture, $out/${shot%.png}.outcome-diff.png" >&2
+            exit 1
+        fi
+    done
+fi
 "$here/run_e2e.sh" --build "$build" --refs "$refs" --out "$out" "$build/app/slatline-demo" "$scenario"
