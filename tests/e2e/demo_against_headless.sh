@@ -17,7 +17,7 @@ if [ $# -lt 2 ] || [ $# -gt 3 ]; then
 fi
 build=$1 scenario=$2 expected=${3:-}
 name=$(basename "$scenario" .scenario)
-out=$build/e2e/$name
+out=$build/e2e/$name${E2E_WINDOW_MANAGER:+-under-$E2E_WINDOW_MANAGER}
 refs=$out/headless
 rm -rf "$out"
 mkdir -p "$refs"
