@@ -1,14 +1,23 @@
 // The folder picker: one browse after another, each with its own dialog.
 #include "folder/folder_picker.h"
 
+#include <string>
+
 #include "platform/base/utf8.h"
 #include "platform/controls/api/tree_view.h"
 
 namespace {
 
-// Room for any path the file system can name, to tell a path that does not
+// Room for any path the shell hands out, to tell a folder whose path does not
 // fit MAX_PATH from an item that has none.
-inline constexpr DWORD kLongPath = 4096;
+inline constexpr DWORD kLongestPath = 32768;
+
+inline constexpr const char kPathTooLong[] = "This folder's path is too long to choose.";
+
+bool HasLongPath(LPCITEMIDLIST pidl) {
+    std::string path(kLongestPath, '\0');
+    return SHGetPathFromIDListEx(pidl, path.data(), kLongestPath, 0) != FALSE;
+}
 
 }  // namespace
 
@@ -46,14 +55,9 @@ BOOL CFolderPicker::Browse(LPCTSTR lpszInitial, int nRootFolder, UINT nBrowseFla
 
     if (pidlRoot) m_pMalloc->Free(pidlRoot);
     if (!pidl) return FALSE;
-    BOOL result = SHGetPathFromIDListA(pidl, m_szPath);
-    if (!result) {
-        // A path that does not fit the buffer is a failure, not an item
-        // without a path: the caller must not take the empty text for a choice.
-        char longPath[kLongPath];
-        const bool hasPath = SHGetPathFromIDListEx(pidl, longPath, kLongPath, 0) != FALSE;
-        result = !hasPath && m_szDisplayName[0] != '\0';
-    }
+    // Only a path is a choice: an item without one, or whose path does not
+    // fit the buffer, would hand the caller an empty text.
+    const BOOL result = SHGetPathFromIDListA(pidl, m_szPath);
     m_pMalloc->Free(pidl);
     return result;
 }
@@ -68,11 +72,17 @@ int CFolderPicker::BrowseCallbackProc(HWND hwnd, UINT uMsg, LPARAM lParam, LPARA
             }
             picker->m_hwndTree = FindWindowExA(hwnd, HWND(), WC_TREEVIEW, nullptr);
             break;
-        case BFFM_SELCHANGED:
-            picker->OnSelChanged(reinterpret_cast<LPCITEMIDLIST>(lParam));
-            SendMessageA(hwnd, BFFM_SETSTATUSTEXTA, 0,
-                         reinterpret_cast<LPARAM>(picker->m_szPath[0] ? picker->m_szPath : picker->m_szDisplayName));
+        case BFFM_SELCHANGED: {
+            const auto pidl = reinterpret_cast<LPCITEMIDLIST>(lParam);
+            picker->OnSelChanged(pidl);
+            // OK is offered only for a folder whose path the picker can hand out.
+            const bool hasPath = picker->m_szPath[0] != '\0';
+            SendMessageA(hwnd, BFFM_ENABLEOK, 0, hasPath);
+            LPCSTR status = picker->m_szPath;
+            if (!hasPath) status = HasLongPath(pidl) ? kPathTooLong : picker->m_szDisplayName;
+            SendMessageA(hwnd, BFFM_SETSTATUSTEXTA, 0, reinterpret_cast<LPARAM>(status));
             break;
+        }
         default:
             break;
     }

@@ -22,10 +22,12 @@ public:
     CFolderPicker& operator=(const CFolderPicker&) = delete;
 
     // Runs the dialog; TRUE when the user confirmed a folder whose path fits
-    // MAX_PATH, or an item without a path that has a name. BIF_STATUSTEXT is
-    // always added to nBrowseFlags.
+    // MAX_PATH. OK is unavailable while the selection has no such path (an
+    // item without one, as the desktop, or a folder whose path is too long,
+    // which the status line says). BIF_STATUSTEXT is always added to
+    // nBrowseFlags.
     BOOL Browse(LPCTSTR lpszInitial, int nRootFolder, UINT nBrowseFlags);
-    // The chosen folder's path after a TRUE Browse; empty for an item without one.
+    // The chosen folder's path after a TRUE Browse.
     LPCTSTR GetPath() const { return m_szPath; }
 
     static int BrowseCallbackProc(HWND hwnd, UINT uMsg, LPARAM lParam, LPARAM lpData);

@@ -66,8 +66,8 @@ public:
     void BeginEditing(int nItem);
     // Appends an empty row and edits it.
     void AddNewItem();
-    // Puts text into the running edit and gives it the focus; nothing happens
-    // when no edit is shown.
+    // Puts text into the running edit and gives it the focus, the caret at
+    // the end; nothing happens when no edit is shown.
     void SetEditText(const CString& strText);
 
 protected:
@@ -132,6 +132,7 @@ private:
     LRESULT AnswerCtrlMsg(const IPC_NOTIFY& notify);
     BOOL AskEndHook(BOOL bEscape);
     void EndEditingByHook();
+    void GiveEditTheKeyboard();
     void AbandonEditing();
     void FollowEditedRow(int nNewIndex);
     void FollowDroppedRow(int nFrom, int nTo);

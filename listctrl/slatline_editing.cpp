@@ -101,6 +101,8 @@ LRESULT CSlatline::AnswerCtrlMsg(const IPC_NOTIFY& notify) {
             return 1;
         case IPCN_CLICKED:
             OnBrowseButton(m_nEditItem);
+            // However the hook's dialog ended, typing goes on in the edit.
+            GiveEditTheKeyboard();
             return 0;
         case IPCN_KILLFOCUS: {
             const HWND next = HandleFromDword<HWND>(notify.dwData);
@@ -145,7 +147,15 @@ void CSlatline::EndEditing(BOOL bCancel) {
 void CSlatline::SetEditText(const CString& strText) {
     if (!m_pEdit || !m_pEdit->IsWindowVisible()) return;
     m_pEdit->SetWindowText(strText);
+    GiveEditTheKeyboard();
+}
+
+// The caret goes to the end, so that what the user types next follows the text.
+void CSlatline::GiveEditTheKeyboard() {
+    if (m_nEditItem == -1 || !m_pEdit || !m_pEdit->IsWindowVisible()) return;
     m_pEdit->SetFocus();
+    const int length = m_pEdit->GetWindowTextLength();
+    m_pEdit->SendMessage(EM_SETSEL, length, length);
 }
 
 // Rows changed by anyone else while an edit is open ------------------------------

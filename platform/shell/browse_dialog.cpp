@@ -62,6 +62,8 @@ INT_PTR BrowseProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         case WM_COMMAND:
             if (LOWORD(wParam) == IDOK) {
+                // OK made unavailable chooses nothing, however it is asked for.
+                if (!IsWindowEnabled(GetDlgItem(dialog, IDOK))) return TRUE;
                 // The choice is read from the tree while its windows exist.
                 browse->Confirm();
                 EndDialog(dialog, IDOK);
@@ -186,6 +188,17 @@ void BrowseDialog::OnSetSelection(bool byPath, LPARAM target) {
     }
 }
 
+namespace {
+
+// A node's path in the form the paths asked for are brought to; none for a
+// place without one.
+std::optional<std::string> NormalPathOf(const Folder& folder) {
+    const std::optional<std::string> path = PathOf(folder.id);
+    return path ? NormalFolderPath(*path) : std::nullopt;
+}
+
+}  // namespace
+
 // The child of `parent` whose path holds `path`, the deepest such place
 // first (the home folder before the file system's root).
 HTREEITEM BrowseDialog::ChildHolding(HTREEITEM parent, const std::string& path) {
@@ -193,13 +206,13 @@ HTREEITEM BrowseDialog::ChildHolding(HTREEITEM parent, const std::string& path) 
     std::size_t bestLength = 0;
     for (HTREEITEM child = TreeNext(m_tree, TVGN_CHILD, parent); child; child = TreeNext(m_tree, TVGN_NEXT, child)) {
         const Node* node = NodeOf(child);
-        const std::optional<std::string> own = node ? PathOf(node->folder.id) : std::nullopt;
-        if (own) {
+        if (!node) continue;
+        if (const std::optional<std::string> own = NormalPathOf(node->folder)) {
             if (IsInside(path, *own) && own->size() >= bestLength) {
                 best = child;
                 bestLength = own->size();
             }
-        } else if (node && !best) {
+        } else if (!PathOf(node->folder.id) && !best) {
             // A place without a path (the Computer) may hold it further down.
             SendMessageA(m_tree, TVM_EXPAND, TVE_EXPAND, ValueOf(child));
             if (ChildHolding(child, path)) best = child;
@@ -208,27 +221,35 @@ HTREEITEM BrowseDialog::ChildHolding(HTREEITEM parent, const std::string& path) 
     return best;
 }
 
-bool BrowseDialog::SelectDownTo(const std::string& rawPath) {
-    std::string path = rawPath;
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    if (path.empty()) return false;
+// A folder the listing leaves out (a hidden one) on the way down to `path`,
+// which lies below `own`, the path of `item`: the next step is added.
+HTREEITEM BrowseDialog::AddStepTowards(HTREEITEM item, const Node& node, const std::string& own,
+                                       const std::string& path) {
+    if (own == path || !IsInside(path, own)) return HTREEITEM();
+    const std::size_t start = own == "/" ? 1 : own.size() + 1;
+    const std::string name = path.substr(start, path.find('/', start) - start);
+    const IdBytes id = Append(node.folder.id, ItemId{ItemKind::Child, name, ""});
+    const std::optional<std::string> step = PathOf(id);
+    if (!step || !IsFolderPath(*step)) return HTREEITEM();
+    const HTREEITEM added = AddItem(item, Folder{id, DisplayNameOf(Decode(AsList(id)))});
+    SendMessageA(m_tree, TVM_EXPAND, TVE_EXPAND, ValueOf(item));
+    return added;
+}
+
+// Every step goes one place deeper along the path, so the walk ends.
+bool BrowseDialog::SelectDownTo(const std::string& asked) {
+    const std::optional<std::string> path = NormalFolderPath(asked);
+    if (!path) return false;
     HTREEITEM item = TreeNext(m_tree, TVGN_ROOT, HTREEITEM());
     while (item) {
         const Node* node = NodeOf(item);
-        const std::optional<std::string> own = node ? PathOf(node->folder.id) : std::nullopt;
-        if (own && *own == path) break;
+        if (!node) return false;
+        const std::optional<std::string> own = NormalPathOf(node->folder);
+        if (own && *own == *path) break;
         SendMessageA(m_tree, TVM_EXPAND, TVE_EXPAND, ValueOf(item));
         FillChildren(item);
-        HTREEITEM next = ChildHolding(item, path);
-        if (!next && own) {
-            // A folder the listing leaves out (a hidden one) on the way down.
-            const std::size_t start = own->size() + (own->back() == '/' ? 0 : 1);
-            const std::string name = path.substr(start, path.find('/', start) - start);
-            const IdBytes id = Append(node->folder.id, ItemId{ItemKind::Child, name, ""});
-            if (!IsFolderPath(*PathOf(id))) return false;
-            next = AddItem(item, Folder{id, DisplayNameOf(Decode(AsList(id)))});
-            SendMessageA(m_tree, TVM_EXPAND, TVE_EXPAND, ValueOf(item));
-        }
+        HTREEITEM next = ChildHolding(item, *path);
+        if (!next && own) next = AddStepTowards(item, *node, *own, *path);
         item = next;
     }
     if (!item) return false;
@@ -250,6 +271,7 @@ bool BrowseDialog::SelectDownTo(const IdBytes& list) {
         for (HTREEITEM child = TreeNext(m_tree, TVGN_CHILD, item); child && !next;
              child = TreeNext(m_tree, TVGN_NEXT, child)) {
             const Node* candidate = NodeOf(child);
+            if (!candidate) continue;
             const IdBytes& id = candidate->folder.id;
             // A list holds another when the other's items lead it.
             if (id.size() <= list.size() && std::equal(id.begin(), id.end() - 2, list.begin())) next = child;

@@ -46,10 +46,13 @@ private:
     void ReportSelection();
     void EnableOkFor(const Node* node);
     // Expands down from the root to the deepest item that holds the target
-    // and selects it; a hidden folder on the way is added to its parent.
+    // and selects it; a hidden folder on the way is added to its parent. A
+    // path is taken with its separators made single; a relative one, or one
+    // through "." or "..", selects nothing.
     bool SelectDownTo(const std::string& path);
     bool SelectDownTo(const IdBytes& list);
     HTREEITEM ChildHolding(HTREEITEM parent, const std::string& path);
+    HTREEITEM AddStepTowards(HTREEITEM item, const Node& node, const std::string& own, const std::string& path);
 
     const BROWSEINFOA& m_info;
     HWND m_dialog;

@@ -74,7 +74,7 @@ IdBytes BytesOf(LPCITEMIDLIST list) {
 
 LPITEMIDLIST ToTaskMemory(const IdBytes& bytes) {
     LPMALLOC allocator = nullptr;
-    SHGetMalloc(&allocator);
+    if (SHGetMalloc(&allocator) != S_OK) return nullptr;
     void* block = allocator->Alloc(bytes.size());
     allocator->Release();
     if (block) std::memcpy(block, bytes.data(), bytes.size());

@@ -133,6 +133,23 @@ bool IsInside(const std::string& inner, const std::string& outer) {
            (inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0 && inner[outer.size()] == '/');
 }
 
+std::optional<std::string> NormalFolderPath(std::string_view path) {
+    if (path.empty() || path.front() != '/') return std::nullopt;
+    std::string normal;
+    std::size_t at = 0;
+    while (at < path.size()) {
+        const std::size_t start = path.find_first_not_of('/', at);
+        if (start == std::string_view::npos) break;
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view name = path.substr(start, end - start);
+        if (name == "." || name == "..") return std::nullopt;
+        normal += '/';
+        normal += name;
+        at = end;
+    }
+    return normal.empty() ? std::string("/") : normal;
+}
+
 bool IsFolderPath(const std::string& path) {
     struct stat info;
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);

@@ -27,6 +27,10 @@ bool HasFolders(const IdBytes& parent);
 // The list of a special folder number, none when it is unknown or missing.
 std::optional<IdBytes> SpecialFolder(int csidl);
 bool IsFolderPath(const std::string& path);
+// An absolute path with each run of separators as one and no separator at
+// the end ("/usr//lib/" is "/usr/lib"); none for a relative path or one
+// that steps through "." or "..", which names no place of the tree as written.
+std::optional<std::string> NormalFolderPath(std::string_view path);
 // Whether the folder `inner` lies inside `outer` (or is it).
 bool IsInside(const std::string& inner, const std::string& outer);
 // Case-insensitive, with runs of digits compared by their numbers.

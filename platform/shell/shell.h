@@ -31,7 +31,8 @@ protected:
 };
 using LPMALLOC = IMalloc*;
 
-// Hands out the task allocator with one more reference.
+// Hands out the task allocator with one more reference; E_FAIL and null
+// while it is out of reach.
 HRESULT SHGetMalloc(LPMALLOC* out);
 
 namespace shell {
@@ -39,6 +40,15 @@ namespace shell {
 std::size_t LiveTaskBlocks();
 // Frees and reallocations of blocks that were not live, left alone.
 std::size_t BadTaskBlocks();
+// While one lives, SHGetMalloc fails, as where the system has no memory left
+// to give: tests see what the allocator's users do without it.
+class TaskAllocatorOutage {
+public:
+    TaskAllocatorOutage();
+    ~TaskAllocatorOutage();
+    TaskAllocatorOutage(const TaskAllocatorOutage&) = delete;
+    TaskAllocatorOutage& operator=(const TaskAllocatorOutage&) = delete;
+};
 }  // namespace shell
 
 // An item id list: item ids one after another, each led by its byte count

@@ -44,6 +44,8 @@ public:
     std::size_t Live() const { return m_live.size(); }
     std::size_t BadBlocks() const { return m_badBlocks; }
 
+    int m_outages = 0;
+
 private:
     // A block freed twice, or never handed out, is a fault of the caller: a
     // build with assertions stops there, naming it; any other build leaves
@@ -70,6 +72,8 @@ TaskAllocator& Allocator() {
 
 HRESULT SHGetMalloc(LPMALLOC* out) {
     if (!out) return E_INVALIDARG;
+    *out = nullptr;
+    if (Allocator().m_outages > 0) return E_FAIL;
     Allocator().AddRef();
     *out = &Allocator();
     return S_OK;
@@ -78,4 +82,6 @@ HRESULT SHGetMalloc(LPMALLOC* out) {
 namespace shell {
 std::size_t LiveTaskBlocks() { return Allocator().Live(); }
 std::size_t BadTaskBlocks() { return Allocator().BadBlocks(); }
+TaskAllocatorOutage::TaskAllocatorOutage() { ++Allocator().m_outages; }
+TaskAllocatorOutage::~TaskAllocatorOutage() { --Allocator().m_outages; }
 }  // namespace shell

@@ -1,7 +1,11 @@
 // Activation of top-level windows: WM_NCACTIVATE and WM_ACTIVATE to the old
 // and the new active window, the focused control saved on deactivation and
 // given back on activation, and the Z order that follows, which only the
-// program in the foreground changes.
+// program in the foreground changes. A caption is drawn active only while
+// the program is in the foreground: a window the program activates while
+// another program is in front (an edit ending on its loss of the keyboard
+// hands the focus back to its list) is its active window all the same, but
+// looks active only once the user comes back.
 #include <algorithm>
 
 #include "platform/user/focus.h"
@@ -29,11 +33,17 @@ void Raise(WindowManager& manager, Window& window) {
     if (window.hostSurface) manager.Host().RaiseSurface(window.hostSurface);
 }
 
+// WM_NCACTIVATE with whether the window is to look active.
+void ShowActivation(WindowManager& manager, HWND hwnd, bool active) {
+    manager.m_shownActive = active ? hwnd : HWND();
+    Deliver(hwnd, WM_NCACTIVATE, active, 0);
+}
+
 void Deactivate(WindowManager& manager, HWND old, HWND next) {
     Window* window = manager.Find(old);
     if (!window) return;
     if (IsSelfOrDescendant(old, manager.m_focus)) window->savedFocus = manager.m_focus;
-    Deliver(old, WM_NCACTIVATE, FALSE, 0);
+    ShowActivation(manager, old, false);
     Deliver(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), static_cast<LPARAM>(next.Value()));
 }
 
@@ -54,10 +64,13 @@ HWND Activate(HWND topLevel, RestoreFocus restore) {
     if (!window || window->IsChild() || NeverActivates(*window)) return nullptr;
     const HWND old = manager->Find(manager->m_active) ? manager->m_active : HWND();
     if (manager->m_inForeground) Raise(*manager, *window);
-    if (old == topLevel) return old;
+    if (old == topLevel) {
+        if (manager->m_inForeground && manager->m_shownActive != topLevel) ShowActivation(*manager, topLevel, true);
+        return old;
+    }
     Deactivate(*manager, old, topLevel);
     manager->m_active = topLevel;
-    Deliver(topLevel, WM_NCACTIVATE, TRUE, 0);
+    ShowActivation(*manager, topLevel, manager->m_inForeground);
     Deliver(topLevel, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, 0), static_cast<LPARAM>(old.Value()));
     if (restore == RestoreFocus::Yes && manager->m_active == topLevel) GiveFocusBack(*manager, topLevel);
     return old;
@@ -81,6 +94,13 @@ void PassActivationOn(HWND hwnd) {
         }
     }
     DropActivation(hwnd);
+}
+
+void ReturnToForeground() {
+    WindowManager* manager = Manager();
+    if (!manager || manager->m_inForeground) return;
+    manager->m_inForeground = true;
+    if (manager->Find(manager->m_active)) Activate(manager->m_active, RestoreFocus::No);
 }
 
 void DropActivation(HWND hwnd) {

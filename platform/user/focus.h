@@ -18,6 +18,9 @@ HWND Activate(HWND topLevel, RestoreFocus restore);
 // When `hwnd` is the active window, activates its owner or else the next
 // shown top-level window (nothing when there is none).
 void PassActivationOn(HWND hwnd);
+// The user turns back to the program (a press on one of its windows): its
+// active window is raised and drawn active again.
+void ReturnToForeground();
 // The window stops being active and nothing else becomes active (the host
 // gave the keyboard to another program): its focus is saved and let go.
 void DropActivation(HWND hwnd);

@@ -171,7 +171,7 @@ void OnMouseButton(WindowManager& manager, const host::MouseButtonEvent& event) 
     if (event.down) {
         // A press on one of the program's windows is the user turning to
         // the program, even where the desktop moves no keyboard for it.
-        manager.m_inForeground = true;
+        ReturnToForeground();
         Press(manager, messages, event.screen);
     } else {
         Release(manager, messages, event.screen);

@@ -228,6 +228,7 @@ public:
     // gets it back: the foreground is the user's, so meanwhile activation
     // stays within the program and never raises a window.
     bool m_inForeground = true;
+    HWND m_shownActive;  // The window WM_NCACTIVATE last told to look active, while it does.
     HWND m_capture;
     std::uint64_t m_focusGeneration = 0;
     HWND m_focusLeaving;  // The window told WM_KILLFOCUS right now.

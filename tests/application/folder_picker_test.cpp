@@ -1,6 +1,8 @@
 // The folder picker over a folder tree the test makes: a scripted browse on
 // the headless host, with a log of what reaches the browse dialog.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <functional>
 #include <string>
@@ -26,6 +28,53 @@ LRESULT LogDialog(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PT
     if (message == BFFM_SETSTATUSTEXTA) log->statusTexts.emplace_back(reinterpret_cast<LPCSTR>(lParam));
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }
+
+// A chain of folders whose path reaches `length` bytes, made and removed one
+// step at a time: the file system refuses whole paths that long.
+class DeepFolder {
+public:
+    DeepFolder(const std::string& base, std::size_t length) : m_path(base) {
+        int at = open(base.c_str(), O_RDONLY | O_DIRECTORY);
+        while (at >= 0 && m_path.size() < length) {
+            const std::string name(200, 'd');
+            mkdirat(at, name.c_str(), 0700);
+            const int next = openat(at, name.c_str(), O_RDONLY | O_DIRECTORY);
+            close(at);
+            at = next;
+            m_path += "/" + name;
+            ++m_depth;
+        }
+        if (at >= 0) close(at);
+    }
+    ~DeepFolder() {
+        for (int depth = m_depth; depth > 0; --depth) {
+            const int at = OpenAt(depth - 1);
+            if (at < 0) return;
+            unlinkat(at, std::string(200, 'd').c_str(), AT_REMOVEDIR);
+            close(at);
+        }
+    }
+    DeepFolder(const DeepFolder&) = delete;
+    DeepFolder& operator=(const DeepFolder&) = delete;
+
+    const std::string& Path() const { return m_path; }
+
+private:
+    // The folder `depth` steps below the base.
+    int OpenAt(int depth) const {
+        int at = open(m_path.substr(0, m_path.size() - static_cast<std::size_t>(m_depth) * 201).c_str(),
+                      O_RDONLY | O_DIRECTORY);
+        for (int step = 0; step < depth && at >= 0; ++step) {
+            const int next = openat(at, std::string(200, 'd').c_str(), O_RDONLY | O_DIRECTORY);
+            close(at);
+            at = next;
+        }
+        return at;
+    }
+
+    std::string m_path;
+    int m_depth = 0;
+};
 
 class FolderPickerTest : public ::testing::Test {
 protected:
@@ -102,20 +151,34 @@ TEST_F(FolderPickerTest, AConfirmedFolderGivesItsFullPathShownInTheStatusLineWhi
     EXPECT_EQ(shell::LiveTaskBlocks(), before);
 }
 
-TEST_F(FolderPickerTest, AnItemWithoutAPathGivesTrueAnEmptyPathAndItsNameInTheStatusLine) {
+// The desktop (selected when the dialog opens) and the Computer have no
+// path: OK is unavailable and Enter, a click or the command choose nothing,
+// while the status line shows the item's name; a folder makes OK available.
+TEST_F(FolderPickerTest, OkIsUnavailableWhileTheSelectionHasNoPathAndItsNameShowsInTheStatusLine) {
     const std::size_t before = shell::LiveTaskBlocks();
     CFolderPicker picker(HWND(), nullptr);
-    std::string shown;
-    // The desktop opens expanded, its last item the Computer.
+    std::vector<std::pair<std::string, bool>> seen;  // Status line and OK, at each step.
+    const auto note = [&] { seen.emplace_back(Status(), IsWindowEnabled(GetDlgItem(BrowseWindow(), IDOK)) != FALSE); };
     const BOOL chosen = Browse(picker, nullptr,
-                               {[&] { Press(VK_END); },
-                                [&] {
-                                    shown = Status();
+                               {[&] {
+                                    note();
                                     Press(VK_RETURN);
+                                },
+                                [&] {
+                                    ASSERT_TRUE(BrowseWindow()) << "Enter chose the desktop";
+                                    Press(VK_END);  // The desktop opens expanded, its last item the Computer.
+                                },
+                                [&] {
+                                    note();
+                                    SendMessageA(BrowseWindow(), WM_COMMAND, IDOK, 0);
+                                    ASSERT_TRUE(BrowseWindow()) << "the command chose the Computer";
+                                    Select(m_folder);
+                                    note();
+                                    Press(VK_ESCAPE);
                                 }});
-    EXPECT_TRUE(chosen);
-    EXPECT_STREQ(picker.GetPath(), "");
-    EXPECT_EQ(shown, "Computer");
+    EXPECT_FALSE(chosen);
+    EXPECT_EQ(seen,
+              (std::vector<std::pair<std::string, bool>>{{"Desktop", false}, {"Computer", false}, {m_folder, true}}));
     EXPECT_EQ(shell::LiveTaskBlocks(), before);
 }
 
@@ -123,6 +186,22 @@ TEST_F(FolderPickerTest, CancelAnswersFalseAndFreesTheRootList) {
     const std::size_t before = shell::LiveTaskBlocks();
     CFolderPicker picker(HWND(), "Title");
     EXPECT_FALSE(Browse(picker, m_folder.c_str(), {[&] { Press(VK_ESCAPE); }}));
+    EXPECT_EQ(shell::LiveTaskBlocks(), before);
+}
+
+// Without the task allocator nothing the shell hands out could be freed:
+// the browse shows no dialog and answers FALSE.
+TEST_F(FolderPickerTest, WithoutTheTaskAllocatorTheBrowseShowsNothingAndAnswersFalse) {
+    const std::size_t before = shell::LiveTaskBlocks();
+    const shell::TaskAllocatorOutage outage;
+    CFolderPicker picker(HWND(), "Title");
+    bool shown = false;
+    EXPECT_FALSE(Browse(picker, m_folder.c_str(), {[&] {
+                            shown = BrowseWindow() != HWND();
+                            if (shown) Press(VK_RETURN);
+                        }}));
+    EXPECT_FALSE(shown);
+    EXPECT_STREQ(picker.GetPath(), "");
     EXPECT_EQ(shell::LiveTaskBlocks(), before);
 }
 
@@ -142,18 +221,30 @@ TEST_F(FolderPickerTest, TwoPickersOneAfterAnotherFillTheirOwnBuffers) {
     EXPECT_EQ(m_log.statusTexts, std::vector<std::string>{other});
 }
 
-TEST_F(FolderPickerTest, AFolderWhosePathDoesNotFitMaxPathIsAFailure) {
+// A folder whose path does not fit MAX_PATH, and one whose path is longer
+// than the file system's own limit: the status line says why OK is
+// unavailable, and even with OK made available by someone else, the browse
+// answers FALSE rather than TRUE without the path.
+TEST_F(FolderPickerTest, AFolderWhosePathDoesNotFitSaysSoAndIsNeverAChoice) {
     std::string relative = "tree";
     while (m_temp.Path(relative).size() < MAX_PATH) relative += "/" + std::string(100, 'd');
-    const std::string deep = m_temp.Make(relative);
-    CFolderPicker picker(HWND(), "Title");
-    std::string shown;
-    EXPECT_FALSE(Browse(picker, deep.c_str(), {[&] {
-                            shown = Status();
-                            Press(VK_RETURN);
-                        }}));
-    EXPECT_STREQ(picker.GetPath(), "");
-    EXPECT_EQ(shown, std::string(100, 'd'));  // Its name, as for an item without a path.
+    const DeepFolder beyondTheSystemLimit(m_temp.Make("deep"), 4096);
+    for (const std::string& deep : {m_temp.Make(relative), beyondTheSystemLimit.Path()}) {
+        CFolderPicker picker(HWND(), "Title");
+        std::string shown;
+        bool okAvailable = true;
+        const BOOL chosen = Browse(picker, nullptr, {[&] {
+                                       Select(deep);
+                                       shown = Status();
+                                       okAvailable = IsWindowEnabled(GetDlgItem(BrowseWindow(), IDOK)) != FALSE;
+                                       SendMessageA(BrowseWindow(), BFFM_ENABLEOK, 0, TRUE);
+                                       Press(VK_RETURN);
+                                   }});
+        EXPECT_FALSE(chosen) << deep.size();
+        EXPECT_STREQ(picker.GetPath(), "") << deep.size();
+        EXPECT_EQ(shown, "This folder's path is too long to choose.") << deep.size();
+        EXPECT_FALSE(okAvailable) << deep.size();
+    }
 }
 
 TEST_F(FolderPickerTest, ALongTitleIsCutAtACharacterBoundaryInsideItsBuffer) {

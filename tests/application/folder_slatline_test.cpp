@@ -44,6 +44,17 @@ protected:
         SendMessageA(List(), LB_GETTEXT, row, reinterpret_cast<LPARAM>(text));
         return text;
     }
+    // Pixels of the window's area on the screen unlike its top-left one.
+    int InkIn(HWND hwnd) const {
+        RECT rect;
+        GetWindowRect(hwnd, &rect);
+        const std::uint32_t background = m_host.ScreenPixel({rect.left, rect.top});
+        int ink = 0;
+        for (LONG y = rect.top; y < rect.bottom; ++y) {
+            for (LONG x = rect.left; x < rect.right; ++x) ink += m_host.ScreenPixel({x, y}) != background;
+        }
+        return ink;
+    }
     static POINT CentreOf(HWND hwnd) {
         RECT rect;
         GetWindowRect(hwnd, &rect);
@@ -114,11 +125,96 @@ TEST_F(FolderSlatlineTest, CancelLeavesTheEditedTextAsItWas) {
          }});
 }
 
-TEST_F(FolderSlatlineTest, AnItemWithoutAPathEmptiesTheEdit) {
-    Run({EditFirstRow(), ClickBrowse(), InBrowser([&] { m_host.Key(VK_RETURN); }),  // The desktop.
+// The picker opens on the desktop, which has no path: its title and a
+// status line a person can see are there, OK is unavailable and Enter
+// chooses nothing; the edit keeps its text and Enter then keeps the row.
+TEST_F(FolderSlatlineTest, ThePickerShowsItsTitleAndStatusLineAndOffersNoOkForTheDesktop) {
+    Run({EditFirstRow(), ClickBrowse(), InBrowser([&] {
+             EXPECT_EQ(TextOf(GetDlgItem(Browser(), 0x3742)), "\nPlease Select Folder:");
+             const HWND status = GetDlgItem(Browser(), 0x3743);
+             EXPECT_TRUE(IsWindowVisible(status));
+             EXPECT_EQ(TextOf(status), "Desktop");
+             EXPECT_GT(InkIn(status), 0) << "the status line draws its text";
+             EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Browser(), IDOK)));
+             m_host.Key(VK_RETURN);
+         }),
+         [&] {
+             ASSERT_TRUE(Browser()) << "Enter chose the desktop";
+             m_host.Key(VK_ESCAPE);
+         },
          [&] {
              EXPECT_TRUE(IsWindowVisible(Edit()));
-             EXPECT_EQ(TextOf(Edit()), "");
+             EXPECT_EQ(TextOf(Edit()), m_rowBefore);
+             m_host.Key(VK_RETURN);
+         },
+         [&] {
+             EXPECT_EQ(SendMessageA(List(), LB_GETCOUNT, 0, 0), 3);
+             EXPECT_EQ(Row(0), m_rowBefore);
+             EndDialog(Demo(), IDOK);
+         }});
+}
+
+// However the picker closes, the keyboard is the edit's with the caret at
+// the end of its text: what the user types next follows the text.
+TEST_F(FolderSlatlineTest, AfterThePickerClosesTypingGoesOnAtTheEndOfTheEditedText) {
+    enum class Way { Ok, CancelButton, Escape, CloseBox };
+    for (const Way way : {Way::Ok, Way::CancelButton, Way::Escape, Way::CloseBox}) {
+        std::string expected;
+        std::string typed;
+        Run({EditFirstRow(), ClickBrowse(), InBrowser([&] {
+                 expected = (way == Way::Ok ? m_folder : m_rowBefore) + "/x";
+                 switch (way) {
+                     case Way::Ok:
+                         Choose(m_folder);
+                         break;
+                     case Way::CancelButton:
+                         m_host.Click(CentreOf(GetDlgItem(Browser(), IDCANCEL)));
+                         break;
+                     case Way::Escape:
+                         m_host.Key(VK_ESCAPE);
+                         break;
+                     case Way::CloseBox:
+                         SendMessageA(Browser(), WM_SYSCOMMAND, SC_CLOSE, 0);
+                         break;
+                 }
+             }),
+             [&] {
+                 ASSERT_FALSE(Browser());
+                 m_host.Type("/x");
+             },
+             [&] {
+                 typed = TextOf(Edit());
+                 EXPECT_EQ(GetFocus(), Edit());
+                 EndDialog(Demo(), IDOK);
+             }});
+        EXPECT_EQ(typed, expected) << static_cast<int>(way);
+    }
+}
+
+// After a browse the edit is still open; another program taking the
+// keyboard ends it, and the demo's caption shows that it is not in front.
+// A click on the demo brings it back and its caption shows it.
+TEST_F(FolderSlatlineTest, AfterABrowseTheCaptionLooksInactiveWhileAnotherProgramIsInFront) {
+    const auto captionPixel = [&] {
+        RECT frame;
+        GetWindowRect(Demo(), &frame);
+        return m_host.ScreenPixel({frame.right - 60, frame.top + 8});
+    };
+    const auto rgb = [](COLORREF colour) -> std::uint32_t {
+        return (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+    };
+    Run({EditFirstRow(), ClickBrowse(), InBrowser([&] { m_host.Key(VK_ESCAPE); }),
+         [&] {
+             EXPECT_EQ(captionPixel(), rgb(GetSysColor(COLOR_ACTIVECAPTION)));
+             m_host.SwitchToOtherProgram();
+         },
+         [&] {
+             EXPECT_FALSE(IsWindowVisible(Edit()));
+             EXPECT_EQ(captionPixel(), rgb(GetSysColor(COLOR_INACTIVECAPTION)));
+             m_host.Click(CentreOf(List()));
+         },
+         [&] {
+             EXPECT_EQ(captionPixel(), rgb(GetSysColor(COLOR_ACTIVECAPTION)));
              EndDialog(Demo(), IDOK);
          }});
 }

@@ -138,7 +138,9 @@ TEST_F(ListEditingTest, AfterABrowseClickAClickElsewhereEndsTheEditKeepingTheTex
     StartEditing(1);
     Type("typed");
     Click(CentreOf(ButtonWindow()));
-    ASSERT_EQ(GetFocus(), ButtonWindow()) << "the click left the focus on the button";
+    EXPECT_EQ(GetFocus(), EditWindow()) << "the click gives the keyboard back to the edit";
+    SetFocus(ButtonWindow());  // As Tab does.
+    ASSERT_EQ(m_api.EditItem(), 1);
     Click(RowScreenPoint(0));
     EXPECT_EQ(m_api.EditItem(), -1) << "the button reports its loss of focus again once its click is over";
     EXPECT_EQ(Rows()[1], "typed");
@@ -288,6 +290,7 @@ TEST_F(ListEditingTest, EscapeOnTheFocusedBrowseButtonDiscardsTheText) {
     StartEditing(2);
     Type("changed");
     Click(CentreOf(ButtonWindow()));
+    SetFocus(ButtonWindow());  // As Tab does.
     ASSERT_EQ(GetFocus(), ButtonWindow());
     Key(VK_ESCAPE);
     EXPECT_EQ(Rows()[2], "gamma");

@@ -4,6 +4,7 @@
 
 e2e_xvfb_pid=""
 e2e_program_pid=""
+e2e_window_manager_pid=""
 e2e_display=""
 
 e2e_say() { echo "e2e: $*" >&2; }
@@ -17,7 +18,7 @@ e2e_now_ms() {
 # Stops what this script started; installed as the EXIT trap.
 e2e_cleanup() {
     local pid
-    for pid in "$e2e_program_pid" "$e2e_xvfb_pid"; do
+    for pid in "$e2e_program_pid" "$e2e_window_manager_pid" "$e2e_xvfb_pid"; do
         [ -n "$pid" ] || continue
         if kill -0 "$pid" 2>/dev/null; then
             kill -TERM "$pid" 2>/dev/null || true
@@ -27,11 +28,29 @@ e2e_cleanup() {
         wait "$pid" 2>/dev/null || true
     done
     e2e_program_pid=""
+    e2e_window_manager_pid=""
     e2e_xvfb_pid=""
 }
 
-# Starts Xvfb on the first free display from :91 and waits until it answers;
-# sets e2e_display and exports DISPLAY. The screen is 1024x768 at the depth
+# Starts the window manager E2E_WINDOW_MANAGER names (none when it is empty)
+# on the display and waits until it has taken the screen over.
+e2e_start_window_manager() {
+    [ -n "${E2E_WINDOW_MANAGER:-}" ] || return 0
+    command -v "$E2E_WINDOW_MANAGER" >/dev/null || { e2e_say "no window manager $E2E_WINDOW_MANAGER"; return 1; }
+    "$E2E_WINDOW_MANAGER" >/dev/null 2>&1 &
+    e2e_window_manager_pid=$!
+    for _ in $(seq 500); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "$e2e_window_manager_pid" 2>/dev/null || break
+        sleep 0.01
+    done
+    e2e_say "the window manager $E2E_WINDOW_MANAGER did not take the screen over"
+    return 1
+}
+
+# Starts Xvfb on the first free display from :91 and waits until it answers,
+# then the window manager E2E_WINDOW_MANAGER names, if any; sets e2e_display
+# and exports DISPLAY. The screen is 1024x768 at the depth
 # E2E_DEPTH names (default 24). The server never resets: by default it
 # resets whenever its last client leaves (the probe below, xdotool), and a
 # program connecting during a reset is refused.
@@ -51,7 +70,8 @@ e2e_start_xvfb() {
                 unset WAYLAND_DISPLAY
                 # The pointer waits in the bottom-right corner, over no window.
                 xdotool mousemove 1023 767
-                return 0
+                e2e_start_window_manager
+                return
             fi
             sleep 0.01
         done

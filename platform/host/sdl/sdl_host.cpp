@@ -177,6 +177,8 @@ void SdlHost::ReturnKeyboardFromPopup(SdlWindow& popup) {
 
 // Events ----------------------------------------------------------------------------
 
+// A held loss of the keyboard is settled only once every event that came
+// before its end has been read: a regain already queued cancels it.
 WaitResult SdlHost::Wait(std::optional<std::uint64_t> deadlineMs) {
     for (;;) {
         if (!m_pending.empty()) {
@@ -185,7 +187,20 @@ WaitResult SdlHost::Wait(std::optional<std::uint64_t> deadlineMs) {
             return next;
         }
         SDL_Event event;
-        if (!NextSdlEvent(deadlineMs, &event)) {
+        if (SDL_PollEvent(&event) == 1) {
+            Translate(event);
+            continue;
+        }
+        const FocusTracker::Outcome settled = m_focus.Settle(NowMs());
+        if (!settled.report.empty()) {
+            for (const ActivateEvent& change : settled.report) m_pending.push_back(change);
+            continue;
+        }
+        std::optional<std::uint64_t> until = deadlineMs;
+        const std::optional<std::uint64_t> holdEnds = m_focus.HoldEnds();
+        if (holdEnds && (!until || *holdEnds < *until)) until = holdEnds;
+        if (!NextSdlEvent(until, &event)) {
+            if (until != deadlineMs) continue;  // The hold ended first.
             if (!deadlineMs) return Starved{};  // SDL's queue failed: nothing will come.
             return Timeout{};
         }
@@ -296,7 +311,7 @@ void SdlHost::OnFocus(SurfaceId surface, const SdlWindow& window, bool gained) {
     std::optional<SurfaceKind> focusNow;
     if (!gained) focusNow = PopupGainQueued() ? std::optional(SurfaceKind::Popup) : KindHoldingKeyboard();
     const FocusTracker::Outcome outcome =
-        gained ? m_focus.Gained(surface, window.Kind()) : m_focus.Lost(surface, window.Kind(), focusNow);
+        gained ? m_focus.Gained(surface, window.Kind()) : m_focus.Lost(surface, window.Kind(), focusNow, NowMs());
     for (const ActivateEvent& change : outcome.report) m_pending.push_back(change);
     if (outcome.refocus != 0) GiveKeyboard(outcome.refocus);
 }

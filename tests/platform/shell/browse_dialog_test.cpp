@@ -122,6 +122,38 @@ TEST_F(BrowseDialogTest, ASelectionByPathExpandsDownToItAndKeysWalkOnFromThere) 
     EXPECT_EQ(reported, (std::vector<std::string>{m_tree + "/alpha", m_tree + "/alpha/deep"}));
 }
 
+// Repeated separators count as one; a relative path, one through "." or
+// "..", or one naming no folder selects nothing, and the dialog goes on.
+TEST_F(BrowseDialogTest, APathAskedForCountsRepeatedSeparatorsAsOneAndARelativeOrUnknownOneSelectsNothing) {
+    struct Case {
+        std::string asked;
+        const char* caret;  // The caret's item once asked; the desktop where nothing is selected.
+    };
+    const std::string tree = m_tree;
+    const Case cases[] = {
+        {tree + "//alpha", "alpha"},
+        {tree + "/alpha//deep//", "deep"},
+        {"/" + tree, "tree"},
+        {"/", "File System"},
+        {"xusr", "Desktop"},
+        {"tree/alpha", "Desktop"},
+        {tree + "/./alpha", "Desktop"},
+        {tree + "/alpha/../beta", "Desktop"},
+        {tree + "/missing/deeper", "Desktop"},
+        {tree + "/alpha/deep/none", "Desktop"},
+    };
+    for (const Case& c : cases) {
+        std::string caret;
+        Host().AddStep([&] {
+            SendMessageA(BrowseWindow(), BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(c.asked.c_str()));
+            caret = CaretText();
+            Host().Key(VK_ESCAPE);
+        });
+        Browse();
+        EXPECT_EQ(caret, c.caret) << c.asked;
+    }
+}
+
 TEST_F(BrowseDialogTest, ASelectionByItemListFindsItsItem) {
     LPITEMIDLIST documents = nullptr;
     ASSERT_EQ(SHGetSpecialFolderLocation(HWND(), CSIDL_PERSONAL, &documents), S_OK);

@@ -162,6 +162,11 @@ TEST_F(FocusTest, WhileAnotherProgramIsInFrontFocusCallsNeitherRaiseNorTakeTheKe
     RunUntilIdle();
     ASSERT_FALSE(GetActiveWindow());
     const std::vector<host::SurfaceId> order = Host().ZOrder();
+    MessageLog dialogLog(dialog, "dialog");
+    const auto looksActive = [&] {
+        const std::vector<LoggedMessage> told = dialogLog.Only(WM_NCACTIVATE);
+        return !told.empty() && told.back().wParam != FALSE;
+    };
 
     SetFocus(b);
     EXPECT_EQ(GetActiveWindow(), dialog);
@@ -173,6 +178,7 @@ TEST_F(FocusTest, WhileAnotherProgramIsInFrontFocusCallsNeitherRaiseNorTakeTheKe
     EXPECT_EQ(GetFocus(), b);
     EXPECT_EQ(Host().KeyboardSurface(), 0u) << "the other program keeps the keyboard";
     EXPECT_EQ(Host().ZOrder(), order) << "no window was raised";
+    EXPECT_FALSE(looksActive()) << "the dialog is active within the program, but not drawn so";
 
     // The user comes back to the dialog: it is raised and has its focus.
     const host::SurfaceId dialogSurface = Host().ZOrder().back();
@@ -181,6 +187,7 @@ TEST_F(FocusTest, WhileAnotherProgramIsInFrontFocusCallsNeitherRaiseNorTakeTheKe
     EXPECT_EQ(Host().ZOrder().front(), dialogSurface);
     EXPECT_EQ(Host().KeyboardSurface(), dialogSurface);
     EXPECT_EQ(GetFocus(), b);
+    EXPECT_TRUE(looksActive());
     // Within the program in front, activation raises as before.
     SetActiveWindow(other);
     EXPECT_EQ(Host().KeyboardSurface(), otherSurface);
@@ -188,10 +195,14 @@ TEST_F(FocusTest, WhileAnotherProgramIsInFrontFocusCallsNeitherRaiseNorTakeTheKe
 
 // A bare X server moves no keyboard on a click: the click itself brings the
 // program back to the front.
+// The dialog made active again meanwhile (as an edit ending on its loss of
+// the keyboard does) looks active again too.
 TEST_F(FocusTest, AClickOnTheProgramsWindowBringsItBackToTheFront) {
     Host().SwitchToOtherProgram();
     RunUntilIdle();
     ASSERT_EQ(Host().KeyboardSurface(), 0u);
+    SetFocus(a);
+    MessageLog dialogLog(dialog, "dialog");
     RECT rect;
     GetWindowRect(dialog, &rect);
     Host().Click({rect.left + 5, rect.top + 5});
@@ -199,6 +210,9 @@ TEST_F(FocusTest, AClickOnTheProgramsWindowBringsItBackToTheFront) {
     EXPECT_EQ(GetActiveWindow(), dialog);
     EXPECT_EQ(Host().KeyboardSurface(), Host().ZOrder().front());
     EXPECT_EQ(GetFocus(), a);
+    const std::vector<LoggedMessage> told = dialogLog.Only(WM_NCACTIVATE);
+    ASSERT_FALSE(told.empty());
+    EXPECT_NE(told.back().wParam, WPARAM(FALSE));
 }
 
 TEST_F(FocusTest, ToolPopupsNeverActivateNorTakeTheFocus) {
