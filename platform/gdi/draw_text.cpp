@@ -27,7 +27,7 @@ void DrawLines(const gdi::Canvas& canvas, gdi::FontObject& font, const std::vect
     if (!(format & DT_NOCLIP)) clip.Intersect(canvas.ToTarget(rect));
     const gdi::DcAttributes& attributes = canvas.Dc().attributes;
     const std::uint32_t ink = canvas.Pixel(attributes.textColour);
-    const gdi::RunLayout layout{gdi::TabWidth(*gdi::FaceOf(font), format)};
+    const gdi::RunLayout layout = gdi::LineLayoutFor(*gdi::FaceOf(font), format);
     int y = TextTop(rect, lineHeight * static_cast<int>(lines.size()), format);
     for (const gdi::TextLine& line : lines) {
         const POINT origin = canvas.ToTarget(POINT{LineLeft(rect, line.width, format), y});

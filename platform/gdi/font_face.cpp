@@ -6,6 +6,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
+#include <hb-ft.h>
 
 #include <algorithm>
 #include <cmath>
@@ -54,10 +55,16 @@ std::unique_ptr<FontFace> FontFace::Open(FT_Library library, const std::string& 
     }
     std::unique_ptr<FontFace> result(new FontFace(face));
     result->ComputeMetrics(height);
+    // Made after the size is set: the shaper reads the size once.
+    result->m_shaper = hb_ft_font_create(face, nullptr);
+    hb_ft_font_set_load_flags(result->m_shaper, kLoadFlags);
     return result;
 }
 
-FontFace::~FontFace() { FT_Done_Face(m_face); }
+FontFace::~FontFace() {
+    if (m_shaper) hb_font_destroy(m_shaper);
+    FT_Done_Face(m_face);
+}
 
 std::string FontFace::Name() const {
     return std::string(m_face->family_name ? m_face->family_name : "") + " " +
@@ -102,13 +109,29 @@ const Glyph& FontFace::Find(char32_t character) {
 
 bool FontFace::Has(char32_t character) const { return FT_Get_Char_Index(m_face, character) != 0; }
 
+FontFace* FontFace::FaceHaving(char32_t character) {
+    if (Has(character)) return this;
+    FontFace* other = m_fallback ? m_fallback(character) : nullptr;
+    return other && other->Has(character) ? other : nullptr;
+}
+
+const Glyph& FontFace::GlyphAt(unsigned index) {
+    auto found = m_indexed.find(index);
+    if (found == m_indexed.end()) found = m_indexed.emplace(index, RenderIndex(index)).first;
+    return found->second;
+}
+
 Glyph FontFace::Render(char32_t character) const {
-    Glyph glyph;
-    if (character < 0x20) return glyph;  // Control characters take no room and show nothing.
+    if (character < 0x20) return {};  // Control characters take no room and show nothing.
     const FT_UInt index = FT_Get_Char_Index(m_face, character);
     if (index == 0 && m_fallback) {
         if (FontFace* other = m_fallback(character); other && other != this) return other->GlyphFor(character);
     }
+    return RenderIndex(index);
+}
+
+Glyph FontFace::RenderIndex(unsigned index) const {
+    Glyph glyph;
     if (FT_Load_Glyph(m_face, index, kLoadFlags) != 0) return glyph;
     FT_GlyphSlot slot = m_face->glyph;
     glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);

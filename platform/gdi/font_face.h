@@ -18,6 +18,7 @@
 typedef struct FT_LibraryRec_* FT_Library;
 typedef struct FT_FaceRec_* FT_Face;
 typedef struct _FcConfig FcConfig;
+typedef struct hb_font_t hb_font_t;
 struct LOGFONTA;
 
 namespace gdi {
@@ -66,6 +67,15 @@ public:
     using FallbackFinder = std::function<FontFace*(char32_t)>;
     void SetFallback(FallbackFinder find) { m_fallback = std::move(find); }
     bool Has(char32_t character) const;
+    // The face that draws `character`: this one when it has it, else the
+    // fallback's; null when no installed face has it.
+    FontFace* FaceHaving(char32_t character);
+    // The shaper's view of this face (the same FreeType face, same size and
+    // load flags, so its advances are the rendered glyphs' advances).
+    hb_font_t* Shaper() const { return m_shaper; }
+    // The glyph with the face's own glyph index, rendered once and kept at
+    // the same address for the face's life.
+    const Glyph& GlyphAt(unsigned index);
     // The glyph of a character, rendered once and kept at the same address
     // for the face's life; ASCII is found without hashing.
     const Glyph& GlyphFor(char32_t character) {
@@ -73,18 +83,21 @@ public:
         return Find(character);
     }
     // Glyphs rendered so far: drawing text already drawn renders none.
-    std::size_t RenderedCount() const { return m_glyphs.size(); }
+    std::size_t RenderedCount() const { return m_glyphs.size() + m_indexed.size(); }
 
 private:
     explicit FontFace(FT_Face face) : m_face(face) {}
     void ComputeMetrics(LONG height);
     const Glyph& Find(char32_t character);
     Glyph Render(char32_t character) const;
+    Glyph RenderIndex(unsigned index) const;
 
     FT_Face m_face;
+    hb_font_t* m_shaper = nullptr;
     FaceMetrics m_metrics;
     FallbackFinder m_fallback;
-    std::unordered_map<char32_t, Glyph> m_glyphs;  // Its nodes never move.
+    std::unordered_map<char32_t, Glyph> m_glyphs;   // Its nodes never move.
+    std::unordered_map<unsigned, Glyph> m_indexed;  // By glyph index; nor do these.
     std::array<const Glyph*, 128> m_ascii{};
 };
 

@@ -71,20 +71,23 @@ void WrapParagraph(FontFace& face, const TextLine& whole, std::size_t begin, std
 // in proportion to its length.
 void AddEllipsis(FontFace& face, TextLine& line, int width, RunLayout layout) {
     if (RunWidth(face, line.text, layout) <= width) return;
-    const std::size_t keep = FittingPrefix(face, line.text, width - RunWidth(face, kEllipsis), layout);
+    const std::size_t keep = FittingPrefix(face, line.text, width - RunWidth(face, kEllipsis, layout), layout);
     line.text = line.text.substr(0, keep) + std::string(kEllipsis);
     std::erase_if(line.marks, [keep](std::size_t mark) { return mark >= keep; });
 }
 
 }  // namespace
 
-int TabWidth(FontFace& face, UINT format) {
-    return (format & DT_EXPANDTABS) ? kTabCharacters * face.Metrics().averageWidth : 0;
+RunLayout LineLayoutFor(FontFace& face, UINT format) {
+    RunLayout layout;
+    if (format & DT_EXPANDTABS) layout.tabWidth = kTabCharacters * face.Metrics().averageWidth;
+    if (format & DT_RTLREADING) layout.order = text_layout::ReadingOrder::RightToLeft;
+    return layout;
 }
 
 std::vector<TextLine> LayOutText(FontFace& face, const LayoutRequest& request) {
     TextLine whole = StripPrefixes(request.text, request.format);
-    const RunLayout layout{TabWidth(face, request.format)};
+    const RunLayout layout = LineLayoutFor(face, request.format);
     std::vector<TextLine> lines;
     if (request.format & DT_SINGLELINE) {
         lines.push_back(std::move(whole));

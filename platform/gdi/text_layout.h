@@ -8,6 +8,7 @@
 
 #include "platform/base/types.h"
 #include "platform/gdi/font_face.h"
+#include "platform/gdi/text_run.h"
 
 namespace gdi {
 
@@ -23,8 +24,9 @@ struct LayoutRequest {
     int width = 0;  // The rectangle's width, for word wrap and the ellipsis.
 };
 
-// The tab stop spacing DrawTextA uses with DT_EXPANDTABS: eight average characters.
-int TabWidth(FontFace& face, UINT format);
+// How DrawTextA lays out each line: tab stops every eight average
+// characters with DT_EXPANDTABS, right to left with DT_RTLREADING.
+RunLayout LineLayoutFor(FontFace& face, UINT format);
 
 std::vector<TextLine> LayOutText(FontFace& face, const LayoutRequest& request);
 

@@ -224,4 +224,21 @@ TEST_F(TextTest, CharactersTheFaceLacksComeFromAFaceThatHasThem) {
     EXPECT_EQ(mixed.cx, latin.cx + cjkExtent.cx);
 }
 
+// Right-to-left text is drawn from the right: "של" shows ל at the left and
+// ש after it, as the two letters drawn one by one in that order. With the
+// reading flag a neutral end goes to the left too.
+TEST_F(TextTest, RightToLeftTextIsDrawnFromTheRight) {
+    const std::vector<std::uint32_t> word = Render("של", DT_SINGLELINE | DT_NOCLIP);
+    const RECT all{0, 0, kWidth, kHeight};
+    FillRect(m_dc, &all, GetSysColorBrush(COLOR_WINDOW));
+    TextOutA(m_dc, 4, 4, "ל", -1);
+    TextOutA(m_dc, 4 + Extent("ל").cx, 4, "ש", -1);
+    const std::vector<std::uint32_t> byLetter(m_surface.Pixels(), m_surface.Pixels() + kWidth * kHeight);
+    EXPECT_EQ(word, byLetter);
+
+    EXPECT_EQ(Render("abc!", DT_SINGLELINE | DT_RTLREADING), Render("!abc", DT_SINGLELINE));
+    EXPECT_NE(Render("abc!", DT_SINGLELINE), Render("!abc", DT_SINGLELINE));
+    EXPECT_EQ(Extent("שלום").cx, Extent("ש").cx + Extent("ל").cx + Extent("ו").cx + Extent("ם").cx);
+}
+
 }  // namespace
