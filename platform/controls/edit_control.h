@@ -104,6 +104,7 @@ private:
         bool control = false;
     };
     // True when `key` moved the caret (or was a movement key that could not).
+    Change MoveOnScreen(ScreenSide side, Extend extend);
     bool HandleMovementKey(UINT key, Modifiers held);
     void HandleCommandKey(UINT key, Modifiers held);
     void EndDrag();

@@ -121,16 +121,26 @@ int EditLines::Width() const {
 EditLayout::EditLayout(std::string_view text, Flow flow, int width, const MeasureText& measure)
     : m_text(text), m_measure(measure), m_own(std::in_place, text, flow, width, measure), m_lines(&*m_own) {}
 
-EditLayout::EditLayout(std::string_view text, const EditLines& lines, const MeasureText& measure)
-    : m_text(text), m_measure(measure), m_lines(&lines) {}
+EditLayout::EditLayout(std::string_view text, const EditLines& lines, const MeasureText& measure,
+                       const LinePlacer* placer)
+    : m_text(text), m_measure(measure), m_placer(placer), m_lines(&lines) {}
 
 int EditLayout::XOf(std::size_t offset) const {
     const EditLine& line = Lines()[LineOf(offset)];
-    return Measure(line.start, std::clamp(offset, line.start, line.end));
+    const std::size_t within = std::clamp(offset, line.start, line.end);
+    if (m_placer) return m_placer->CaretX(LineText(line), within - line.start);
+    return Measure(line.start, within);
+}
+
+std::size_t EditLayout::VisualStop(std::size_t offset, ScreenSide side) const {
+    const EditLine& line = Lines()[LineOf(offset)];
+    if (!m_placer || offset < line.start || offset > line.end) return offset;
+    return line.start + m_placer->VisualStop(LineText(line), offset - line.start, side);
 }
 
 std::size_t EditLayout::OffsetAt(std::size_t lineIndex, int x) const {
     const EditLine& line = Lines()[std::min(lineIndex, Lines().size() - 1)];
+    if (m_placer) return line.start + m_placer->OffsetAt(LineText(line), x);
     std::size_t best = line.start;
     int bestDistance = std::abs(x);
     for (std::size_t stop = line.start; stop < line.end;) {

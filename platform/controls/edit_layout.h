@@ -14,6 +14,19 @@ namespace controls {
 // The width in pixels of a run of text in the edit's font.
 using MeasureText = std::function<int(std::string_view)>;
 
+enum class ScreenSide { Left, Right };
+
+// Where carets stand in one line of text as the text layout places it
+// (clusters shaped and in visual order); offsets are from the line's start.
+class LinePlacer {
+public:
+    virtual ~LinePlacer() = default;
+    virtual int CaretX(std::string_view line, std::size_t offset) const = 0;
+    virtual std::size_t OffsetAt(std::string_view line, int x) const = 0;
+    // The stop one cluster towards `side` on the screen; `offset` at that end.
+    virtual std::size_t VisualStop(std::string_view line, std::size_t offset, ScreenSide side) const = 0;
+};
+
 struct EditLine {
     std::size_t start = 0;
     std::size_t end = 0;   // Where the visible text ends: before "\r\n" or "\n".
@@ -73,7 +86,8 @@ private:
 class EditLayout {
 public:
     EditLayout(std::string_view text, Flow flow, int width, const MeasureText& measure);
-    EditLayout(std::string_view text, const EditLines& lines, const MeasureText& measure);
+    EditLayout(std::string_view text, const EditLines& lines, const MeasureText& measure,
+               const LinePlacer* placer = nullptr);
     EditLayout(const EditLayout&) = delete;  // It may point into itself.
     EditLayout& operator=(const EditLayout&) = delete;
 
@@ -86,12 +100,17 @@ public:
     std::size_t OffsetAt(std::size_t line, int x) const;
     // The width of the widest line.
     int Width() const { return m_lines->Width(); }
+    // The stop next to `offset` on the screen towards `side`, within its
+    // line; `offset` at the line's end (or without a placer).
+    std::size_t VisualStop(std::size_t offset, ScreenSide side) const;
 
 private:
+    std::string_view LineText(const EditLine& line) const { return m_text.substr(line.start, line.end - line.start); }
     int Measure(std::size_t start, std::size_t end) const { return m_measure(m_text.substr(start, end - start)); }
 
     std::string_view m_text;
     const MeasureText& m_measure;
+    const LinePlacer* m_placer = nullptr;  // Null: carets at the widths of what goes before them.
     std::optional<EditLines> m_own;
     const EditLines* m_lines;
 };

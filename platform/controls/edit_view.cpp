@@ -37,7 +37,7 @@ RECT EditView::TextArea() const {
 }
 
 EditLayout EditView::Layout(std::string_view text, const TextMeasurer& measurer) const {
-    return EditLayout(text, CurrentLines(measurer), measurer.Function());
+    return EditLayout(text, CurrentLines(measurer), measurer.Function(), &measurer);
 }
 
 // Caret queries, hit tests and paints between two changes share one layout;
@@ -136,6 +136,11 @@ std::size_t EditView::OffsetOnNearbyLine(int delta) const {
     return layout.OffsetAt(static_cast<std::size_t>(line), layout.XOf(m_model.Caret()));
 }
 
+std::size_t EditView::VisualStop(std::size_t offset, ScreenSide side) const {
+    const TextMeasurer measurer(m_hwnd, m_font);
+    return Layout(m_model.Text(), measurer).VisualStop(offset, side);
+}
+
 bool EditView::FitsOnOneLine(std::string_view text) const {
     const RECT area = TextArea();
     return TextMeasurer(m_hwnd, m_font).Width(text) + kCaretWidth <= area.right - area.left;
@@ -180,29 +185,24 @@ void EditView::Paint(HDC dc, bool showSelection) const {
     }
 }
 
+// The line is drawn whole, so that it is shaped as one; the selection's
+// columns (several where directions mix) are filled and the line drawn
+// again within them in the selection's colour.
 void EditView::PaintLine(const TextMeasurer& measurer, const EditLine& line, POINT origin, const Colours& colours,
                          bool showSelection) const {
-    const std::string_view text = m_model.Text();
+    const std::string_view text = std::string_view(m_model.Text()).substr(line.start, line.end - line.start);
+    const HDC dc = measurer.Dc();
+    SetTextColor(dc, colours.text);
+    TextOutA(dc, origin.x, origin.y, text.data(), static_cast<int>(text.size()));
     const std::size_t selectionStart = std::clamp(m_model.SelectionStart(), line.start, line.end);
     const std::size_t selectionEnd =
         showSelection ? std::clamp(m_model.SelectionEnd(), line.start, line.end) : selectionStart;
-    struct Run {
-        std::size_t start, end;
-        bool selected;
-    };
-    const Run runs[] = {
-        {line.start, selectionStart, false}, {selectionStart, selectionEnd, true}, {selectionEnd, line.end, false}};
-    const HDC dc = measurer.Dc();
-    for (const Run& run : runs) {
-        if (run.start >= run.end) continue;
-        const std::string_view piece = text.substr(run.start, run.end - run.start);
-        const int x = origin.x + measurer.Width(text.substr(line.start, run.start - line.start));
-        if (run.selected) {
-            const RECT band{x, origin.y, x + measurer.Width(piece), origin.y + measurer.LineHeight()};
-            FillRect(dc, &band, GetSysColorBrush(COLOR_HIGHLIGHT));
-        }
-        SetTextColor(dc, run.selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : colours.text);
-        TextOutA(dc, x, origin.y, piece.data(), static_cast<int>(piece.size()));
+    if (selectionStart >= selectionEnd) return;
+    SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+    for (const auto& [left, right] : measurer.Spans(text, selectionStart - line.start, selectionEnd - line.start)) {
+        const RECT band{origin.x + left, origin.y, origin.x + right, origin.y + measurer.LineHeight()};
+        FillRect(dc, &band, GetSysColorBrush(COLOR_HIGHLIGHT));
+        ExtTextOutA(dc, origin.x, origin.y, ETO_CLIPPED, &band, text.data(), static_cast<UINT>(text.size()), nullptr);
     }
 }
 

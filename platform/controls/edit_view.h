@@ -58,6 +58,10 @@ public:
     // The stop on the line `delta` lines from the caret's, at the caret's x;
     // the caret itself when there is no such line.
     std::size_t OffsetOnNearbyLine(int delta) const;
+    // The caret stop next to `offset` on the screen, towards `side`, within
+    // its line (mixed directions move the caret as it shows); `offset` at
+    // the line's end.
+    std::size_t VisualStop(std::size_t offset, ScreenSide side) const;
     // Whether `text` fits between the margins on one line, caret included.
     bool FitsOnOneLine(std::string_view text) const;
 

@@ -12,7 +12,7 @@
 
 namespace gdi {
 
-struct TextLine {
+struct DrawnLine {
     std::string text;
     std::vector<std::size_t> marks;  // Byte offsets of the characters to underline.
     int width = 0;
@@ -28,6 +28,6 @@ struct LayoutRequest {
 // characters with DT_EXPANDTABS, right to left with DT_RTLREADING.
 RunLayout LineLayoutFor(FontFace& face, UINT format);
 
-std::vector<TextLine> LayOutText(FontFace& face, const LayoutRequest& request);
+std::vector<DrawnLine> LayOutText(FontFace& face, const LayoutRequest& request);
 
 }  // namespace gdi

@@ -1,8 +1,11 @@
 #include "platform/gdi/text_layout/shaped_line.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace gdi::text_layout {
+
+ShapedLine::ShapedLine() { PlaceStops(); }
 
 ShapedLine::ShapedLine(std::vector<PlacedGlyph> glyphs, std::vector<ClusterBox> clusters, int width, bool rightToLeft,
                        std::size_t size)
@@ -10,7 +13,50 @@ ShapedLine::ShapedLine(std::vector<PlacedGlyph> glyphs, std::vector<ClusterBox> 
       m_clusters(std::move(clusters)),
       m_width(width),
       m_rightToLeft(rightToLeft),
-      m_size(size) {}
+      m_size(size) {
+    PlaceStops();
+}
+
+void ShapedLine::PlaceStops() {
+    std::vector<const ClusterBox*> visual;
+    visual.reserve(m_clusters.size());
+    for (const ClusterBox& box : m_clusters) visual.push_back(&box);
+    std::stable_sort(visual.begin(), visual.end(),
+                     [](const ClusterBox* a, const ClusterBox* b) { return a->left + a->right < b->left + b->right; });
+    const bool rtl = m_rightToLeft;
+    m_stops.reserve(visual.size() + 1);
+    for (std::size_t i = 0; i <= visual.size(); ++i) {
+        const ClusterBox* before = i > 0 ? visual[i - 1] : nullptr;
+        const ClusterBox* after = i < visual.size() ? visual[i] : nullptr;
+        // The paragraph's direction first: the cluster that reads on from here.
+        std::size_t offset = 0;
+        if (!rtl && after && !after->rightToLeft) {
+            offset = after->start;
+        } else if (!rtl && before && !before->rightToLeft) {
+            offset = before->end;
+        } else if (before && before->rightToLeft) {
+            offset = before->start;
+        } else if (after && after->rightToLeft) {
+            offset = after->end;
+        } else if (after) {
+            offset = after->start;
+        } else if (before) {
+            offset = before->end;
+        }
+        const int x = after ? after->left : before ? before->right : 0;
+        m_stops.push_back({x, offset});
+    }
+    m_stopByOffset.reserve(m_stops.size());
+    for (std::size_t i = 0; i < m_stops.size(); ++i) m_stopByOffset.emplace_back(m_stops[i].offset, i);
+    std::stable_sort(m_stopByOffset.begin(), m_stopByOffset.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+std::size_t ShapedLine::StopOf(std::size_t offset) const {
+    const auto found = std::lower_bound(m_stopByOffset.begin(), m_stopByOffset.end(), offset,
+                                        [](const auto& entry, std::size_t at) { return entry.first < at; });
+    return found != m_stopByOffset.end() && found->first == offset ? found->second : m_stops.size();
+}
 
 std::size_t ShapedLine::ClusterAt(std::size_t offset) const {
     const auto after = std::upper_bound(m_clusters.begin(), m_clusters.end(), offset,
@@ -19,28 +65,28 @@ std::size_t ShapedLine::ClusterAt(std::size_t offset) const {
 }
 
 int ShapedLine::CaretX(std::size_t offset) const {
-    if (m_clusters.empty()) return 0;
+    if (const std::size_t stop = StopOf(offset); stop < m_stops.size()) return m_stops[stop].x;
+    // Inside a cluster: at its leading edge.
     const std::size_t index = ClusterAt(offset);
-    if (index < m_clusters.size()) {
-        const ClusterBox& box = m_clusters[index];
-        return box.rightToLeft ? box.right : box.left;
-    }
-    const ClusterBox& last = m_clusters.back();
-    return last.rightToLeft ? last.left : last.right;
+    if (index >= m_clusters.size()) return m_rightToLeft ? 0 : m_width;
+    const ClusterBox& box = m_clusters[index];
+    return box.rightToLeft ? box.right : box.left;
 }
 
 std::size_t ShapedLine::OffsetAt(int x) const {
-    if (m_clusters.empty()) return 0;
-    const ClusterBox* nearest = &m_clusters.front();
-    int distance = 0;
-    for (const ClusterBox& box : m_clusters) {
-        const int away = x < box.left ? box.left - x : x >= box.right ? x - box.right + 1 : 0;
-        if (box.right <= box.left && away == 0) continue;  // Clusters that take no room are not hit.
-        if (&box == &m_clusters.front() || away < distance) nearest = &box, distance = away;
-        if (away == 0) break;
+    std::size_t nearest = 0;
+    for (std::size_t i = 1; i < m_stops.size(); ++i) {
+        if (std::abs(m_stops[i].x - x) < std::abs(m_stops[nearest].x - x)) nearest = i;
+        if (m_stops[i].x > x) break;
     }
-    const bool leftHalf = 2 * x < nearest->left + nearest->right;
-    return leftHalf != nearest->rightToLeft ? nearest->start : nearest->end;
+    return m_stops[nearest].offset;
+}
+
+std::size_t ShapedLine::VisualStop(std::size_t offset, Side side) const {
+    const std::size_t stop = StopOf(offset);
+    if (stop >= m_stops.size()) return offset;
+    if (side == Side::Left) return stop > 0 ? m_stops[stop - 1].offset : offset;
+    return stop + 1 < m_stops.size() ? m_stops[stop + 1].offset : offset;
 }
 
 std::size_t ShapedLine::FittingPrefix(int width) const {

@@ -42,7 +42,7 @@ struct LineOptions {
 
 class ShapedLine {
 public:
-    ShapedLine() = default;
+    ShapedLine();  // An empty line: one caret stop, at 0.
     ShapedLine(std::vector<PlacedGlyph> glyphs, std::vector<ClusterBox> clusters, int width, bool rightToLeft,
                std::size_t size);
 
@@ -53,12 +53,21 @@ public:
     // In the order the text stores them.
     const std::vector<ClusterBox>& Clusters() const { return m_clusters; }
 
-    // The x of a caret before the cluster at byte `offset` (at its leading
-    // edge: the left of a left-to-right cluster, the right of a
-    // right-to-left one); after the last cluster at the text's end.
+    // Caret stops stand between clusters on the screen: stop i between the
+    // i-th cluster from the left and the one before it. Each is the byte
+    // offset a caret there stands for: the edge of a neighbour that reads
+    // in the paragraph's direction where there is one (so in "abcשלוםdef"
+    // the stop right of "c" is 3 and the one left of "d" is 7), so that a
+    // stop's caret shows where the stop is.
+    //
+    // The x of a caret at byte `offset` (a cluster boundary).
     int CaretX(std::size_t offset) const;
-    // The caret stop nearest to `x`: the side of the cluster under it.
+    // The caret stop nearest to `x`.
     std::size_t OffsetAt(int x) const;
+    enum class Side { Left, Right };
+    // The stop next to the caret at `offset` on the screen, towards `side`;
+    // `offset` itself at that end of the line.
+    std::size_t VisualStop(std::size_t offset, Side side) const;
     // The length of the longest start of the text, cut between clusters,
     // whose clusters together are at most `width` wide.
     std::size_t FittingPrefix(int width) const;
@@ -69,6 +78,16 @@ public:
     std::size_t ClusterAt(std::size_t offset) const;
 
 private:
+    struct Stop {
+        int x;
+        std::size_t offset;
+    };
+    void PlaceStops();
+    // The index of the stop that stands for `offset`; the stops' count for none.
+    std::size_t StopOf(std::size_t offset) const;
+
+    std::vector<Stop> m_stops;                                        // Left to right.
+    std::vector<std::pair<std::size_t, std::size_t>> m_stopByOffset;  // (offset, stop), by offset.
     std::vector<PlacedGlyph> m_glyphs;
     std::vector<ClusterBox> m_clusters;
     int m_width = 0;
