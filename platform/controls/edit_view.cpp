@@ -5,6 +5,7 @@
 
 #include "platform/controls/api/edit.h"
 #include "platform/controls/edit_measure.h"
+#include "platform/controls/edit_pieces.h"
 #include "platform/controls/paint_scopes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
@@ -181,25 +182,44 @@ void EditView::Paint(HDC dc, bool showSelection) const {
     for (std::size_t i = m_firstLine; i < layout.Lines().size(); ++i) {
         const int y = area.top + static_cast<int>(i - m_firstLine) * lineHeight;
         if (y >= area.bottom) break;
-        PaintLine(measurer, layout.Lines()[i], {area.left - m_scrollX, y}, colours, showSelection);
+        PaintLine(measurer, layout, layout.Lines()[i], {area.left - m_scrollX, y}, colours, showSelection);
     }
 }
 
-// The line is drawn whole, so that it is shaped as one; the selection's
-// columns (several where directions mix) are filled and the line drawn
-// again within them in the selection's colour.
-void EditView::PaintLine(const TextMeasurer& measurer, const EditLine& line, POINT origin, const Colours& colours,
-                         bool showSelection) const {
-    const std::string_view text = std::string_view(m_model.Text()).substr(line.start, line.end - line.start);
-    const HDC dc = measurer.Dc();
-    SetTextColor(dc, colours.text);
-    TextOutA(dc, origin.x, origin.y, text.data(), static_cast<int>(text.size()));
+// A line is drawn whole, so that it is shaped as one (a long single line
+// piece by piece, the pieces in view only); the selection's columns
+// (several where directions mix) are filled and the text drawn again
+// within them in the selection's colour.
+void EditView::PaintLine(const TextMeasurer& measurer, const EditLayout& layout, const EditLine& line, POINT origin,
+                         const Colours& colours, bool showSelection) const {
     const std::size_t selectionStart = std::clamp(m_model.SelectionStart(), line.start, line.end);
     const std::size_t selectionEnd =
         showSelection ? std::clamp(m_model.SelectionEnd(), line.start, line.end) : selectionStart;
-    if (selectionStart >= selectionEnd) return;
+    const LinePieces* pieces = layout.Pieces();
+    if (!pieces) {
+        PaintText(measurer, line.start, line.end, origin, colours.text, {selectionStart, selectionEnd});
+        return;
+    }
+    const RECT area = TextArea();
+    for (std::size_t i = pieces->PieceAtX(area.left - origin.x); i < pieces->Pieces().size(); ++i) {
+        const LinePiece& piece = pieces->Pieces()[i];
+        if (origin.x + piece.x >= area.right) break;
+        PaintText(measurer, piece.start, piece.start + piece.length, {origin.x + piece.x, origin.y}, colours.text,
+                  {selectionStart, selectionEnd});
+    }
+}
+
+void EditView::PaintText(const TextMeasurer& measurer, std::size_t start, std::size_t end, POINT origin, COLORREF ink,
+                         std::pair<std::size_t, std::size_t> selection) const {
+    const std::string_view text = std::string_view(m_model.Text()).substr(start, end - start);
+    const HDC dc = measurer.Dc();
+    SetTextColor(dc, ink);
+    TextOutA(dc, origin.x, origin.y, text.data(), static_cast<int>(text.size()));
+    const std::size_t from = std::clamp(selection.first, start, end);
+    const std::size_t to = std::clamp(selection.second, start, end);
+    if (from >= to) return;
     SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-    for (const auto& [left, right] : measurer.Spans(text, selectionStart - line.start, selectionEnd - line.start)) {
+    for (const auto& [left, right] : measurer.Spans(text, from - start, to - start)) {
         const RECT band{origin.x + left, origin.y, origin.x + right, origin.y + measurer.LineHeight()};
         FillRect(dc, &band, GetSysColorBrush(COLOR_HIGHLIGHT));
         ExtTextOutA(dc, origin.x, origin.y, ETO_CLIPPED, &band, text.data(), static_cast<UINT>(text.size()), nullptr);

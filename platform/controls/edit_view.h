@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/base/geometry.h"
 #include "platform/base/handle.h"
@@ -74,8 +75,12 @@ private:
     // The model's lines, laid out again only where the text changed since.
     const EditLines& CurrentLines(const TextMeasurer& measurer) const;
     Colours ChooseColours(HDC dc) const;
-    void PaintLine(const TextMeasurer& measurer, const EditLine& line, POINT origin, const Colours& colours,
-                   bool showSelection) const;
+    void PaintLine(const TextMeasurer& measurer, const EditLayout& layout, const EditLine& line, POINT origin,
+                   const Colours& colours, bool showSelection) const;
+    // Bytes [start, end) of the text with their left at `origin`, the part
+    // within `selection` in the selection's colours.
+    void PaintText(const TextMeasurer& measurer, std::size_t start, std::size_t end, POINT origin, COLORREF ink,
+                   std::pair<std::size_t, std::size_t> selection) const;
 
     HWND m_hwnd;
     const EditModel& m_model;
