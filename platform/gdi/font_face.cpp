@@ -54,6 +54,7 @@ std::unique_ptr<FontFace> FontFace::Open(FT_Library library, const std::string& 
         return nullptr;
     }
     std::unique_ptr<FontFace> result(new FontFace(face));
+    for (char32_t c = 0; c < result->m_hasAscii.size(); ++c) result->m_hasAscii[c] = result->HasCharacter(c);
     result->ComputeMetrics(height);
     // Made after the size is set: the shaper reads the size once.
     result->m_shaper = hb_ft_font_create(face, nullptr);
@@ -107,7 +108,7 @@ const Glyph& FontFace::Find(char32_t character) {
     return found->second;
 }
 
-bool FontFace::Has(char32_t character) const { return FT_Get_Char_Index(m_face, character) != 0; }
+bool FontFace::HasCharacter(char32_t character) const { return FT_Get_Char_Index(m_face, character) != 0; }
 
 FontFace* FontFace::FaceHaving(char32_t character) {
     if (Has(character)) return this;

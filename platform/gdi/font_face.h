@@ -66,7 +66,10 @@ public:
     // baseline and are measured, clipped and drawn as its own.
     using FallbackFinder = std::function<FontFace*(char32_t)>;
     void SetFallback(FallbackFinder find) { m_fallback = std::move(find); }
-    bool Has(char32_t character) const;
+    bool Has(char32_t character) const {
+        if (character < m_hasAscii.size()) return m_hasAscii[character];
+        return HasCharacter(character);
+    }
     // The face that draws `character`: this one when it has it, else the
     // fallback's; null when no installed face has it.
     FontFace* FaceHaving(char32_t character);
@@ -91,6 +94,7 @@ private:
     const Glyph& Find(char32_t character);
     Glyph Render(char32_t character) const;
     Glyph RenderIndex(unsigned index) const;
+    bool HasCharacter(char32_t character) const;
 
     FT_Face m_face;
     hb_font_t* m_shaper = nullptr;
@@ -99,6 +103,7 @@ private:
     std::unordered_map<char32_t, Glyph> m_glyphs;   // Its nodes never move.
     std::unordered_map<unsigned, Glyph> m_indexed;  // By glyph index; nor do these.
     std::array<const Glyph*, 128> m_ascii{};
+    std::array<bool, 128> m_hasAscii{};  // Looked up once, when the face opens.
 };
 
 class FontLibrary {

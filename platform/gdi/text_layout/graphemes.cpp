@@ -5,6 +5,7 @@
 #include <unicode/ubrk.h>
 #include <unicode/utf16.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace gdi::text_layout {
@@ -18,6 +19,14 @@ struct CloseBreaks {
 }  // namespace
 
 std::vector<std::size_t> GraphemeBoundaries(const std::u32string& chars) {
+    // Below the combining marks no rule joins two characters but CR LF.
+    if (std::all_of(chars.begin(), chars.end(), [](char32_t c) { return c < 0x0300; })) {
+        std::vector<std::size_t> boundaries{0};
+        for (std::size_t i = 1; i <= chars.size(); ++i) {
+            if (i == chars.size() || chars[i - 1] != U'\r' || chars[i] != U'\n') boundaries.push_back(i);
+        }
+        return boundaries;
+    }
     std::u16string units;
     std::vector<std::size_t> charOfUnit;
     units.reserve(chars.size());

@@ -48,8 +48,10 @@ void ShapedLine::PlaceStops() {
     }
     m_stopByOffset.reserve(m_stops.size());
     for (std::size_t i = 0; i < m_stops.size(); ++i) m_stopByOffset.emplace_back(m_stops[i].offset, i);
-    std::stable_sort(m_stopByOffset.begin(), m_stopByOffset.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto byOffset = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(m_stopByOffset.begin(), m_stopByOffset.end(), byOffset)) {
+        std::stable_sort(m_stopByOffset.begin(), m_stopByOffset.end(), byOffset);
+    }
 }
 
 std::size_t ShapedLine::StopOf(std::size_t offset) const {
