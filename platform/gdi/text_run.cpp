@@ -47,7 +47,7 @@ void DrawRun(const Canvas& canvas, const Region& clip, FontObject& font, POINT o
     // The glyphs' bounds: one rectangle costs less than a region grown per glyph.
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     for (const text_layout::PlacedGlyph& placed : line->Glyphs()) {
-        const Glyph& glyph = placed.face->GlyphAt(placed.index);
+        const Glyph& glyph = *placed.glyph;
         if (glyph.width == 0 || glyph.rows == 0) continue;
         const int pen = origin.x + placed.x;
         const int penBaseline = baseline - placed.rise;

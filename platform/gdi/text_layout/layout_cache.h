@@ -31,13 +31,31 @@ private:
         ReadingOrder order;
         int tabWidth;
         std::string text;
-        friend bool operator==(const Key&, const Key&) = default;
     };
+    // A look-up needs no copy of the text.
+    struct KeyView {
+        const FontFace* face;
+        ReadingOrder order;
+        int tabWidth;
+        std::string_view text;
+    };
+    static KeyView ViewOf(const Key& key) { return {key.face, key.order, key.tabWidth, key.text}; }
     struct KeyHash {
-        std::size_t operator()(const Key& key) const;
+        using is_transparent = void;
+        std::size_t operator()(const KeyView& key) const;
+        std::size_t operator()(const Key& key) const { return (*this)(ViewOf(key)); }
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        static bool Same(const KeyView& a, const KeyView& b) {
+            return a.face == b.face && a.order == b.order && a.tabWidth == b.tabWidth && a.text == b.text;
+        }
+        bool operator()(const KeyView& a, const Key& b) const { return Same(a, ViewOf(b)); }
+        bool operator()(const Key& a, const KeyView& b) const { return Same(ViewOf(a), b); }
+        bool operator()(const Key& a, const Key& b) const { return Same(ViewOf(a), ViewOf(b)); }
     };
     struct Entry {
-        Key key;
+        const Key* key;  // The index's own.
         std::shared_ptr<const ShapedLine> line;
     };
 
@@ -45,7 +63,7 @@ private:
     std::size_t m_held = 0;
     std::size_t m_shaped = 0;
     std::list<Entry> m_recent;  // Most recent first.
-    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> m_index;
+    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash, KeyEqual> m_index;
 };
 
 }  // namespace gdi::text_layout

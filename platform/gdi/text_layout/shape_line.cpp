@@ -145,8 +145,8 @@ ShapedLine ShapeLine(FontFace& face, std::string_view text, const LineOptions& o
                               : 0;
             }
             if (shown) {
-                placed.push_back(
-                    {run.face, glyph.index, pen + glyph.xOffset, glyph.rise, decoded.offsets[glyph.character]});
+                placed.push_back({run.face, glyph.index, &run.face->GlyphAt(glyph.index), pen + glyph.xOffset,
+                                  glyph.rise, decoded.offsets[glyph.character]});
             }
             columns[glyph.character].Add(pen, pen + advance);
             pen += advance;

@@ -19,6 +19,7 @@ namespace gdi::text_layout {
 struct PlacedGlyph {
     FontFace* face = nullptr;
     unsigned index = 0;
+    const Glyph* glyph = nullptr;  // The face's rendering, which lives as long as the face.
     int x = 0;
     int rise = 0;
     std::size_t cluster = 0;  // The byte offset of the characters it shows.
