@@ -158,8 +158,9 @@ ShapedLine ShapeLine(FontFace& face, std::string_view text, const LineOptions& o
         // the clusters stand on the screen; its glyphs move with it.
         std::vector<std::size_t> visual(boxes.size());
         for (std::size_t i = 0; i < visual.size(); ++i) visual[i] = i;
-        std::stable_sort(visual.begin(), visual.end(),
-                         [&](std::size_t a, std::size_t b) { return boxes[a].left < boxes[b].left; });
+        std::sort(visual.begin(), visual.end(), [&](std::size_t a, std::size_t b) {
+            return boxes[a].left != boxes[b].left ? boxes[a].left < boxes[b].left : a < b;
+        });
         std::vector<int> shift(boxes.size(), 0);
         pen = 0;
         for (std::size_t i : visual) {

@@ -21,8 +21,13 @@ void ShapedLine::PlaceStops() {
     std::vector<const ClusterBox*> visual;
     visual.reserve(m_clusters.size());
     for (const ClusterBox& box : m_clusters) visual.push_back(&box);
-    std::stable_sort(visual.begin(), visual.end(),
-                     [](const ClusterBox* a, const ClusterBox* b) { return a->left + a->right < b->left + b->right; });
+    // By where they stand, then in the text's order (the boxes lie in one
+    // array); left-to-right text is in order already.
+    const auto onScreen = [](const ClusterBox* a, const ClusterBox* b) {
+        const int middleA = a->left + a->right, middleB = b->left + b->right;
+        return middleA != middleB ? middleA < middleB : a < b;
+    };
+    if (!std::is_sorted(visual.begin(), visual.end(), onScreen)) std::sort(visual.begin(), visual.end(), onScreen);
     const bool rtl = m_rightToLeft;
     m_stops.reserve(visual.size() + 1);
     for (std::size_t i = 0; i <= visual.size(); ++i) {
@@ -48,9 +53,9 @@ void ShapedLine::PlaceStops() {
     }
     m_stopByOffset.reserve(m_stops.size());
     for (std::size_t i = 0; i < m_stops.size(); ++i) m_stopByOffset.emplace_back(m_stops[i].offset, i);
-    const auto byOffset = [](const auto& a, const auto& b) { return a.first < b.first; };
-    if (!std::is_sorted(m_stopByOffset.begin(), m_stopByOffset.end(), byOffset)) {
-        std::stable_sort(m_stopByOffset.begin(), m_stopByOffset.end(), byOffset);
+    // By offset, then left to right.
+    if (!std::is_sorted(m_stopByOffset.begin(), m_stopByOffset.end())) {
+        std::sort(m_stopByOffset.begin(), m_stopByOffset.end());
     }
 }
 
