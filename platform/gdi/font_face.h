@@ -34,6 +34,8 @@ struct Glyph {
     int stride = 0;  // Bytes a row, a multiple of four as the compositor wants.
     int advance = 0;
     std::vector<std::uint8_t> coverage;
+    // A colour glyph (an emoji) instead: premultiplied 0xAARRGGBB, `width` a row.
+    std::vector<std::uint32_t> colour;
 };
 
 // Pixel metrics of a face at its size (all whole pixels).
@@ -76,6 +78,10 @@ public:
     // The shaper's view of this face (the same FreeType face, same size and
     // load flags, so its advances are the rendered glyphs' advances).
     hb_font_t* Shaper() const { return m_shaper; }
+    // What the shaper's pixels are worth on the screen: 1 for an outline
+    // face; for a face of colour bitmaps (emoji), drawn at one size and
+    // scaled to the logical font's.
+    double PixelScale() const { return m_bitmapScale > 0 ? m_bitmapScale : 1.0; }
     // The glyph with the face's own glyph index, rendered once and kept at
     // the same address for the face's life.
     const Glyph& GlyphAt(unsigned index);
@@ -91,6 +97,9 @@ public:
 private:
     explicit FontFace(FT_Face face) : m_face(face) {}
     void ComputeMetrics(LONG height);
+    // A face of colour bitmaps at the size nearest `height`, scaled to it.
+    bool SelectColourStrike(LONG height);
+    Glyph RenderColour(unsigned index) const;
     const Glyph& Find(char32_t character);
     Glyph Render(char32_t character) const;
     Glyph RenderIndex(unsigned index) const;
@@ -98,6 +107,7 @@ private:
 
     FT_Face m_face;
     hb_font_t* m_shaper = nullptr;
+    double m_bitmapScale = 0;  // Zero for an outline face.
     FaceMetrics m_metrics;
     FallbackFinder m_fallback;
     std::unordered_map<char32_t, Glyph> m_glyphs;   // Its nodes never move.

@@ -43,6 +43,7 @@ void DrawRun(const Canvas& canvas, const Region& clip, FontObject& font, POINT o
     const int baseline = origin.y + metrics.ascent;
     const auto line = LayOutRun(*face, text, layout);
     std::vector<GlyphCache::Placed> glyphs;
+    std::vector<GlyphCache::Placed> colourGlyphs;  // Emoji keep their own colours.
     glyphs.reserve(line->Glyphs().size());
     // The glyphs' bounds: one rectangle costs less than a region grown per glyph.
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
@@ -51,13 +52,18 @@ void DrawRun(const Canvas& canvas, const Region& clip, FontObject& font, POINT o
         if (glyph.width == 0 || glyph.rows == 0) continue;
         const int pen = origin.x + placed.x;
         const int penBaseline = baseline - placed.rise;
-        glyphs.push_back({placed.face, &glyph, pen, penBaseline});
+        (glyph.colour.empty() ? glyphs : colourGlyphs).push_back({placed.face, &glyph, pen, penBaseline});
         const int x = pen + glyph.left;
         const int y = penBaseline - glyph.top;
         left = std::min(left, x), right = std::max(right, x + glyph.width);
         top = std::min(top, y), bottom = std::max(bottom, y + glyph.rows);
     }
     const int width = line->Width();
+    if (!colourGlyphs.empty()) {
+        CompositeColourGlyphs(canvas.Target(), clip, colourGlyphs);
+        // The compositor sets the pixels' unused top byte; touching clears it.
+        canvas.TouchComposited(Region(RECT{left, top, right, bottom}).Intersect(clip));
+    }
     if (!glyphs.empty()) {
         Region composited(RECT{left, top, right, bottom});
         composited.Intersect(clip);

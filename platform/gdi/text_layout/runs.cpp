@@ -19,9 +19,10 @@ hb_script_t ScriptOf(const std::u32string& chars, std::size_t start, std::size_t
 }
 
 // Spaces and punctuation stay in the face of the text around them where it
-// has them, so a run of another script is not cut at every space.
+// has them, so a run of another script is not cut at every space; but not
+// in a face of colour pictures, whose spaces are as wide as its pictures.
 FontFace* FaceOf(FontFace& line, FontFace* previous, char32_t first, hb_script_t script) {
-    if (previous && Neutral(script) && previous->Has(first)) return previous;
+    if (previous && Neutral(script) && previous->PixelScale() == 1.0 && previous->Has(first)) return previous;
     if (FontFace* face = line.FaceHaving(first)) return face;
     return &line;
 }

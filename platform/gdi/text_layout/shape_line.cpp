@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <memory>
 
 #include "platform/gdi/text_layout/graphemes.h"
@@ -61,9 +62,14 @@ std::vector<RunGlyph> ShapeRun(hb_buffer_t* buffer, const DecodedText& text, con
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
     std::vector<RunGlyph> glyphs;
     glyphs.reserve(count);
+    // A face of colour bitmaps shapes at its bitmaps' size.
+    const double scale = run.face->PixelScale();
+    const auto pixels = [scale](hb_position_t value) {
+        return scale == 1.0 ? Pixels(value) : static_cast<int>(std::lround(value / 64.0 * scale));
+    };
     for (unsigned i = 0; i < count; ++i) {
-        glyphs.push_back({infos[i].codepoint, Pixels(positions[i].x_advance), Pixels(positions[i].x_offset),
-                          Pixels(positions[i].y_offset), infos[i].cluster});
+        glyphs.push_back({infos[i].codepoint, pixels(positions[i].x_advance), pixels(positions[i].x_offset),
+                          pixels(positions[i].y_offset), infos[i].cluster});
     }
     return glyphs;
 }

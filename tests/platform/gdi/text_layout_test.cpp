@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <hb.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -55,9 +56,12 @@ std::vector<Expected> HarfBuzzGlyphs(gdi::FontFace& face, const std::string& tex
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
     std::vector<Expected> glyphs;
     int pen = 0;
+    // A colour bitmap face shapes at its bitmaps' size and is scaled to the line.
+    const double scale = face.PixelScale();
+    const auto pixels = [scale](hb_position_t value) { return static_cast<int>(std::lround(value / 64.0 * scale)); };
     for (unsigned i = 0; i < count; ++i) {
-        glyphs.push_back({infos[i].codepoint, pen + ((positions[i].x_offset + 32) >> 6)});
-        pen += (positions[i].x_advance + 32) >> 6;
+        glyphs.push_back({infos[i].codepoint, pen + pixels(positions[i].x_offset)});
+        pen += pixels(positions[i].x_advance);
     }
     hb_buffer_destroy(buffer);
     return glyphs;
@@ -130,6 +134,7 @@ TEST_F(TextLayout, EachScriptIsShapedAsHarfBuzzShapesItInTheOrderFriBidiGives) {
         {"Thai", "Garuda", "สวัสดีครับ"},
         {"combining marks", "DejaVu Sans", "cafe\u0301 n\u0303"},
         {"CJK", "Droid Sans Fallback", "中文字"},
+        {"emoji ZWJ sequence", "Noto Color Emoji", "\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F4C1"},
     };
     for (const Script& script : scripts) {
         SCOPED_TRACE(script.name);
