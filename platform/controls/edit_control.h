@@ -61,6 +61,7 @@ public:
     // Keyboard, mouse and clipboard (edit_input.cpp) --------------------------
     LRESULT OnKeyDown(UINT key);
     LRESULT OnChar(WPARAM code);
+    LRESULT OnComposition();
     LRESULT OnLButtonDown(WPARAM keys, POINT point);
     LRESULT OnLButtonDblClk(POINT point);
     LRESULT OnMouseMove(POINT point);

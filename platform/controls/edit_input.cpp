@@ -166,6 +166,21 @@ std::string_view EditControl::Admissible(std::string_view text) const {
     return {};
 }
 
+// An input method's composition shows in the edit until it is committed,
+// which arrives as typed characters; the text stays as it is meanwhile.
+LRESULT EditControl::OnComposition() {
+    int cursor = 0;
+    const int length = GetCompositionTextA(nullptr, 0, &cursor);
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    text.resize(static_cast<std::size_t>(GetCompositionTextA(text.data(), length + 1, &cursor)));
+    if (GetFocus() != m_hwnd) text.clear();
+    if (text == m_view.Composition()) return 0;
+    m_view.SetComposition(std::move(text), static_cast<std::size_t>(std::max(cursor, 0)));
+    InvalidateRect(m_hwnd, nullptr, FALSE);
+    PlaceCaret();
+    return 0;
+}
+
 // Mouse -----------------------------------------------------------------------
 //
 //   press              focus comes here; the caret goes to the stop nearest the

@@ -98,7 +98,10 @@ POINT EditView::CaretPoint() const {
     const EditLayout layout = Layout(m_model.Text(), measurer);
     const RECT area = TextArea();
     const int row = static_cast<int>(layout.LineOf(m_model.Caret())) - static_cast<int>(m_firstLine);
-    return {area.left + layout.XOf(m_model.Caret()) - m_scrollX, area.top + row * std::max(1, measurer.LineHeight())};
+    // Within a composition, at the composition's own cursor.
+    const int composing = measurer.Width(std::string_view(m_composition).substr(0, m_compositionCursor));
+    return {area.left + layout.XOf(m_model.Caret()) + composing - m_scrollX,
+            area.top + row * std::max(1, measurer.LineHeight())};
 }
 
 std::size_t EditView::HitTest(POINT client) const {
@@ -195,31 +198,49 @@ void EditView::PaintLine(const TextMeasurer& measurer, const EditLayout& layout,
     const std::size_t selectionStart = std::clamp(m_model.SelectionStart(), line.start, line.end);
     const std::size_t selectionEnd =
         showSelection ? std::clamp(m_model.SelectionEnd(), line.start, line.end) : selectionStart;
+    const std::string_view text = m_model.Text();
     const LinePieces* pieces = layout.Pieces();
+    const std::size_t caret = m_model.Caret();
+    if (!pieces && !m_composition.empty() && caret >= line.start && caret <= line.end) {
+        // The composition shows at the caret, underlined, and is no part of the text yet.
+        std::string shown(text.substr(line.start, caret - line.start));
+        shown += m_composition;
+        shown += text.substr(caret, line.end - caret);
+        const std::size_t at = caret - line.start;
+        PaintText(measurer, shown, origin, colours.text, {selectionStart - line.start, selectionEnd - line.start});
+        const int bottom = origin.y + measurer.LineHeight() - 1;
+        const HBRUSH ink = CreateSolidBrush(colours.text);
+        for (const auto& [left, right] : measurer.Spans(shown, at, at + m_composition.size())) {
+            const RECT underline{origin.x + left, bottom, origin.x + right, bottom + 1};
+            FillRect(measurer.Dc(), &underline, ink);
+        }
+        DeleteObject(ink);
+        return;
+    }
     if (!pieces) {
-        PaintText(measurer, line.start, line.end, origin, colours.text, {selectionStart, selectionEnd});
+        PaintText(measurer, text.substr(line.start, line.end - line.start), origin, colours.text,
+                  {selectionStart - line.start, selectionEnd - line.start});
         return;
     }
     const RECT area = TextArea();
     for (std::size_t i = pieces->PieceAtX(area.left - origin.x); i < pieces->Pieces().size(); ++i) {
         const LinePiece& piece = pieces->Pieces()[i];
         if (origin.x + piece.x >= area.right) break;
-        PaintText(measurer, piece.start, piece.start + piece.length, {origin.x + piece.x, origin.y}, colours.text,
-                  {selectionStart, selectionEnd});
+        const std::size_t from = std::clamp(selectionStart, piece.start, piece.start + piece.length) - piece.start;
+        const std::size_t to = std::clamp(selectionEnd, piece.start, piece.start + piece.length) - piece.start;
+        PaintText(measurer, text.substr(piece.start, piece.length), {origin.x + piece.x, origin.y}, colours.text,
+                  {from, to});
     }
 }
 
-void EditView::PaintText(const TextMeasurer& measurer, std::size_t start, std::size_t end, POINT origin, COLORREF ink,
+void EditView::PaintText(const TextMeasurer& measurer, std::string_view text, POINT origin, COLORREF ink,
                          std::pair<std::size_t, std::size_t> selection) const {
-    const std::string_view text = std::string_view(m_model.Text()).substr(start, end - start);
     const HDC dc = measurer.Dc();
     SetTextColor(dc, ink);
     TextOutA(dc, origin.x, origin.y, text.data(), static_cast<int>(text.size()));
-    const std::size_t from = std::clamp(selection.first, start, end);
-    const std::size_t to = std::clamp(selection.second, start, end);
-    if (from >= to) return;
+    if (selection.first >= selection.second) return;
     SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-    for (const auto& [left, right] : measurer.Spans(text, from - start, to - start)) {
+    for (const auto& [left, right] : measurer.Spans(text, selection.first, selection.second)) {
         const RECT band{origin.x + left, origin.y, origin.x + right, origin.y + measurer.LineHeight()};
         FillRect(dc, &band, GetSysColorBrush(COLOR_HIGHLIGHT));
         ExtTextOutA(dc, origin.x, origin.y, ETO_CLIPPED, &band, text.data(), static_cast<UINT>(text.size()), nullptr);

@@ -4,8 +4,10 @@
 // down, between the margins; a single line is not centred.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -29,6 +31,13 @@ public:
     EditView(HWND hwnd, const EditModel& model) : m_hwnd(hwnd), m_model(model) {}
 
     HFONT Font() const { return m_font; }  // Null: the system font.
+    // What an input method is composing: shown at the caret, underlined,
+    // with the caret at its cursor (bytes), until it is committed as typed text.
+    void SetComposition(std::string text, std::size_t cursor) {
+        m_composition = std::move(text);
+        m_compositionCursor = std::min(cursor, m_composition.size());
+    }
+    const std::string& Composition() const { return m_composition; }
     void SetFont(HFONT font) { m_font = font; }
     int LeftMargin() const { return m_leftMargin; }
     int RightMargin() const { return m_rightMargin; }
@@ -77,9 +86,9 @@ private:
     Colours ChooseColours(HDC dc) const;
     void PaintLine(const TextMeasurer& measurer, const EditLayout& layout, const EditLine& line, POINT origin,
                    const Colours& colours, bool showSelection) const;
-    // Bytes [start, end) of the text with their left at `origin`, the part
-    // within `selection` in the selection's colours.
-    void PaintText(const TextMeasurer& measurer, std::size_t start, std::size_t end, POINT origin, COLORREF ink,
+    // `text` with its left at `origin`, bytes [selection) of it in the
+    // selection's colours.
+    void PaintText(const TextMeasurer& measurer, std::string_view text, POINT origin, COLORREF ink,
                    std::pair<std::size_t, std::size_t> selection) const;
 
     HWND m_hwnd;
@@ -95,6 +104,8 @@ private:
         HFONT font;
         EditLines lines;
     };
+    std::string m_composition;
+    std::size_t m_compositionCursor = 0;
     mutable std::optional<LaidOut> m_laidOut;
 };
 
