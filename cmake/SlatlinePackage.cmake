@@ -28,7 +28,8 @@ set(slatline_package_libraries
     platform_gdi=gdi
     platform_base=base)
 # The pkg-config modules the libraries link, as "PREFIX=module".
-set(slatline_package_modules PIXMAN=pixman-1 FREETYPE=freetype2 FONTCONFIG=fontconfig PNG=libpng)
+set(slatline_package_modules PIXMAN=pixman-1 FREETYPE=freetype2 FONTCONFIG=fontconfig PNG=libpng HARFBUZZ=harfbuzz
+    FRIBIDI=fribidi ICU=icu-uc)
 if(TARGET platform_host_sdl)
   list(APPEND slatline_package_modules SDL2=sdl2 X11=x11)
 endif()

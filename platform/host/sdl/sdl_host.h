@@ -66,6 +66,7 @@ public:
     void RaiseSurface(SurfaceId surface) override;
     void Present(SurfaceId surface, const gdi::Surface& pixels, const RECT& area) override;
     void SetCursor(Cursor cursor) override { m_cursors.Show(cursor); }
+    void SetTextInputArea(SurfaceId surface, const RECT& area) override;
 
     WaitResult Wait(std::optional<std::uint64_t> deadlineMs) override;
     std::uint64_t NowMs() const override;
