@@ -6,6 +6,8 @@
 
 #include "platform/base/types.h"
 
+#pragma GCC visibility push(default)
+
 class CString {
 public:
     CString() = default;
@@ -56,3 +58,5 @@ public:
 private:
     std::string m_text;
 };
+
+#pragma GCC visibility pop

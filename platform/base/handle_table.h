@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#pragma GCC visibility push(default)
+
 template <class H, class Object>
 class HandleTable {
 public:
@@ -89,3 +91,5 @@ private:
     std::vector<std::uint32_t> m_free;
     std::size_t m_count = 0;
 };
+
+#pragma GCC visibility pop

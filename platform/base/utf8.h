@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#pragma GCC visibility push(default)
+
 namespace utf8 {
 
 // True for a byte that starts a character (not a continuation byte).
@@ -30,3 +32,5 @@ void Append(std::string& out, char32_t codePoint);
 std::size_t CopyTruncated(std::string_view text, char* buffer, std::size_t capacity);
 
 }  // namespace utf8
+
+#pragma GCC visibility pop

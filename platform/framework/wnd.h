@@ -15,6 +15,8 @@
 #include "platform/framework/cmd_target.h"
 #include "platform/user/user.h"
 
+#pragma GCC visibility push(default)
+
 class CDC;
 class CFont;
 class CDataExchange;
@@ -251,3 +253,5 @@ private:
 
     SLATLINE_DECLARE_RUNTIME_CLASS(CWnd)
 };
+
+#pragma GCC visibility pop

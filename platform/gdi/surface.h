@@ -9,6 +9,8 @@
 #include "platform/base/geometry.h"
 #include "platform/gdi/region.h"
 
+#pragma GCC visibility push(default)
+
 typedef union pixman_image pixman_image_t;
 
 namespace gdi {
@@ -46,3 +48,5 @@ private:
 };
 
 }  // namespace gdi
+
+#pragma GCC visibility pop

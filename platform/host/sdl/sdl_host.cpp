@@ -1,5 +1,5 @@
 // The SDL host: surfaces, the event queue, the clock, the clipboard.
-#include "platform/host/sdl/sdl_host.h"
+#include "platform/host/sdl/sdl_host_impl.h"
 
 #include <algorithm>
 #include <climits>
