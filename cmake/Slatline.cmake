@@ -19,7 +19,8 @@ function(slatline_library name dirs)
   list(FILTER sources EXCLUDE REGEX "/the_app\\.cpp$")
   if(sources)
     add_library(${name} ${SLATLINE_LIBRARY_KIND} ${sources})
-    set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden
+    # Installed, a shared library finds the others beside it, wherever the prefix is.
+    set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden INSTALL_RPATH $ORIGIN
                                              VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
     target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
     target_link_libraries(${name} PUBLIC ${dep_PUBLIC} PRIVATE ${dep_PRIVATE})

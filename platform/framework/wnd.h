@@ -230,7 +230,7 @@ protected:
 
 private:
     enum class Ownership {
-        None,       // No window.
+        NoWindow,   // No window.
         Attached,   // Attach: the object names the window, its messages do not come here.
         Linked,     // Created or subclassed: the framework's link delivers the messages.
         Temporary,  // A wrapper the platform instance keeps for a window without an object.
@@ -247,7 +247,7 @@ private:
     BOOL ReflectToChild(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     HWND ReflectionTarget(UINT message, WPARAM wParam, LPARAM lParam) const;
 
-    Ownership m_ownership = Ownership::None;
+    Ownership m_ownership = Ownership::NoWindow;
     bool m_bPreSubclassPending = false;  // A window being created: PreSubclassWindow runs before WM_CREATE.
     bool m_bInDataExchange = false;      // Control notifications are not dispatched during UpdateData.
 

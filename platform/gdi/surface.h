@@ -27,7 +27,9 @@ public:
     int Stride() const { return m_width; }  // In pixels.
     std::uint32_t* Pixels() { return m_pixels.data(); }
     const std::uint32_t* Pixels() const { return m_pixels.data(); }
-    std::uint32_t PixelAt(int x, int y) const { return m_pixels[static_cast<std::size_t>(y) * m_width + x]; }
+    std::uint32_t PixelAt(int x, int y) const {
+        return m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)];
+    }
     pixman_image_t* Image() const { return m_image; }
 
     // Keeps the pixels that still fit; new area is black.
