@@ -14,7 +14,9 @@ mode=$1 source=$2 cc=$3 cxx=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "outside_project $mode: $*" >&2; exit 1; }
-compilers=(-G Ninja -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx")
+# The outside project is C++ alone; Slatline's own build uses the C compiler too.
+compilers=(-G Ninja -DCMAKE_CXX_COMPILER="$cxx")
+slatline_compilers=("${compilers[@]}" -DCMAKE_C_COMPILER="$cc")
 expected=$(printf '%s\n' /usr/lib /usr /tmp)
 
 # Configures and builds the outside project, then runs its program.
@@ -28,13 +30,13 @@ build_outside() {
 
 case $mode in
     subdirectory | fetchcontent)
-        build_outside -DSLATLINE_TAKEN_BY="$mode" -DSLATLINE_SOURCE="$source"
+        build_outside -DCMAKE_C_COMPILER="$cc" -DSLATLINE_TAKEN_BY="$mode" -DSLATLINE_SOURCE="$source"
         # A subproject leaves out its tests, so GoogleTest is not asked for.
         grep -q '^SLATLINE_BUILD_TESTS:BOOL=OFF$' "$work/outside/CMakeCache.txt" ||
             fail "Slatline's tests are built inside another project"
         ;;
     shared)
-        cmake -S "$source" -B "$work/slatline" "${compilers[@]}" -DBUILD_SHARED_LIBS=ON -DSLATLINE_BUILD_DEMO=OFF \
+        cmake -S "$source" -B "$work/slatline" "${slatline_compilers[@]}" -DBUILD_SHARED_LIBS=ON -DSLATLINE_BUILD_DEMO=OFF \
               -DSLATLINE_BUILD_EXAMPLES=OFF >"$work/configure.log" ||
             { cat "$work/configure.log"; fail "the shared build did not configure"; }
         cmake --build "$work/slatline" --parallel 2 >"$work/build.log" ||
@@ -45,6 +47,8 @@ case $mode in
         grep -q 'NEEDED.*\[libslatline_listctrl\.so\.1\]' <<<"$needed" || fail "not linked to libslatline_listctrl.so.1"
         soname=$(readelf -d "$work/prefix/lib/libslatline_base.so")
         grep -q 'SONAME.*\[libslatline_base\.so\.1\]' <<<"$soname" || fail "libslatline_base.so has no SONAME"
+        # No installed header brings in X's or SDL's.
+        ! grep -rqE '^#include <(X11/|SDL)' "$work/prefix/include" || fail "an installed header includes X or SDL"
         # The libraries export the installed headers' declarations only.
         ! nm -DC --defined-only "$work/prefix/lib/libslatline_controls.so" | grep -q 'EditModel' ||
             fail "the edit's private model is exported"
