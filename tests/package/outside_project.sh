@@ -3,9 +3,10 @@
 # way, and runs its program: it must create the control and find its rows.
 #   subdirectory  the source tree through add_subdirectory
 #   fetchcontent  the source tree through FetchContent
-#   shared        the tree built with shared libraries and installed; the
-#                 project finds the package, and a pkg-config build of the same
-#                 program links the same libraries
+#   shared        the tree built with shared libraries (its demo and examples
+#                 linked to them) and installed; the project finds the
+#                 package, and a pkg-config build of the same program links
+#                 the same libraries
 # Only the program's own target is built, unoptimised, which keeps it short.
 # Usage: outside_project.sh MODE SOURCE_DIR C_COMPILER CXX_COMPILER
 set -euo pipefail
@@ -36,8 +37,8 @@ case $mode in
             fail "Slatline's tests are built inside another project"
         ;;
     shared)
-        cmake -S "$source" -B "$work/slatline" "${slatline_compilers[@]}" -DBUILD_SHARED_LIBS=ON -DSLATLINE_BUILD_DEMO=OFF \
-              -DSLATLINE_BUILD_EXAMPLES=OFF >"$work/configure.log" ||
+        # With the demo and the examples, which link what programs use.
+        cmake -S "$source" -B "$work/slatline" "${slatline_compilers[@]}" -DBUILD_SHARED_LIBS=ON >"$work/configure.log" ||
             { cat "$work/configure.log"; fail "the shared build did not configure"; }
         cmake --build "$work/slatline" --parallel 2 >"$work/build.log" ||
             { cat "$work/build.log"; fail "the shared build did not build"; }

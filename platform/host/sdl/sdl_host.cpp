@@ -1,9 +1,10 @@
 // The SDL host: surfaces, the event queue, the clock, the clipboard.
-#include "platform/host/sdl/sdl_host_impl.h"
+#include "platform/host/sdl/sdl_host.h"
 
 #include <algorithm>
 #include <climits>
 
+#include "platform/host/sdl/sdl_host_impl.h"
 #include "platform/host/sdl/sdl_input.h"
 
 namespace host::sdl {
