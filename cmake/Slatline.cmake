@@ -24,6 +24,11 @@ function(slatline_library name dirs)
                                              VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
     target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
     target_link_libraries(${name} PUBLIC ${dep_PUBLIC} PRIVATE ${dep_PRIVATE})
+    if(BUILD_SHARED_LIBS)
+      # A function defined where its public declaration is not in sight would
+      # be hidden from the programs that call it.
+      target_compile_options(${name} PRIVATE -Wmissing-declarations)
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)

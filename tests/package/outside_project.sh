@@ -38,7 +38,8 @@ case $mode in
         ;;
     shared)
         # With the demo and the examples, which link what programs use.
-        cmake -S "$source" -B "$work/slatline" "${slatline_compilers[@]}" -DBUILD_SHARED_LIBS=ON >"$work/configure.log" ||
+        cmake -S "$source" -B "$work/slatline" "${slatline_compilers[@]}" -DBUILD_SHARED_LIBS=ON -DSLATLINE_WERROR=ON \
+              >"$work/configure.log" ||
             { cat "$work/configure.log"; fail "the shared build did not configure"; }
         cmake --build "$work/slatline" --parallel 2 >"$work/build.log" ||
             { cat "$work/build.log"; fail "the shared build did not build"; }
