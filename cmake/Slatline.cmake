@@ -3,12 +3,14 @@
 # include root: static, or shared with BUILD_SHARED_LIBS. A shared library
 # carries the project's version and its major number as its SONAME, and
 # exports only what the installed headers declare (they ask for default
-# visibility; everything else is hidden). PUBLIC dependencies are those its public headers include;
-# PRIVATE ones only its sources use. A folder without sources yet gives an
-# interface library, so later layers can link it. With SLATLINE_LIBRARY_KIND
-# set to OBJECT, every object file is linked into each program, which keeps
-# files that only hold static registrars. A program's own application object
-# (the_app.cpp) belongs to that program, not to the library.
+# visibility; everything else is hidden). PUBLIC dependencies are those its
+# public headers include; PRIVATE ones only its sources use. A folder without
+# sources yet gives an interface library, so later layers can link it. With
+# SLATLINE_LIBRARY_KIND set to OBJECT (or STATIC), the library is of that kind
+# whatever BUILD_SHARED_LIBS says; with OBJECT every object file is linked into
+# each program, which keeps files that only hold static registrars. A
+# program's own application object (the_app.cpp) belongs to that program, not
+# to the library.
 function(slatline_library name dirs)
   cmake_parse_arguments(PARSE_ARGV 2 dep "" "" "PUBLIC;PRIVATE")
   set(sources)
