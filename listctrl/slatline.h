@@ -11,6 +11,8 @@
 
 #include "platform/framework/framework.h"
 
+#pragma GCC visibility push(default)
+
 class CInPlaceEdit;
 class CInPlaceButton;
 struct IPC_NOTIFY;
@@ -166,3 +168,5 @@ private:
     SLATLINE_DECLARE_RUNTIME_CLASS(CSlatline)
     SLATLINE_DECLARE_MESSAGE_TABLE()
 };
+
+#pragma GCC visibility pop

@@ -7,6 +7,8 @@
 #include "platform/base/handle.h"
 #include "platform/base/types.h"
 
+#pragma GCC visibility push(default)
+
 // System colours ----------------------------------------------------------------
 
 inline constexpr int COLOR_SCROLLBAR = 0;
@@ -301,3 +303,5 @@ inline constexpr UINT LR_LOADMAP3DCOLORS = 0x1000;
 // maps colour-table entries (128,128,128) and (192,192,192) to the 3-D shadow
 // and face colours.
 HGDIOBJ LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int width, int height, UINT flags);
+
+#pragma GCC visibility pop

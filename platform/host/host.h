@@ -14,6 +14,8 @@
 #include "platform/base/geometry.h"
 #include "platform/gdi/surface.h"
 
+#pragma GCC visibility push(default)
+
 namespace host {
 
 using SurfaceId = std::uint32_t;
@@ -160,3 +162,5 @@ public:
 };
 
 }  // namespace host
+
+#pragma GCC visibility pop

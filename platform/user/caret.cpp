@@ -62,10 +62,14 @@ void ShowCaretAfterPaint(HWND hwnd) {
     if (manager && Owns(*manager, hwnd) && manager->m_caret.hwnd == hwnd) ShowCaret(hwnd);
 }
 
+namespace {
+
 // The blink timer, unless the caret is set never to blink.
 void StartBlinking(WindowManager& manager) {
     if (manager.m_caretBlinkMs != INFINITE) StartInternalTimer(manager, manager.m_caret.hwnd, manager.m_caretBlinkMs);
 }
+
+}  // namespace
 
 void BlinkCaret(WindowManager& manager) {
     if (manager.m_caret.hideCount != 0) return;

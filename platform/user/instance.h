@@ -11,6 +11,8 @@
 #include "platform/host/host.h"
 #include "platform/user/user.h"
 
+#pragma GCC visibility push(default)
+
 namespace user {
 
 class WindowManager;  // The window manager's state; private to platform/user.
@@ -42,3 +44,5 @@ private:
 };
 
 }  // namespace user
+
+#pragma GCC visibility pop

@@ -5,6 +5,8 @@
 #include "platform/base/types.h"
 #include "platform/host/virtual_keys.h"
 
+#pragma GCC visibility push(default)
+
 inline constexpr UINT WM_NULL = 0x0000;
 inline constexpr UINT WM_CREATE = 0x0001;
 inline constexpr UINT WM_DESTROY = 0x0002;
@@ -193,3 +195,5 @@ inline constexpr UINT ID_HELP = 0xE146;
 inline constexpr UINT DM_GETDEFID = WM_USER + 0;
 inline constexpr UINT DM_SETDEFID = WM_USER + 1;
 inline constexpr WORD DC_HASDEFID = 0x534B;
+
+#pragma GCC visibility pop

@@ -14,6 +14,8 @@
 #include "platform/user/messages.h"
 #include "platform/user/styles.h"
 
+#pragma GCC visibility push(default)
+
 // Records ----------------------------------------------------------------------
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
@@ -545,3 +547,5 @@ const MSG* CurrentMessage(HWND hwnd = HWND());
 // for tests and tools that read a window's presented pixels from the host.
 std::uint32_t HostSurfaceOf(HWND topLevel);
 }  // namespace user
+
+#pragma GCC visibility pop

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string_view>
 
+#pragma GCC visibility push(default)
+
 namespace gdi {
 
 // The cluster boundary after / before `offset` (clamped to the text).
@@ -21,3 +23,5 @@ std::size_t ClusterStopAtOrBefore(std::string_view text, std::size_t offset);
 std::size_t BackspaceStop(std::string_view text, std::size_t offset);
 
 }  // namespace gdi
+
+#pragma GCC visibility pop

@@ -12,6 +12,8 @@
 #include "platform/base/handle.h"
 #include "platform/base/types.h"
 
+#pragma GCC visibility push(default)
+
 namespace gdi {
 
 namespace text_layout {
@@ -44,3 +46,5 @@ private:
 };
 
 }  // namespace gdi
+
+#pragma GCC visibility pop

@@ -14,6 +14,8 @@
 
 #include "platform/host/host.h"
 
+#pragma GCC visibility push(default)
+
 namespace host {
 
 class HeadlessHost final : public Host {
@@ -145,3 +147,5 @@ private:
 };
 
 }  // namespace host
+
+#pragma GCC visibility pop

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "platform/base/utf8.h"
+#include "platform/host/sdl/sdl_host_impl.h"
 #include "platform/host/sdl/sdl_input.h"
 
 namespace host::sdl {
