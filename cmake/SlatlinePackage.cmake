@@ -20,6 +20,7 @@ set(slatline_package_libraries
     slatline_inplace=inplace
     platform_main=main
     platform_framework=framework
+    platform_access=access
     platform_shell=shell
     platform_controls=controls
     platform_user=user
@@ -28,7 +29,7 @@ set(slatline_package_libraries
     platform_gdi=gdi
     platform_base=base)
 # The pkg-config modules the libraries link, as "PREFIX=module".
-set(slatline_package_modules PIXMAN=pixman-1 FREETYPE=freetype2 FONTCONFIG=fontconfig PNG=libpng)
+set(slatline_package_modules PIXMAN=pixman-1 FREETYPE=freetype2 FONTCONFIG=fontconfig PNG=libpng SYSTEMD=libsystemd)
 if(TARGET platform_host_sdl)
   list(APPEND slatline_package_modules SDL2=sdl2 X11=x11)
 endif()

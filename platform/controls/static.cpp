@@ -4,6 +4,7 @@
 // the control-object pattern (control_object.h).
 #include <string>
 
+#include "platform/controls/accessibles.h"
 #include "platform/controls/api/static.h"
 #include "platform/controls/control_text.h"
 #include "platform/controls/object_class.h"
@@ -51,6 +52,8 @@ public:
                 return OnHitTest(wParam, lParam);
             case WM_GETDLGCODE:
                 return DLGC_STATIC;
+            case WM_GETOBJECT:
+                return user::AnswerAccessible(m_accessible, lParam);
             default:
                 return DefWindowProcA(m_hwnd, message, wParam, lParam);
         }
@@ -125,6 +128,7 @@ private:
     }
 
     HWND m_hwnd;
+    StaticAccessible m_accessible{m_hwnd};
     HFONT m_font;
     HICON m_icon;
 };

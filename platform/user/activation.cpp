@@ -4,6 +4,7 @@
 // program in the foreground changes.
 #include <algorithm>
 
+#include "platform/user/accessible.h"
 #include "platform/user/focus.h"
 #include "platform/user/popup.h"
 #include "platform/user/procedure_chain.h"
@@ -35,6 +36,7 @@ void Deactivate(WindowManager& manager, HWND old, HWND next) {
     if (IsSelfOrDescendant(old, manager.m_focus)) window->savedFocus = manager.m_focus;
     Deliver(old, WM_NCACTIVATE, FALSE, 0);
     Deliver(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), static_cast<LPARAM>(next.Value()));
+    NotifyAccessible(AccessibleEvent::Deactivated, old);
 }
 
 void GiveFocusBack(WindowManager& manager, HWND top) {
@@ -59,6 +61,7 @@ HWND Activate(HWND topLevel, RestoreFocus restore) {
     manager->m_active = topLevel;
     Deliver(topLevel, WM_NCACTIVATE, TRUE, 0);
     Deliver(topLevel, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, 0), static_cast<LPARAM>(old.Value()));
+    NotifyAccessible(AccessibleEvent::Activated, topLevel);
     if (restore == RestoreFocus::Yes && manager->m_active == topLevel) GiveFocusBack(*manager, topLevel);
     return old;
 }

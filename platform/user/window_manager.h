@@ -19,6 +19,8 @@
 
 namespace user {
 
+class AccessibilityListener;  // accessible.h
+
 struct WindowClass {
     std::string name;
     WORD atom = 0;
@@ -248,6 +250,7 @@ public:
     std::optional<LeaveTracking> m_leaveTracking;
     HandleTable<HMENU, Menu> m_menus;
     HWND m_menuWindow;  // The menu shown by TrackPopupMenu; one at a time.
+    AccessibilityListener* m_accessibility = nullptr;  // The bridge to assistive technology, when one runs.
 
 private:
     host::Host& m_host;
