@@ -55,6 +55,7 @@ bool EditAccessible::Select(int start, int end) {
 
 bool EditAccessible::Replace(int start, int end, std::string_view text) {
     if (GetWindowLongPtrA(Hwnd(), GWL_STYLE) & ES_READONLY) return false;
+    AnnounceChanges();  // What the change is measured from.
     if (!Select(std::min(start, end), std::max(start, end))) return false;
     const std::string copy(text);
     SendMessageA(Hwnd(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(copy.c_str()));
