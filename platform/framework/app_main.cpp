@@ -19,7 +19,8 @@ int RunApplication(host::Host& host, RunOptions options) {
     }
     if (options.steadyCaret) SetCaretBlinkTime(INFINITE);
     // Screen readers see the program's windows when the desktop asks for it.
-    const std::unique_ptr<accessibility::Bridge> accessibility = accessibility::Bridge::Start(app->m_pszAppName ? app->m_pszAppName : "");
+    const std::unique_ptr<accessibility::Bridge> accessibility =
+        accessibility::Bridge::Start(app->m_pszAppName ? app->m_pszAppName : "");
     const BOOL initialised = app->InitInstance();
     const int runCode = initialised ? app->Run() : 0;
     const int exitCode = app->ExitInstance();

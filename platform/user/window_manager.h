@@ -249,7 +249,7 @@ public:
     bool m_cursorShown = false;  // The host has been told a shape.
     std::optional<LeaveTracking> m_leaveTracking;
     HandleTable<HMENU, Menu> m_menus;
-    HWND m_menuWindow;  // The menu shown by TrackPopupMenu; one at a time.
+    HWND m_menuWindow;                                 // The menu shown by TrackPopupMenu; one at a time.
     AccessibilityListener* m_accessibility = nullptr;  // The bridge to assistive technology, when one runs.
 
 private:
