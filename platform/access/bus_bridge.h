@@ -7,6 +7,7 @@
 #include <systemd/sd-bus.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/access/bridge.h"
@@ -57,10 +58,10 @@ public:
 private:
     void ReadListeners();
     static int OnListenersChanged(sd_bus_message* message, void* bridge, sd_bus_error* error);
+    // An event's one value: a number, a text or an object.
+    using EventValue = std::variant<int, std::string, Reference>;
     void Emit(const Node& source, const char* interface, const char* member, const char* detail, int detail1,
-              int detail2, const char* variantType, const void* value);
-    void EmitReference(const Node& source, const char* interface, const char* member, const char* detail, int detail1,
-                       const Node& child);
+              int detail2, const EventValue& value);
 
     struct Deferred {
         Node node;

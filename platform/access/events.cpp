@@ -18,46 +18,39 @@ constexpr const char* kFocusEvents = "org.a11y.atspi.Event.Focus";
 }  // namespace
 
 void BusBridge::Emit(const Node& source, const char* interface, const char* member, const char* detail, int detail1,
-                     int detail2, const char* variantType, const void* value) {
+                     int detail2, const EventValue& value) {
     sd_bus_message* signal = nullptr;
     const std::string path = PathOf(source);
     if (sd_bus_message_new_signal(Bus(), &signal, path.c_str(), interface, member) < 0) return;
-    bool built = sd_bus_message_append(signal, "sii", detail, detail1, detail2) >= 0 &&
-                 sd_bus_message_open_container(signal, 'v', variantType) >= 0;
-    if (built && variantType[0] == '(') {
-        const auto* reference = static_cast<const Reference*>(value);
-        built = sd_bus_message_append(signal, "(so)", reference->busName.c_str(), reference->path.c_str()) >= 0;
-    } else if (built) {
-        built = sd_bus_message_append_basic(signal, variantType[0], value) >= 0;
+    bool built = sd_bus_message_append(signal, "sii", detail, detail1, detail2) >= 0;
+    if (const auto* number = std::get_if<int>(&value)) {
+        built = built && sd_bus_message_append(signal, "v", "i", *number) >= 0;
+    } else if (const auto* text = std::get_if<std::string>(&value)) {
+        built = built && sd_bus_message_append(signal, "v", "s", text->c_str()) >= 0;
+    } else {
+        const Reference& reference = std::get<Reference>(value);
+        built =
+            built && sd_bus_message_append(signal, "v", "(so)", reference.busName.c_str(), reference.path.c_str()) >= 0;
     }
-    built = built && sd_bus_message_close_container(signal) >= 0 &&
-            sd_bus_message_open_container(signal, 'a', "{sv}") >= 0 && sd_bus_message_close_container(signal) >= 0;
+    built =
+        built && sd_bus_message_open_container(signal, 'a', "{sv}") >= 0 && sd_bus_message_close_container(signal) >= 0;
     if (built) sd_bus_send(Bus(), signal, nullptr);
     sd_bus_message_unref(signal);
-}
-
-void BusBridge::EmitReference(const Node& source, const char* interface, const char* member, const char* detail,
-                              int detail1, const Node& child) {
-    const Reference reference = ReferenceTo(child);
-    Emit(source, interface, member, detail, detail1, 0, "(so)", &reference);
 }
 
 void BusBridge::OnAccessibleChange(const user::AccessibleChange& change) {
     if (!m_listened || !IsWindow(change.hwnd)) return;
     const Node node{change.hwnd, change.item};
-    const int zero = 0;
     switch (change.event) {
         case AccessibleEvent::Focused:
-            Emit(node, kObjectEvents, "StateChanged", "focused", 1, 0, "i", &zero);
-            Emit(node, kFocusEvents, "Focus", "", 0, 0, "i", &zero);
+            Emit(node, kObjectEvents, "StateChanged", "focused", 1, 0, 0);
+            Emit(node, kFocusEvents, "Focus", "", 0, 0, 0);
             break;
         case AccessibleEvent::Activated:
         case AccessibleEvent::Deactivated: {
             const bool on = change.event == AccessibleEvent::Activated;
-            const std::string name = NameOf(node, m_programName);
-            const char* text = name.c_str();
-            Emit(node, kObjectEvents, "StateChanged", "active", on ? 1 : 0, 0, "i", &zero);
-            Emit(node, kWindowEvents, on ? "Activate" : "Deactivate", "", 0, 0, "s", &text);
+            Emit(node, kObjectEvents, "StateChanged", "active", on ? 1 : 0, 0, 0);
+            Emit(node, kWindowEvents, on ? "Activate" : "Deactivate", "", 0, 0, NameOf(node, m_programName));
             break;
         }
         case AccessibleEvent::Shown:
@@ -65,23 +58,20 @@ void BusBridge::OnAccessibleChange(const user::AccessibleChange& change) {
         case AccessibleEvent::Destroyed: {
             const Node parent = ParentOf(node).value_or(Node{});
             const bool added = change.event == AccessibleEvent::Shown;
-            EmitReference(parent, kObjectEvents, "ChildrenChanged", added ? "add" : "remove",
-                          added ? IndexInParent(node) : -1, node);
-            Emit(node, kObjectEvents, "StateChanged", "showing", added ? 1 : 0, 0, "i", &zero);
+            Emit(parent, kObjectEvents, "ChildrenChanged", added ? "add" : "remove", added ? IndexInParent(node) : -1,
+                 0, ReferenceTo(node));
+            Emit(node, kObjectEvents, "StateChanged", "showing", added ? 1 : 0, 0, 0);
             break;
         }
-        case AccessibleEvent::NameChanged: {
-            const std::string name = NameOf(node, m_programName);
-            const char* text = name.c_str();
-            Emit(node, kObjectEvents, "PropertyChange", "accessible-name", 0, 0, "s", &text);
+        case AccessibleEvent::NameChanged:
+            Emit(node, kObjectEvents, "PropertyChange", "accessible-name", 0, 0, NameOf(node, m_programName));
             break;
-        }
         case AccessibleEvent::StateChanged:
             Emit(node, kObjectEvents, "StateChanged", AtspiState(static_cast<user::AccessibleState>(change.state)).name,
-                 change.on ? 1 : 0, 0, "i", &zero);
+                 change.on ? 1 : 0, 0, 0);
             break;
         case AccessibleEvent::SelectionChanged:
-            Emit(node, kObjectEvents, "SelectionChanged", "", 0, 0, "i", &zero);
+            Emit(node, kObjectEvents, "SelectionChanged", "", 0, 0, 0);
             break;
         case AccessibleEvent::ItemAdded:
         case AccessibleEvent::ItemRemoved: {
@@ -89,24 +79,23 @@ void BusBridge::OnAccessibleChange(const user::AccessibleChange& change) {
             const bool added = change.event == AccessibleEvent::ItemAdded;
             // An item is named by its place among the items above it, so its
             // index is its id's place there.
-            int index = added ? IndexInParent(node) : static_cast<int>(change.item);
-            EmitReference(parent, kObjectEvents, "ChildrenChanged", added ? "add" : "remove", index, node);
+            const int index = added ? IndexInParent(node) : static_cast<int>(change.item);
+            Emit(parent, kObjectEvents, "ChildrenChanged", added ? "add" : "remove", index, 0, ReferenceTo(node));
             break;
         }
         case AccessibleEvent::TextInserted:
         case AccessibleEvent::TextRemoved: {
             const std::string content =
                 WithText(node, std::string(), [](user::AccessibleText& t) { return t.Content(); });
-            const char* text = change.text.c_str();
             Emit(node, kObjectEvents, "TextChanged",
                  change.event == AccessibleEvent::TextInserted ? "insert" : "delete",
-                 CharactersBefore(content, change.offset), CharacterCount(change.text), "s", &text);
+                 CharactersBefore(content, change.offset), CharacterCount(change.text), change.text);
             break;
         }
         case AccessibleEvent::CaretMoved: {
             const std::string content =
                 WithText(node, std::string(), [](user::AccessibleText& t) { return t.Content(); });
-            Emit(node, kObjectEvents, "TextCaretMoved", "", CharactersBefore(content, change.offset), 0, "i", &zero);
+            Emit(node, kObjectEvents, "TextCaretMoved", "", CharactersBefore(content, change.offset), 0, 0);
             break;
         }
     }

@@ -136,6 +136,7 @@ if edit is not None:
     settle()
     text = edit.get_text_iface()
     check(text.get_text(0, -1) == "written by a screen reader", "the edit's text reads back")
+    check(any(t == "object:text-changed:insert" for t, _, _ in events), "a text-changed:insert event came")
 
 print("%d failures" % len(failures))
 sys.exit(1 if failures else 0)
