@@ -73,16 +73,15 @@ void BusBridge::OnAccessibleChange(const user::AccessibleChange& change) {
         case AccessibleEvent::SelectionChanged:
             Emit(node, kObjectEvents, "SelectionChanged", "", 0, 0, 0);
             break;
-        case AccessibleEvent::ItemAdded:
-        case AccessibleEvent::ItemRemoved: {
+        case AccessibleEvent::ItemAdded: {
             const Node parent = ParentOf(node).value_or(Node{change.hwnd});
-            const bool added = change.event == AccessibleEvent::ItemAdded;
-            // An item is named by its place among the items above it, so its
-            // index is its id's place there.
-            const int index = added ? IndexInParent(node) : static_cast<int>(change.item);
-            Emit(parent, kObjectEvents, "ChildrenChanged", added ? "add" : "remove", index, 0, ReferenceTo(node));
+            Emit(parent, kObjectEvents, "ChildrenChanged", "add", IndexInParent(node), 0, ReferenceTo(node));
             break;
         }
+        case AccessibleEvent::ItemRemoved:
+            Emit(Node{change.hwnd, change.parent}, kObjectEvents, "ChildrenChanged", "remove", change.offset, 0,
+                 ReferenceTo(node));
+            break;
         case AccessibleEvent::TextInserted:
         case AccessibleEvent::TextRemoved: {
             const std::string content =

@@ -4,7 +4,7 @@
 // own messages, so it holds nothing but the window (the edit also keeps the
 // text it last announced). One file each, beside the
 // control: button_accessible.cpp, static_accessible.cpp, edit_accessible.cpp,
-// listbox_accessible.cpp, tool_tip_accessible.cpp.
+// listbox_accessible.cpp, tree_view_accessible.cpp, tool_tip_accessible.cpp.
 #pragma once
 
 #include <optional>
@@ -71,6 +71,23 @@ public:
     std::uint32_t States(user::AccessibleItem item) const override;
     RECT Bounds(user::AccessibleItem item) const override;
     std::vector<user::AccessibleItem> Items(user::AccessibleItem parent) const override;
+    bool Select(user::AccessibleItem item, bool selected) override;
+};
+
+// A tree whose items (by their handles) have levels, expanded states and the
+// expand and collapse actions.
+class TreeViewAccessible : public user::WindowAccessible {
+public:
+    using WindowAccessible::WindowAccessible;
+    user::AccessibleRole Role(user::AccessibleItem item) const override;
+    std::string Name(user::AccessibleItem item) const override;
+    std::uint32_t States(user::AccessibleItem item) const override;
+    RECT Bounds(user::AccessibleItem item) const override;
+    std::vector<user::AccessibleItem> Items(user::AccessibleItem parent) const override;
+    user::AccessibleItem ParentItem(user::AccessibleItem item) const override;
+    int Level(user::AccessibleItem item) const override;
+    std::vector<std::string> Actions(user::AccessibleItem item) const override;
+    bool DoAction(user::AccessibleItem item, int index) override;
     bool Select(user::AccessibleItem item, bool selected) override;
 };
 

@@ -99,7 +99,7 @@ namespace listbox {
 
 void AnnounceRowAdded(HWND hwnd, int row) { NotifyAccessible(AccessibleEvent::ItemAdded, hwnd, row); }
 
-void AnnounceRowRemoved(HWND hwnd, int row) { NotifyAccessible(AccessibleEvent::ItemRemoved, hwnd, row); }
+void AnnounceRowRemoved(HWND hwnd, int row) { NotifyItemRemoved(hwnd, row, kWindowItem, row); }
 
 void AnnounceSelection(HWND hwnd, bool caretMoved) {
     if (!AccessibilityListening()) return;

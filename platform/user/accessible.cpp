@@ -66,12 +66,33 @@ void NotifyAccessible(const AccessibleChange& change) {
         manager->m_accessibility->OnAccessibleChange(change);
 }
 
-void NotifyAccessible(AccessibleEvent event, HWND hwnd, AccessibleItem item) {
-    if (!AccessibilityListening()) return;
+namespace {
+AccessibleChange ChangeOf(AccessibleEvent event, HWND hwnd, AccessibleItem item) {
     AccessibleChange change;
     change.event = event;
     change.hwnd = hwnd;
     change.item = item;
+    return change;
+}
+}  // namespace
+
+void NotifyAccessible(AccessibleEvent event, HWND hwnd, AccessibleItem item) {
+    if (AccessibilityListening()) NotifyAccessible(ChangeOf(event, hwnd, item));
+}
+
+void NotifyItemRemoved(HWND hwnd, AccessibleItem item, AccessibleItem parent, int index) {
+    if (!AccessibilityListening()) return;
+    AccessibleChange change = ChangeOf(AccessibleEvent::ItemRemoved, hwnd, item);
+    change.parent = parent;
+    change.offset = index;
+    NotifyAccessible(change);
+}
+
+void NotifyStateChanged(HWND hwnd, AccessibleItem item, AccessibleState state, bool on) {
+    if (!AccessibilityListening()) return;
+    AccessibleChange change = ChangeOf(AccessibleEvent::StateChanged, hwnd, item);
+    change.state = state;
+    change.on = on;
     NotifyAccessible(change);
 }
 

@@ -133,6 +133,14 @@ private:
 // mnemonic and is dropped.
 std::string WithoutMnemonicMarks(std::string_view text);
 
+// A top-level window that is a dialog, whoever owns it (the folder-browse
+// dialog, which may have no owner).
+class DialogAccessible : public WindowAccessible {
+public:
+    using WindowAccessible::WindowAccessible;
+    AccessibleRole Role(AccessibleItem) const override { return AccessibleRole::Dialog; }
+};
+
 // Hands `use` what hwnd says of itself: its own Accessible, or the general
 // description when it has none. Answers `use`'s result.
 template <class Use>
@@ -160,7 +168,7 @@ enum class AccessibleEvent {
     StateChanged,  // `state` turned on or off.
     SelectionChanged,
     ItemAdded,     // `item` now exists.
-    ItemRemoved,   // `item` is gone.
+    ItemRemoved,   // `item` is gone from under `parent`, where it was child `offset`.
     TextInserted,  // `text` at byte `offset`.
     TextRemoved,   // `text` was at byte `offset`.
     CaretMoved,    // To byte `offset`.
@@ -170,6 +178,7 @@ struct AccessibleChange {
     AccessibleEvent event = AccessibleEvent::Focused;
     HWND hwnd;
     AccessibleItem item = kWindowItem;
+    AccessibleItem parent = kWindowItem;  // ItemRemoved: the item's parent, its place there in `offset`.
     std::uint32_t state = 0;
     bool on = false;
     int offset = 0;
@@ -197,5 +206,9 @@ bool AccessibilityListening();
 // Passes a change to the listener, if there is one.
 void NotifyAccessible(const AccessibleChange& change);
 void NotifyAccessible(AccessibleEvent event, HWND hwnd, AccessibleItem item = kWindowItem);
+// An item gone from under `parent`, where it was child `index`.
+void NotifyItemRemoved(HWND hwnd, AccessibleItem item, AccessibleItem parent, int index);
+// A state of the window (or of its item) turned on or off.
+void NotifyStateChanged(HWND hwnd, AccessibleItem item, AccessibleState state, bool on);
 
 }  // namespace user

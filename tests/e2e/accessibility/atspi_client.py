@@ -138,5 +138,48 @@ if edit is not None:
     check(text.get_text(0, -1) == "written by a screen reader", "the edit's text reads back")
     check(any(t == "object:text-changed:insert" for t, _, _ in events), "a text-changed:insert event came")
 
+# The "..." button opens the browse dialog; a folder of its tree expands
+# through the item's action.
+browse = next((n for _, n in walk(app) if role(n) == "push button" and n.get_name() == "..."), None)
+check(browse is not None, "the edit's ... button")
+if browse is not None:
+    check(browse.get_action_iface().do_action(0), "the ... button is pressed through its action")
+    dialog = None
+    for _ in range(50):
+        settle(0.1)
+        dialog = next((n for _, n in walk(app) if role(n) == "dialog"), None)
+        if dialog is not None:
+            break
+    check(dialog is not None, "the browse dialog is a dialog")
+    if dialog is not None:
+        print("browse dialog %r" % dialog.get_name())
+        check(has(dialog, Atspi.StateType.MODAL), "the browse dialog is modal")
+        trees = [n for _, n in walk(dialog) if role(n) == "tree"]
+        check(len(trees) == 1, "the browse dialog holds a tree")
+        items = [n for _, n in walk(trees[0]) if role(n) == "tree item"]
+        for item in items[:6]:
+            print("  tree item %r level=%s expandable=%s expanded=%s" % (
+                item.get_name(), item.get_attributes().get("level"), has(item, Atspi.StateType.EXPANDABLE),
+                has(item, Atspi.StateType.EXPANDED)))
+        folder = next((i for i in items if has(i, Atspi.StateType.EXPANDABLE)
+                       and not has(i, Atspi.StateType.EXPANDED)), None)
+        check(folder is not None, "a collapsed folder in the tree")
+        if folder is not None:
+            events.clear()
+            expand = folder.get_action_iface()
+            check(expand.get_action_name(0) == "expand", "the folder's first action is expand")
+            check(expand.do_action(0), "the folder is expanded through its action")
+            settle(0.5)
+            check(has(folder, Atspi.StateType.EXPANDED), "the folder is expanded")
+            check(folder.get_child_count() > 0, "the expanded folder holds items (%d)" % folder.get_child_count())
+            level = folder.get_attributes().get("level")
+            child = folder.get_child_at_index(0)
+            check(child is not None and int(child.get_attributes().get("level")) == int(level) + 1,
+                  "its items are one level deeper")
+        cancel = next((n for _, n in walk(dialog) if role(n) == "push button" and n.get_name() == "Cancel"), None)
+        check(cancel is not None and cancel.get_action_iface().do_action(0), "Cancel closes the browse dialog")
+        settle(0.5)
+        check(not any(role(n) == "dialog" for _, n in walk(app)), "the browse dialog is gone")
+
 print("%d failures" % len(failures))
 sys.exit(1 if failures else 0)
