@@ -635,6 +635,23 @@ const sd_bus_vtable kEditableTextTable[] = {
     SD_BUS_VTABLE_END,
 };
 
+// Cache -----------------------------------------------------------------------------
+// Clients ask for every object at once when they first meet the program; it
+// answers none, so that they ask for each as they go, and nothing goes stale.
+
+int GetItems(sd_bus_message* call, void*, sd_bus_error*) {
+    return Reply(call, [](sd_bus_message* reply) {
+        const int status = sd_bus_message_open_container(reply, 'a', "((so)(so)(so)iiassusau)");
+        return status >= 0 ? sd_bus_message_close_container(reply) : status;
+    });
+}
+
+const sd_bus_vtable kCacheTable[] = {
+    SD_BUS_VTABLE_START(0),
+    SD_BUS_METHOD("GetItems", "", "a((so)(so)(so)iiassusau)", GetItems, 0),
+    SD_BUS_VTABLE_END,
+};
+
 // Finding objects -------------------------------------------------------------------
 
 int Find(sd_bus*, const char* path, const char* interface, void* userdata, void** found, sd_bus_error*) {
@@ -664,6 +681,12 @@ std::vector<SlotPtr> RegisterInterfaces(BusBridge& bridge) {
         {kEditableText, kEditableTextTable},
     };
     std::vector<SlotPtr> slots;
+    sd_bus_slot* cache = nullptr;
+    if (sd_bus_add_object_vtable(bridge.Bus(), &cache, "/org/a11y/atspi/cache", "org.a11y.atspi.Cache", kCacheTable,
+                                 &bridge) < 0) {
+        return {};
+    }
+    slots.emplace_back(cache);
     for (const auto& [interface, table] : tables) {
         sd_bus_slot* slot = nullptr;
         if (sd_bus_add_fallback_vtable(bridge.Bus(), &slot, kPathPrefix, interface, table, Find, &bridge) < 0)
