@@ -44,6 +44,7 @@ public:
 
     void OnAccessibleChange(const user::AccessibleChange& change) override;
     bool OnIdle() override;
+    bool WantsChanges() const override { return m_listened; }
 
     // For the interfaces' handlers ----------------------------------------
     sd_bus* Bus() const { return m_bus.get(); }

@@ -58,12 +58,11 @@ void SetAccessibilityListener(AccessibilityListener* listener) {
 
 bool AccessibilityListening() {
     const WindowManager* manager = Manager();
-    return manager && manager->m_accessibility;
+    return manager && manager->m_accessibility && manager->m_accessibility->WantsChanges();
 }
 
 void NotifyAccessible(const AccessibleChange& change) {
-    if (WindowManager* manager = Manager(); manager && manager->m_accessibility)
-        manager->m_accessibility->OnAccessibleChange(change);
+    if (AccessibilityListening()) Manager()->m_accessibility->OnAccessibleChange(change);
 }
 
 namespace {

@@ -190,6 +190,8 @@ class AccessibilityListener {
 public:
     virtual ~AccessibilityListener() = default;
     virtual void OnAccessibleChange(const AccessibleChange& change) = 0;
+    // Whether anyone hears the changes now; while not, none is gathered.
+    virtual bool WantsChanges() const = 0;
     // Called whenever the queue is empty, before the window manager waits;
     // answers whether it did something, which may have queued messages.
     virtual bool OnIdle() = 0;
@@ -201,7 +203,8 @@ inline constexpr std::uint64_t kAccessibilityServiceMs = 10;
 
 // Sets (or, with null, removes) the current instance's listener.
 void SetAccessibilityListener(AccessibilityListener* listener);
-// Whether anyone listens; controls ask before they gather a change's text.
+// Whether a listener wants changes; controls ask before they gather a
+// change's text.
 bool AccessibilityListening();
 // Passes a change to the listener, if there is one.
 void NotifyAccessible(const AccessibleChange& change);

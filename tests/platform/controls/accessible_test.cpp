@@ -36,6 +36,7 @@ public:
         windows.push_back(change.hwnd);
     }
     bool OnIdle() override { return false; }
+    bool WantsChanges() const override { return true; }
     // The changes of one kind, in order.
     std::vector<Heard> Of(AccessibleEvent event) const {
         std::vector<Heard> out;
