@@ -73,14 +73,10 @@ void BusBridge::OnAccessibleChange(const user::AccessibleChange& change) {
         case AccessibleEvent::SelectionChanged:
             Emit(node, kObjectEvents, "SelectionChanged", "", 0, 0, 0);
             break;
-        case AccessibleEvent::ItemAdded: {
-            const Node parent = ParentOf(node).value_or(Node{change.hwnd});
-            Emit(parent, kObjectEvents, "ChildrenChanged", "add", IndexInParent(node), 0, ReferenceTo(node));
-            break;
-        }
+        case AccessibleEvent::ItemAdded:
         case AccessibleEvent::ItemRemoved:
-            Emit(Node{change.hwnd, change.parent}, kObjectEvents, "ChildrenChanged", "remove", change.offset, 0,
-                 ReferenceTo(node));
+            Emit(Node{change.hwnd, change.parent}, kObjectEvents, "ChildrenChanged",
+                 change.event == AccessibleEvent::ItemAdded ? "add" : "remove", change.offset, 0, ReferenceTo(node));
             break;
         case AccessibleEvent::TextInserted:
         case AccessibleEvent::TextRemoved: {

@@ -97,7 +97,7 @@ bool ListBoxAccessible::Select(AccessibleItem item, bool selected) {
 
 namespace listbox {
 
-void AnnounceRowAdded(HWND hwnd, int row) { NotifyAccessible(AccessibleEvent::ItemAdded, hwnd, row); }
+void AnnounceRowAdded(HWND hwnd, int row) { NotifyItemAdded(hwnd, row, kWindowItem, row); }
 
 void AnnounceRowRemoved(HWND hwnd, int row) { NotifyItemRemoved(hwnd, row, kWindowItem, row); }
 

@@ -133,7 +133,9 @@ bool TreeViewAccessible::Select(AccessibleItem item, bool selected) {
 
 namespace tree {
 
-void AnnounceItemAdded(HWND hwnd, HTREEITEM item) { NotifyAccessible(AccessibleEvent::ItemAdded, hwnd, ItemOf(item)); }
+void AnnounceItemAdded(HWND hwnd, HTREEITEM item, HTREEITEM parent, int index) {
+    NotifyItemAdded(hwnd, ItemOf(item), parent ? ItemOf(parent) : kWindowItem, index);
+}
 
 void AnnounceItemRemoved(HWND hwnd, HTREEITEM item, HTREEITEM parent, int index) {
     NotifyItemRemoved(hwnd, ItemOf(item), parent ? ItemOf(parent) : kWindowItem, index);

@@ -6,8 +6,8 @@
 
 namespace controls::tree {
 
-void AnnounceItemAdded(HWND hwnd, HTREEITEM item);
-// `index` is the item's place among its parent's children before it went.
+// `index` is the item's place among its parent's children, now or before it went.
+void AnnounceItemAdded(HWND hwnd, HTREEITEM item, HTREEITEM parent, int index);
 void AnnounceItemRemoved(HWND hwnd, HTREEITEM item, HTREEITEM parent, int index);
 void AnnounceExpanded(HWND hwnd, HTREEITEM item, bool expanded);
 // The caret moved to `caret` (null: none).

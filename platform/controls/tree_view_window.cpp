@@ -158,7 +158,7 @@ LRESULT TreeView::OnInsertItem(const TVINSERTSTRUCTA* insert) {
     const bool textGiven = (record.mask & TVIF_TEXT) && record.pszText;
     Item* item = m_items.Insert(parent, insert->hInsertAfter, textGiven ? record.pszText : "");
     if (!item) return 0;
-    AnnounceItemAdded(m_hwnd, item->handle);
+    AnnounceAdded(item);
     TVITEMA rest = record;
     rest.mask &= ~TVIF_TEXT;  // Taken already.
     TakeRecord(*item, rest);
@@ -170,10 +170,23 @@ LRESULT TreeView::OnInsertItem(const TVINSERTSTRUCTA* insert) {
     return Answer(item->handle);
 }
 
-void TreeView::AnnounceRemoved(const Item* item) {
+namespace {
+int IndexAmongSiblings(const Item* item) {
     int index = 0;
     for (const Item* before = item->previous; before; before = before->previous) ++index;
-    AnnounceItemRemoved(m_hwnd, item->handle, item->parent ? item->parent->handle : HTREEITEM(), index);
+    return index;
+}
+HTREEITEM ParentHandle(const Item* item) { return item->parent ? item->parent->handle : HTREEITEM(); }
+}  // namespace
+
+void TreeView::AnnounceAdded(const Item* item) {
+    if (user::AccessibilityListening())
+        AnnounceItemAdded(m_hwnd, item->handle, ParentHandle(item), IndexAmongSiblings(item));
+}
+
+void TreeView::AnnounceRemoved(const Item* item) {
+    if (user::AccessibilityListening())
+        AnnounceItemRemoved(m_hwnd, item->handle, ParentHandle(item), IndexAmongSiblings(item));
 }
 
 // The top items go last first, so that each one's index holds as it goes.

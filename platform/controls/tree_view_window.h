@@ -77,7 +77,9 @@ private:
     void InvalidateAll();
     // The rows changed: the top row kept in range and everything redrawn.
     void AfterRowsChanged();
-    // Tells assistive technology an item (with its subtree), or every item, goes.
+    // Tells assistive technology an item came, or an item (with its subtree)
+    // or every item goes.
+    void AnnounceAdded(const Item* item);
     void AnnounceRemoved(const Item* item);
     void AnnounceAllRemoved();
     DWORD Style() const;

@@ -79,12 +79,22 @@ void NotifyAccessible(AccessibleEvent event, HWND hwnd, AccessibleItem item) {
     if (AccessibilityListening()) NotifyAccessible(ChangeOf(event, hwnd, item));
 }
 
-void NotifyItemRemoved(HWND hwnd, AccessibleItem item, AccessibleItem parent, int index) {
+namespace {
+void NotifyItem(AccessibleEvent event, HWND hwnd, AccessibleItem item, AccessibleItem parent, int index) {
     if (!AccessibilityListening()) return;
-    AccessibleChange change = ChangeOf(AccessibleEvent::ItemRemoved, hwnd, item);
+    AccessibleChange change = ChangeOf(event, hwnd, item);
     change.parent = parent;
     change.offset = index;
     NotifyAccessible(change);
+}
+}  // namespace
+
+void NotifyItemAdded(HWND hwnd, AccessibleItem item, AccessibleItem parent, int index) {
+    NotifyItem(AccessibleEvent::ItemAdded, hwnd, item, parent, index);
+}
+
+void NotifyItemRemoved(HWND hwnd, AccessibleItem item, AccessibleItem parent, int index) {
+    NotifyItem(AccessibleEvent::ItemRemoved, hwnd, item, parent, index);
 }
 
 void NotifyStateChanged(HWND hwnd, AccessibleItem item, AccessibleState state, bool on) {

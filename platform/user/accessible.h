@@ -167,7 +167,7 @@ enum class AccessibleEvent {
     NameChanged,
     StateChanged,  // `state` turned on or off.
     SelectionChanged,
-    ItemAdded,     // `item` now exists.
+    ItemAdded,     // `item` is now under `parent`, as its child `offset`.
     ItemRemoved,   // `item` is gone from under `parent`, where it was child `offset`.
     TextInserted,  // `text` at byte `offset`.
     TextRemoved,   // `text` was at byte `offset`.
@@ -178,7 +178,7 @@ struct AccessibleChange {
     AccessibleEvent event = AccessibleEvent::Focused;
     HWND hwnd;
     AccessibleItem item = kWindowItem;
-    AccessibleItem parent = kWindowItem;  // ItemRemoved: the item's parent, its place there in `offset`.
+    AccessibleItem parent = kWindowItem;  // ItemAdded, ItemRemoved: the item's parent, its place there in `offset`.
     std::uint32_t state = 0;
     bool on = false;
     int offset = 0;
@@ -209,7 +209,9 @@ bool AccessibilityListening();
 // Passes a change to the listener, if there is one.
 void NotifyAccessible(const AccessibleChange& change);
 void NotifyAccessible(AccessibleEvent event, HWND hwnd, AccessibleItem item = kWindowItem);
-// An item gone from under `parent`, where it was child `index`.
+// An item now under `parent` as its child `index`, or gone from there. The
+// announcer knows the place, so the listener need not count siblings.
+void NotifyItemAdded(HWND hwnd, AccessibleItem item, AccessibleItem parent, int index);
 void NotifyItemRemoved(HWND hwnd, AccessibleItem item, AccessibleItem parent, int index);
 // A state of the window (or of its item) turned on or off.
 void NotifyStateChanged(HWND hwnd, AccessibleItem item, AccessibleState state, bool on);

@@ -19,6 +19,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A home and runtime folder of the test's own: the accessibility bus's
+# launcher puts its socket there, so that runs side by side do not meet.
+mkdir -m 700 "$work/home" "$work/runtime"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+unset XDG_CACHE_HOME
 # The session bus, which starts the accessibility bus's launcher on demand.
 dbus-daemon --session --nofork --print-address=3 --print-pid=4 3>"$work/address" 4>"$work/pid" &
 session_pid=$!

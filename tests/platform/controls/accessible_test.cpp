@@ -227,6 +227,11 @@ TEST_F(AccessibleTest, TreeItemsHaveLevelsAndExpandThroughTheirAction) {
     EXPECT_FALSE(listener.Of(AccessibleEvent::SelectionChanged).empty());
 
     listener.heard.clear();
+    const HTREEITEM music = insert(home, "Music");
+    EXPECT_EQ(listener.Of(AccessibleEvent::ItemAdded),
+              (std::vector<Heard>{{AccessibleEvent::ItemAdded, item(music), 1, ""}}));
+
+    listener.heard.clear();
     SendMessageA(tree, TVM_DELETEITEM, 0, static_cast<LPARAM>(HandleToDword(docs)));
     EXPECT_EQ(listener.Of(AccessibleEvent::ItemRemoved),
               (std::vector<Heard>{{AccessibleEvent::ItemRemoved, item(docs), 0, ""}}));
