@@ -65,6 +65,7 @@ constexpr std::pair<user::AccessibleState, AtspiStateName> kStates[] = {
     {user::kStateMultiLine, {17, "multi-line"}}, {user::kStateCurrent, {1, "active"}},
     {user::kStateChecked, {4, "checked"}},       {user::kStatePressed, {20, "pressed"}},
     {user::kStateDefault, {39, "is-default"}},   {user::kStateReadOnly, {43, "read-only"}},
+    {user::kStateTransient, {28, "transient"}},
 };
 
 constexpr int kSensitive = 24;

@@ -41,7 +41,7 @@ std::uint32_t ListBoxAccessible::States(AccessibleItem item) const {
     const std::uint32_t list = WindowAccessible::States(kWindowItem);
     if (item == kWindowItem) return list | kStateFocusable | (SelectsMany(style) ? kStateMultiSelectable : 0u);
     if (!IsRow(Hwnd(), item)) return 0;
-    std::uint32_t states = list & (kStateEnabled | kStateVisible | kStateShowing);
+    std::uint32_t states = (list & (kStateEnabled | kStateVisible | kStateShowing)) | kStateTransient;
     if (!(style & LBS_NOSEL)) states |= kStateSelectable | kStateFocusable;
     if (SendMessageA(Hwnd(), LB_GETSEL, static_cast<WPARAM>(item), 0) > 0) states |= kStateSelected;
     if (SendMessageA(Hwnd(), LB_GETCARETINDEX, 0, 0) == item) {

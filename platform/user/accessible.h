@@ -64,6 +64,9 @@ enum AccessibleState : std::uint32_t {
     kStatePressed = 1u << 17,
     kStateDefault = 1u << 18,  // The dialog's default push button.
     kStateReadOnly = 1u << 19,
+    // Named by its place, not by itself (a list's row): a reader keeps no
+    // copy of what it said, since the next row may take the place.
+    kStateTransient = 1u << 20,
 };
 
 // An item a window draws itself, by the id its window gives it;

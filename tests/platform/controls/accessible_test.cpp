@@ -165,6 +165,7 @@ TEST_F(AccessibleTest, ListRowsAreItemsNamedByTheirTextWithSelectedAndCurrentSta
     EXPECT_TRUE(current & user::kStateSelected);
     EXPECT_TRUE(current & user::kStateCurrent);
     EXPECT_TRUE(current & user::kStateFocused);
+    EXPECT_TRUE(current & user::kStateTransient);  // A row is named by its place.
     EXPECT_FALSE(States(list, 0) & (user::kStateSelected | user::kStateCurrent | user::kStateFocused));
 
     // Selecting through the description does what a click does: the owner hears LBN_SELCHANGE.
