@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# What the bridge to assistive technology costs the workloads, in three
-# settings: no session bus (most runs), the desktop's accessibility switched
-# on with nobody listening for events, and an assistive program listening for
-# every event. Prints instruction counts of W1 (the whole process, headless)
+# What the bridge to assistive technology costs the workloads, in four
+# settings: no session bus, a session bus with the desktop's accessibility off
+# (a desktop without a screen reader), accessibility on with nobody listening
+# for events, and an assistive program listening for every event. Prints instruction counts of W1 (the whole process, headless)
 # and of the list workloads' timed phases (bench/callgrind.sh), then W1's wall
 # time (hyperfine when installed).
 # Usage: bench/accessibility_cost.sh BUILD-DIR [ROWS]
@@ -34,8 +34,19 @@ start_session() {
     for _ in $(seq 500); do [ -s "$work/address" ] && break; sleep 0.01; done
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/address")
     export DBUS_SESSION_BUS_ADDRESS
+}
+
+switch_accessibility_on() {
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
         string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+}
+
+# How many event kinds assistive programs have asked the registry for.
+registered_events() {
+    local address
+    address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress)
+    dbus-send --bus="${address// /}" --print-reply --dest=org.a11y.atspi.Registry /org/a11y/atspi/registry \
+        org.a11y.atspi.Registry.GetRegisteredEvents | grep -c 'string' || true
 }
 
 start_listener() {
@@ -54,6 +65,7 @@ PY
 
 figures() {
     echo "== $1"
+    [ -n "$session_pid" ] && echo "registered event strings: $(registered_events)"
     valgrind --tool=callgrind --callgrind-out-file="$work/cg" "$program" W1 >/dev/null 2>&1
     echo "W1 whole-process instructions $(awk '/^(summary|totals):/ { print $2; exit }' "$work/cg")"
     local run
@@ -69,6 +81,8 @@ figures() {
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 figures "no session bus"
 start_session
+figures "session bus, accessibility off"
+switch_accessibility_on
 figures "accessibility on, nobody listening"
 start_listener
 figures "accessibility on, an assistive program listening for every event"

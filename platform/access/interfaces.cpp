@@ -505,7 +505,7 @@ int GetText(sd_bus_message* call, void*, sd_bus_error*) {
 bool SelectCharacters(const Node& node, int start, int end) {
     return WithText(node, false, [&](user::AccessibleText& text) {
         const std::string content = text.Content();
-        return text.Select(ByteOffsetOf(content, start), ByteOffsetOf(content, end));
+        return text.SetSelection(ByteOffsetOf(content, start), ByteOffsetOf(content, end));
     });
 }
 

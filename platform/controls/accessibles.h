@@ -44,7 +44,7 @@ public:
     std::string Content() const override;
     int Caret() const override;
     std::pair<int, int> Selection() const override;
-    bool Select(int start, int end) override;
+    bool SetSelection(int start, int end) override;
     bool Replace(int start, int end, std::string_view text) override;
 
     // Announces what changed in the text and where the caret went since the

@@ -46,7 +46,7 @@ std::pair<int, int> EditAccessible::Selection() const {
     return {static_cast<int>(edit->Model().SelectionStart()), static_cast<int>(edit->Model().SelectionEnd())};
 }
 
-bool EditAccessible::Select(int start, int end) {
+bool EditAccessible::SetSelection(int start, int end) {
     const int size = static_cast<int>(Content().size());
     if (start < 0 || end < 0 || start > size || end > size) return false;
     SendMessageA(Hwnd(), EM_SETSEL, static_cast<WPARAM>(start), end);
@@ -56,7 +56,7 @@ bool EditAccessible::Select(int start, int end) {
 bool EditAccessible::Replace(int start, int end, std::string_view text) {
     if (GetWindowLongPtrA(Hwnd(), GWL_STYLE) & ES_READONLY) return false;
     AnnounceChanges();  // What the change is measured from.
-    if (!Select(std::min(start, end), std::max(start, end))) return false;
+    if (!SetSelection(std::min(start, end), std::max(start, end))) return false;
     const std::string copy(text);
     SendMessageA(Hwnd(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(copy.c_str()));
     return true;

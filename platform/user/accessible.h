@@ -84,7 +84,7 @@ public:
     // The selection as [start, end); start == end when nothing is selected.
     virtual std::pair<int, int> Selection() const = 0;
     // Each answers false when the control refused (read-only, out of range).
-    virtual bool Select(int start, int end) = 0;
+    virtual bool SetSelection(int start, int end) = 0;
     virtual bool Replace(int start, int end, std::string_view text) = 0;
 };
 

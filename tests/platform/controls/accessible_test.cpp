@@ -137,9 +137,9 @@ TEST_F(AccessibleTest, AnEditIsEditableTextNamedByTheLabelBeforeIt) {
               (std::vector<Heard>{{AccessibleEvent::TextInserted, kWindowItem, 1, "e"}}));
     EXPECT_EQ(listener.Of(AccessibleEvent::CaretMoved).back().offset, 2);
 
-    ASSERT_TRUE(text->Select(0, 5));
+    ASSERT_TRUE(text->SetSelection(0, 5));
     EXPECT_EQ(text->Selection(), (std::pair<int, int>{0, 5}));
-    EXPECT_FALSE(text->Select(0, 99));
+    EXPECT_FALSE(text->SetSelection(0, 99));
 
     SendMessageA(edit, EM_SETREADONLY, TRUE, 0);
     EXPECT_FALSE(text->Replace(0, 1, "j"));
