@@ -17,7 +17,9 @@ listener_pid=""
 stop() {
     local pid
     for pid in "$listener_pid" "$session_pid"; do
-        [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+        [ -n "$pid" ] || continue
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     done
     listener_pid=""
     session_pid=""
@@ -81,7 +83,6 @@ figures() {
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 figures "no session bus"
 start_session
-figures "session bus, accessibility off"
 switch_accessibility_on
 figures "accessibility on, nobody listening"
 start_listener
