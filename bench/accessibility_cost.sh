@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# What the bridge to assistive technology costs the workloads, in four
-# settings: no session bus, a session bus with the desktop's accessibility off
-# (a desktop without a screen reader), accessibility on with nobody listening
-# for events, and an assistive program listening for every event. Prints instruction counts of W1 (the whole process, headless)
-# and of the list workloads' timed phases (bench/callgrind.sh), then W1's wall
-# time (hyperfine when installed).
+# What the bridge to assistive technology costs the workloads, in three
+# settings: no session bus; a session bus, whose accessibility bus says
+# accessibility is on unless the desktop's settings turn it off, with nobody
+# listening for events; and an assistive program listening for every event.
+# Prints instruction counts of W1 (the whole process, headless) and of the
+# list workloads' timed phases (bench/callgrind.sh), then W1's wall time
+# (hyperfine when installed).
 # Usage: bench/accessibility_cost.sh BUILD-DIR [ROWS]
 set -euo pipefail
 build=${1:?usage: bench/accessibility_cost.sh BUILD-DIR [ROWS]}
