@@ -258,6 +258,14 @@ TEST_F(AccessibleTest, FocusAndActivationAreAnnounced) {
     ASSERT_EQ(listener.heard.size(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(listener.heard[i].event, order[i]);
     EXPECT_EQ(listener.windows, (std::vector<HWND>{m_parent, other, other}));
+
+    listener.heard.clear();
+    listener.windows.clear();
+    ShowWindow(button, SW_HIDE);
+    ShowWindow(button, SW_SHOW);
+    ASSERT_GE(listener.heard.size(), 2u);
+    EXPECT_EQ(listener.heard.front().event, AccessibleEvent::Hidden);
+    EXPECT_EQ(listener.Of(AccessibleEvent::Shown).size(), 1u);
     DestroyWindow(other);
 }
 
