@@ -8,6 +8,7 @@
 // looks active only once the user comes back.
 #include <algorithm>
 
+#include "platform/user/accessible.h"
 #include "platform/user/focus.h"
 #include "platform/user/popup.h"
 #include "platform/user/procedure_chain.h"
@@ -45,6 +46,7 @@ void Deactivate(WindowManager& manager, HWND old, HWND next) {
     if (IsSelfOrDescendant(old, manager.m_focus)) window->savedFocus = manager.m_focus;
     ShowActivation(manager, old, false);
     Deliver(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), static_cast<LPARAM>(next.Value()));
+    NotifyAccessible(AccessibleEvent::Deactivated, old);
 }
 
 void GiveFocusBack(WindowManager& manager, HWND top) {
@@ -72,6 +74,7 @@ HWND Activate(HWND topLevel, RestoreFocus restore) {
     manager->m_active = topLevel;
     ShowActivation(*manager, topLevel, manager->m_inForeground);
     Deliver(topLevel, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, 0), static_cast<LPARAM>(old.Value()));
+    NotifyAccessible(AccessibleEvent::Activated, topLevel);
     if (restore == RestoreFocus::Yes && manager->m_active == topLevel) GiveFocusBack(*manager, topLevel);
     return old;
 }

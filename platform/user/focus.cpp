@@ -4,6 +4,8 @@
 // then sends nothing more, and the old window is not told twice.
 #include "platform/user/focus.h"
 
+#include "platform/user/accessible.h"
+
 #include "platform/user/procedure_chain.h"
 #include "platform/user/tree.h"
 
@@ -56,7 +58,10 @@ HWND SetFocus(HWND hwnd) {
         if (manager->m_focusGeneration != generation) return old;
     }
     manager->m_focus = manager->Find(hwnd) ? hwnd : HWND();
-    if (manager->m_focus) Deliver(hwnd, WM_SETFOCUS, static_cast<WPARAM>(old.Value()), 0);
+    if (manager->m_focus) {
+        Deliver(hwnd, WM_SETFOCUS, static_cast<WPARAM>(old.Value()), 0);
+        if (manager->m_focus == hwnd) NotifyAccessible(AccessibleEvent::Focused, hwnd);
+    }
     return old;
 }
 

@@ -19,6 +19,8 @@
 
 namespace user {
 
+class AccessibilityListener;  // accessible.h
+
 struct WindowClass {
     std::string name;
     WORD atom = 0;
@@ -258,8 +260,9 @@ public:
     bool m_cursorShown = false;  // The host has been told a shape.
     std::optional<LeaveTracking> m_leaveTracking;
     HandleTable<HMENU, Menu> m_menus;
-    HWND m_menuWindow;  // The menu shown by TrackPopupMenu; one at a time.
-    HMENU m_menuShown;  // The menu it shows: destroying it closes the window.
+    HWND m_menuWindow;                                 // The menu shown by TrackPopupMenu; one at a time.
+    HMENU m_menuShown;                                 // The menu it shows: destroying it closes the window.
+    AccessibilityListener* m_accessibility = nullptr;  // The bridge to assistive technology, when one runs.
 
 private:
     host::Host& m_host;
