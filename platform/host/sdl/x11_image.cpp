@@ -114,8 +114,8 @@ bool X11Image::Make(SIZE capacity) {
         m_canShare = false;  // Refused once, refused for good: the program's own memory from now on.
     }
     // The image's depth and padding are X's; its data, freed by XDestroyImage, is ours.
-    XImage* image = XCreateImage(m_display, m_visual, static_cast<unsigned>(m_depth), ZPixmap, 0, nullptr, width,
-                                 height, 32, 0);
+    XImage* image =
+        XCreateImage(m_display, m_visual, static_cast<unsigned>(m_depth), ZPixmap, 0, nullptr, width, height, 32, 0);
     if (!image) return false;
     image->data = static_cast<char*>(std::calloc(static_cast<std::size_t>(image->bytes_per_line), height));
     if (!image->data) {
@@ -129,9 +129,8 @@ bool X11Image::Make(SIZE capacity) {
 bool X11Image::TakesPlatformPixels() const {
     constexpr int kOneInMachineOrder = 1;
     const bool leastFirst = *reinterpret_cast<const char*>(&kOneInMachineOrder) == 1;
-    return m_image && m_image->bits_per_pixel == 32 && m_image->red_mask == 0xFF0000 &&
-           m_image->green_mask == 0xFF00 && m_image->blue_mask == 0xFF &&
-           m_image->byte_order == (leastFirst ? LSBFirst : MSBFirst);
+    return m_image && m_image->bits_per_pixel == 32 && m_image->red_mask == 0xFF0000 && m_image->green_mask == 0xFF00 &&
+           m_image->blue_mask == 0xFF && m_image->byte_order == (leastFirst ? LSBFirst : MSBFirst);
 }
 
 std::uint32_t* X11Image::Row(int y) const {

@@ -90,6 +90,31 @@ TEST_F(SdlHostOnDisplay, AWindowSitsAtItsBoundsAndShowsWhatWasPresented) {
     EXPECT_FALSE(window->Repaint());  // A new size holds nothing presented yet.
 }
 
+// A tip shown again, with another text and so another size, waits for the
+// server nowhere: not to move or size it, not to map it, not to present.
+TEST_F(SdlHostOnDisplay, APopupShownAgainElsewhereAndLargerWaitsForNoAnswer) {
+    std::string error;
+    auto popup = host::sdl::SdlWindow::Create({host::SurfaceKind::Popup, RECT{10, 10, 130, 30}, "tip"}, &error);
+    ASSERT_TRUE(popup) << error;
+    gdi::Surface pixels(140, 24);
+    for (int i = 0; i < 140 * 24; ++i) pixels.Pixels()[i] = 0x00FFFFE1;
+    popup->Show(true);
+    popup->Present(pixels, RECT{0, 0, 120, 20});
+    popup->Show(false);
+
+    pixels.Pixels()[3 * 140 + 4] = 0x000000FF;
+    const unsigned long before = x_display::RoundTrips();
+    popup->SetBounds(RECT{200, 150, 340, 174});
+    popup->Show(true);
+    popup->Present(pixels, RECT{0, 0, 140, 24});
+    EXPECT_EQ(x_display::RoundTrips() - before, 0u);
+
+    XSync(host::sdl::X11Window::Of(popup->Raw())->Connection(), False);
+    EXPECT_EQ(x_display::ScreenPixel(200 + 4, 150 + 3), 0x0000FFu);
+    EXPECT_EQ(x_display::ScreenPixel(200 + 139, 150 + 23), 0xFFFFE1u);
+    EXPECT_TRUE(popup->Repaint());
+}
+
 TEST_F(SdlHostOnDisplay, WaitingEndsAtTheDeadline) {
     const std::uint64_t start = m_host->NowMs();
     host::WaitResult result = m_host->Wait(start + 30);
