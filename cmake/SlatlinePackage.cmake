@@ -30,7 +30,7 @@ set(slatline_package_libraries
 # The pkg-config modules the libraries link, as "PREFIX=module".
 set(slatline_package_modules PIXMAN=pixman-1 FREETYPE=freetype2 FONTCONFIG=fontconfig PNG=libpng)
 if(TARGET platform_host_sdl)
-  list(APPEND slatline_package_modules SDL2=sdl2 X11=x11)
+  list(APPEND slatline_package_modules SDL2=sdl2 X11=x11 XEXT=xext)
 endif()
 
 set(slatline_header_root ${CMAKE_INSTALL_INCLUDEDIR}/slatline)

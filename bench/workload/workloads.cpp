@@ -10,15 +10,12 @@
 #include <thread>
 #include <vector>
 
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#endif
-
+#include "bench/counted_by_callgrind.h"
 #include "bench/workload/display_link.h"
 #include "bench/workload/paint_counter.h"
 #include "bench/workload/workload_dialog.h"
+#include "platform/framework/framework.h"
 #include "platform/framework/platform.h"
-#include "platform/framework/tool_tip_ctrl.h"
 #include "platform/host/headless/headless_host.h"
 
 namespace bench {
@@ -46,30 +43,6 @@ void ExpectText(Report& report, CSlatline& list, int row, const std::string& exp
     const std::string actual = TextOf(list, row);
     Expect(report, actual == expected, "row " + std::to_string(row) + " is " + actual + ", not " + expected);
 }
-
-// Under callgrind started with --collect-atstart=no, collection is on for
-// the body of each phase only, and each phase is dumped on its own, named.
-// Outside callgrind the requests cost nothing.
-class CountedByCallgrind {
-public:
-    explicit CountedByCallgrind(const char* name) : m_name(name) { Toggle(); }
-    ~CountedByCallgrind() {
-        Toggle();
-#ifdef CALLGRIND_DUMP_STATS_AT
-        CALLGRIND_DUMP_STATS_AT(m_name);
-#endif
-    }
-    CountedByCallgrind(const CountedByCallgrind&) = delete;
-    CountedByCallgrind& operator=(const CountedByCallgrind&) = delete;
-
-private:
-    static void Toggle() {
-#ifdef CALLGRIND_TOGGLE_COLLECT
-        CALLGRIND_TOGGLE_COLLECT;
-#endif
-    }
-    const char* m_name;
-};
 
 void TimedPhase(Report& report, const char* name, int operations, const std::function<void()>& body) {
     const auto start = std::chrono::steady_clock::now();

@@ -117,9 +117,7 @@ std::vector<Folder> SubFolders(const IdBytes& parent, const std::string& folder)
         }
         folders.push_back(std::move(child));
     }
-    std::sort(folders.begin(), folders.end(),
-              [](const Folder& a, const Folder& b) { return NaturalLess(a.displayName, b.displayName); });
-    return folders;
+    return SortedNaturally(std::move(folders));
 }
 
 // Bytes of UTF-8 sequences compare as they are; only ASCII letters fold.
@@ -138,31 +136,48 @@ bool IsFolderPath(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool NaturalLess(std::string_view a, std::string_view b) {
-    std::size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        const auto ca = static_cast<unsigned char>(a[i]);
-        const auto cb = static_cast<unsigned char>(b[j]);
-        if (std::isdigit(ca) && std::isdigit(cb)) {
-            std::size_t ei = i, ej = j;
-            while (ei < a.size() && std::isdigit(static_cast<unsigned char>(a[ei]))) ++ei;
-            while (ej < b.size() && std::isdigit(static_cast<unsigned char>(b[ej]))) ++ej;
-            std::string_view na = a.substr(i, ei - i), nb = b.substr(j, ej - j);
-            while (na.size() > 1 && na[0] == '0') na.remove_prefix(1);
-            while (nb.size() > 1 && nb[0] == '0') nb.remove_prefix(1);
-            if (na.size() != nb.size()) return na.size() < nb.size();
-            if (na != nb) return na < nb;
-            i = ei;
-            j = ej;
+// Letters fold to lower case; a run of digits becomes a mark that sorts as
+// a digit does among the other characters, the run's length without its
+// leading zeros in two bytes, then those digits, so that a longer number
+// sorts after a shorter one. The name itself follows a zero byte (which no
+// name holds) and settles names equal but for case or leading zeros.
+std::string NaturalKey(std::string_view name) {
+    std::string key;
+    key.reserve(name.size() * 2 + 4);
+    for (std::size_t i = 0; i < name.size();) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (!std::isdigit(c)) {
+            key.push_back(static_cast<char>(AsciiLower(c)));
+            ++i;
             continue;
         }
-        const int la = AsciiLower(ca), lb = AsciiLower(cb);
-        if (la != lb) return la < lb;
-        ++i;
-        ++j;
+        std::size_t end = i;
+        while (end < name.size() && std::isdigit(static_cast<unsigned char>(name[end]))) ++end;
+        std::size_t first = i;
+        while (end - first > 1 && name[first] == '0') ++first;
+        const std::size_t length = end - first;
+        key.push_back('0');
+        key.push_back(static_cast<char>((length >> 8) & 0xFF));
+        key.push_back(static_cast<char>(length & 0xFF));
+        key.append(name.substr(first, length));
+        i = end;
     }
-    if (a.size() - i != b.size() - j) return a.size() - i < b.size() - j;
-    return a < b;  // Equal but for case or leading zeros: a fixed order all the same.
+    key.push_back('\0');
+    key.append(name);
+    return key;
+}
+
+bool NaturalLess(std::string_view a, std::string_view b) { return NaturalKey(a) < NaturalKey(b); }
+
+std::vector<Folder> SortedNaturally(std::vector<Folder> folders) {
+    std::vector<std::pair<std::string, std::size_t>> keys;
+    keys.reserve(folders.size());
+    for (std::size_t i = 0; i < folders.size(); ++i) keys.emplace_back(NaturalKey(folders[i].displayName), i);
+    std::sort(keys.begin(), keys.end());
+    std::vector<Folder> sorted;
+    sorted.reserve(folders.size());
+    for (const auto& [key, index] : keys) sorted.push_back(std::move(folders[index]));
+    return sorted;
 }
 
 std::vector<Folder> ListFolders(const IdBytes& parent) {

@@ -31,5 +31,10 @@ bool IsFolderPath(const std::string& path);
 bool IsInside(const std::string& inner, const std::string& outer);
 // Case-insensitive, with runs of digits compared by their numbers.
 bool NaturalLess(std::string_view a, std::string_view b);
+// A key whose plain byte order is NaturalLess's order: made once per name,
+// so that sorting many compares bytes only.
+std::string NaturalKey(std::string_view name);
+// `folders` in the natural order of their shown names.
+std::vector<Folder> SortedNaturally(std::vector<Folder> folders);
 
 }  // namespace shell
