@@ -148,10 +148,9 @@ void BrowseDialog::FillChildren(HTREEITEM item) {
     Node* node = NodeOf(item);
     if (!node || node->listed) return;
     node->listed = true;
-    node->waiting = ListFolders(node->folder.id);
-    node->added = 0;
+    node->waiting = ListFoldersInOrder(node->folder.id);
     AddWaiting(item, kFirstBatch);
-    if (node->added < node->waiting.size()) {
+    if (!node->waiting.Done()) {
         m_listing.push_back(item);
         SetTimer(m_dialog, kListTimer, 0, nullptr);
     }
@@ -159,19 +158,19 @@ void BrowseDialog::FillChildren(HTREEITEM item) {
 
 void BrowseDialog::AddWaiting(HTREEITEM item, std::size_t count) {
     Node* node = NodeOf(item);
-    if (!node || node->added >= node->waiting.size()) return;
-    const std::size_t end = node->added + std::min(count, node->waiting.size() - node->added);
+    if (!node || node->waiting.Done()) return;
+    std::vector<Folder> batch = node->waiting.TakeNext(count);
     SendMessageA(m_tree, WM_SETREDRAW, FALSE, 0);
-    for (; node->added < end; ++node->added) AddItem(item, std::move(node->waiting[node->added]));
+    for (Folder& folder : batch) AddItem(item, std::move(folder));
     SendMessageA(m_tree, WM_SETREDRAW, TRUE, 0);
-    if (node->added == node->waiting.size()) node->waiting = {};
+    if (node->waiting.Done()) node->waiting = {};
 }
 
 bool BrowseDialog::ListMore() {
     while (!m_listing.empty()) {
         const HTREEITEM item = m_listing.front();
         const Node* node = NodeOf(item);
-        if (node && node->added < node->waiting.size()) {
+        if (node && !node->waiting.Done()) {
             AddWaiting(item, kLaterBatch);
             return true;
         }

@@ -40,8 +40,7 @@ private:
     struct Node {
         Folder folder;
         bool listed = false;
-        std::vector<Folder> waiting;  // Listed, not in the tree yet: the first is added next.
-        std::size_t added = 0;        // Of `waiting`.
+        FolderList waiting;  // Listed, not in the tree yet.
     };
 
     HTREEITEM AddItem(HTREEITEM parent, Folder folder);

@@ -117,11 +117,8 @@ std::vector<Folder> SubFolders(const IdBytes& parent, const std::string& folder)
         }
         folders.push_back(std::move(child));
     }
-    return SortedNaturally(std::move(folders));
+    return folders;
 }
-
-// Bytes of UTF-8 sequences compare as they are; only ASCII letters fold.
-int AsciiLower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 
 }  // namespace
 
@@ -136,56 +133,19 @@ bool IsFolderPath(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// Letters fold to lower case; a run of digits becomes a mark that sorts as
-// a digit does among the other characters, the run's length without its
-// leading zeros in two bytes, then those digits, so that a longer number
-// sorts after a shorter one. The name itself follows a zero byte (which no
-// name holds) and settles names equal but for case or leading zeros.
-std::string NaturalKey(std::string_view name) {
-    std::string key;
-    key.reserve(name.size() * 2 + 4);
-    for (std::size_t i = 0; i < name.size();) {
-        const auto c = static_cast<unsigned char>(name[i]);
-        if (!std::isdigit(c)) {
-            key.push_back(static_cast<char>(AsciiLower(c)));
-            ++i;
-            continue;
-        }
-        std::size_t end = i;
-        while (end < name.size() && std::isdigit(static_cast<unsigned char>(name[end]))) ++end;
-        std::size_t first = i;
-        while (end - first > 1 && name[first] == '0') ++first;
-        const std::size_t length = end - first;
-        key.push_back('0');
-        key.push_back(static_cast<char>((length >> 8) & 0xFF));
-        key.push_back(static_cast<char>(length & 0xFF));
-        key.append(name.substr(first, length));
-        i = end;
-    }
-    key.push_back('\0');
-    key.append(name);
-    return key;
-}
-
-bool NaturalLess(std::string_view a, std::string_view b) { return NaturalKey(a) < NaturalKey(b); }
-
-std::vector<Folder> SortedNaturally(std::vector<Folder> folders) {
-    std::vector<std::pair<std::string, std::size_t>> keys;
-    keys.reserve(folders.size());
-    for (std::size_t i = 0; i < folders.size(); ++i) keys.emplace_back(NaturalKey(folders[i].displayName), i);
-    std::sort(keys.begin(), keys.end());
-    std::vector<Folder> sorted;
-    sorted.reserve(folders.size());
-    for (const auto& [key, index] : keys) sorted.push_back(std::move(folders[index]));
-    return sorted;
+// The desktop's and the Computer's folders come in their own order; a
+// folder's sub-folders in the natural order of their names.
+FolderList ListFoldersInOrder(const IdBytes& parent) {
+    const std::vector<ItemId> items = Decode(AsList(parent));
+    if (items.empty()) return FolderList(DesktopFolders(), false);
+    if (items.back().kind == ItemKind::Computer) return FolderList(ComputerFolders(parent), false);
+    const std::optional<std::string> path = PathOf(items);
+    return FolderList(path ? SubFolders(parent, *path) : std::vector<Folder>(), true);
 }
 
 std::vector<Folder> ListFolders(const IdBytes& parent) {
-    const std::vector<ItemId> items = Decode(AsList(parent));
-    if (items.empty()) return DesktopFolders();
-    if (items.back().kind == ItemKind::Computer) return ComputerFolders(parent);
-    const std::optional<std::string> path = PathOf(items);
-    return path ? SubFolders(parent, *path) : std::vector<Folder>();
+    FolderList list = ListFoldersInOrder(parent);
+    return list.TakeNext(list.Size());
 }
 
 bool HasFolders(const IdBytes& parent) {
