@@ -1,6 +1,7 @@
 // Under callgrind started with --collect-atstart=no, collection is on for
 // the life of one of these only, and what it counted is dumped on its own,
-// named. Outside callgrind the requests cost nothing.
+// named; one without a name adds to the next that has one. Outside
+// callgrind the requests cost nothing.
 #pragma once
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -15,7 +16,7 @@ public:
     ~CountedByCallgrind() {
         Toggle();
 #ifdef CALLGRIND_DUMP_STATS_AT
-        CALLGRIND_DUMP_STATS_AT(m_name);
+        if (m_name != nullptr) CALLGRIND_DUMP_STATS_AT(m_name);
 #endif
     }
     CountedByCallgrind(const CountedByCallgrind&) = delete;

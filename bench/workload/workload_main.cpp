@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     if ((workload == "W3" || workload == "W4") && rows <= 2000)
         return Usage();  // Room for 1,000 moves past the middle.
     if (workload == "W7") rows = next < argc ? std::atoi(argv[next++]) : 200;
+    if (workload == "W7" && rows < 2) return Usage();  // A first show and another.
     SIZE frame{1280, 1024};
     if (workload == "W8" && next + 1 < argc) {
         frame = {std::atoi(argv[next]), std::atoi(argv[next + 1])};

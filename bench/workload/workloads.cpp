@@ -327,8 +327,8 @@ Report TipShows(int shows) {
         Pump();
         double firstMs = 0;
         double restMs = 0;
-        unsigned long requests = 0;
-        unsigned long roundTrips = 0;
+        unsigned long requests[2] = {};  // The first show's, then the others'.
+        unsigned long roundTrips[2] = {};
         int shown = 0;
         for (int i = 0; i < shows; ++i) {
             const RECT& tool = tools[i % 2];
@@ -342,10 +342,13 @@ Report TipShows(int shows) {
             const unsigned long requestsBefore = DisplayRequests();
             const unsigned long tripsBefore = DisplayRoundTrips();
             const auto start = std::chrono::steady_clock::now();
-            ::DispatchMessageA(&due);
-            RepaintNow(tip.GetSafeHwnd());
-            requests += DisplayRequests() - requestsBefore;
-            roundTrips += DisplayRoundTrips() - tripsBefore;
+            {
+                const CountedByCallgrind counted(i == 0 ? "first-tip" : i == shows - 1 ? "tip" : nullptr);
+                ::DispatchMessageA(&due);
+                RepaintNow(tip.GetSafeHwnd());
+            }
+            requests[i == 0 ? 0 : 1] += DisplayRequests() - requestsBefore;
+            roundTrips[i == 0 ? 0 : 1] += DisplayRoundTrips() - tripsBefore;
             WaitForDisplay();  // On the screen: the end of the show.
             (i == 0 ? firstMs : restMs) += MsSince(start);
             if (::IsWindowVisible(tip.GetSafeHwnd())) ++shown;
@@ -355,8 +358,10 @@ Report TipShows(int shows) {
         report.phases.push_back({"first-tip", 1, firstMs});
         report.phases.push_back({"tip", shows - 1, restMs});
         Fact(report, "shown", shown);
-        Fact(report, "requests_per_show", static_cast<double>(requests) / shows);
-        Fact(report, "round_trips_per_show", static_cast<double>(roundTrips) / shows);
+        Fact(report, "first_requests", requests[0]);
+        Fact(report, "first_round_trips", roundTrips[0]);
+        Fact(report, "requests_per_show", static_cast<double>(requests[1]) / (shows - 1));
+        Fact(report, "round_trips_per_show", static_cast<double>(roundTrips[1]) / (shows - 1));
         Expect(report, shown == shows, "every tip shown");
         Expect(report, !::IsWindowVisible(tip.GetSafeHwnd()), "the last tip hidden");
     });
