@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays a scenario on the demo twice: on the headless host through the
 # screenshot tool, whose pictures become the references, and in a real
-# window under Xvfb, whose shots must be the same pixels. Both runs get the
+# window under Xvfb (or on the desktop E2E_DESKTOP names, see xvfb_lib.sh),
+# whose shots must be the same pixels. Both runs get the
 # same home folder, made here and removed after, so that the folder picker
 # shows the same folders to each.
 #   demo_against_headless.sh BUILD SCENARIO
@@ -14,7 +15,7 @@ if [ $# -ne 2 ]; then
 fi
 build=$1 scenario=$2
 name=$(basename "$scenario" .scenario)
-out=$build/e2e/$name
+out=$build/e2e/${E2E_DESKTOP:+$E2E_DESKTOP-}$name
 refs=$out/headless
 rm -rf "$out"
 mkdir -p "$refs"

@@ -69,13 +69,15 @@ mkdir -p "$out"
 "$xdo" "$scenario" >/dev/null || exit 2
 
 trap e2e_cleanup EXIT
-e2e_start_xvfb || exit 2
+e2e_start_desktop || exit 2
 e2e_start_program "$out/program.log" "$program" "$@"
 window=$(e2e_find_window) || { cat "$out/program.log" >&2; exit 1; }
-timeout 5 xdotool windowfocus --sync "$window" || e2e_say "could not give the window the keyboard"
-read -r origin_x origin_y _ _ < <(e2e_geometry "$window")
+e2e_on_program_display timeout 5 xdotool windowfocus --sync "$window" || e2e_say "could not give the window the keyboard"
+# The place is read once the window has settled: a window manager may still
+# be placing it.
 e2e_settle "$window" "$out/.start.png" || true
 rm -f "$out/.start.png"
+read -r origin_x origin_y _ _ < <(e2e_geometry "$window")
 
 failures=0
 

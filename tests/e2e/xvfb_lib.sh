@@ -1,10 +1,18 @@
 # Shared by the end-to-end scripts (sourced, not run): a private X server,
-# the program under test on it, finding, settling and capturing its window,
-# and cleaning up exactly the processes started here, by their ids.
+# or a compositor nested on one, the program under test on it, finding,
+# settling and capturing its window, and cleaning up exactly the processes
+# started here, by their ids.
 
+e2e_lib_folder=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 e2e_xvfb_pid=""
+e2e_weston_pid=""
+e2e_cursor_pid=""
 e2e_program_pid=""
 e2e_display=""
+# The X display the program shows its windows on, when it is not DISPLAY
+# (Xwayland's under the compositor); input and pictures go through DISPLAY.
+e2e_program_display=""
+e2e_runtime=""
 
 e2e_say() { echo "e2e: $*" >&2; }
 
@@ -17,7 +25,7 @@ e2e_now_ms() {
 # Stops what this script started; installed as the EXIT trap.
 e2e_cleanup() {
     local pid
-    for pid in "$e2e_program_pid" "$e2e_xvfb_pid"; do
+    for pid in "$e2e_program_pid" "$e2e_cursor_pid" "$e2e_weston_pid" "$e2e_xvfb_pid"; do
         [ -n "$pid" ] || continue
         if kill -0 "$pid" 2>/dev/null; then
             kill -TERM "$pid" 2>/dev/null || true
@@ -27,19 +35,23 @@ e2e_cleanup() {
         wait "$pid" 2>/dev/null || true
     done
     e2e_program_pid=""
+    e2e_cursor_pid=""
+    e2e_weston_pid=""
     e2e_xvfb_pid=""
+    [ -z "$e2e_runtime" ] || rm -rf "$e2e_runtime"
+    e2e_runtime=""
 }
 
 # Starts Xvfb on the first free display from :91 and waits until it answers;
-# sets e2e_display and exports DISPLAY. The screen is 1024x768 at the depth
-# E2E_DEPTH names (default 24). The server never resets: by default it
+# sets e2e_display and exports DISPLAY. The screen is 1024x768 (or $1) at the
+# depth E2E_DEPTH names (default 24). The server never resets: by default it
 # resets whenever its last client leaves (the probe below, xdotool), and a
 # program connecting during a reset is refused.
 e2e_start_xvfb() {
-    local n
+    local n size=${1:-1024x768}
     for n in $(seq 91 130); do
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 "1024x768x${E2E_DEPTH:-24}" -nolisten tcp -noreset >/dev/null 2>&1 &
+        Xvfb ":$n" -screen 0 "${size}x${E2E_DEPTH:-24}" -nolisten tcp -noreset >/dev/null 2>&1 &
         e2e_xvfb_pid=$!
         for _ in $(seq 500); do
             if ! kill -0 "$e2e_xvfb_pid" 2>/dev/null; then break; fi  # Lost a race for :n.
@@ -50,7 +62,7 @@ e2e_start_xvfb() {
                 export DISPLAY=$e2e_display
                 unset WAYLAND_DISPLAY
                 # The pointer waits in the bottom-right corner, over no window.
-                xdotool mousemove 1023 767
+                xdotool mousemove $((${size%x*} - 1)) $((${size#*x} - 1))
                 return 0
             fi
             sleep 0.01
@@ -62,11 +74,68 @@ e2e_start_xvfb() {
     return 1
 }
 
+# Polls file $1 for up to 10 s for a line matching the extended regular
+# expression $2 and prints the line's first captured group.
+e2e_wait_for_line() {
+    local line
+    for _ in $(seq 1000); do
+        line=$(grep -E -m 1 "$2" "$1" 2>/dev/null || true)
+        [ -n "$line" ] && { [[ $line =~ $2 ]] && echo "${BASH_REMATCH[1]}"; return 0; }
+        sleep 0.01
+    done
+    return 1
+}
+
+# Starts the desktop that E2E_DESKTOP names: "x" (the default), a bare
+# private X server; "xwayland", a Wayland compositor (Weston) nested on one,
+# with the program on the compositor's Xwayland.
+e2e_start_desktop() {
+    case ${E2E_DESKTOP:-x} in
+        x) e2e_start_xvfb ;;
+        xwayland) e2e_start_weston ;;
+        *) e2e_say "unknown desktop E2E_DESKTOP=$E2E_DESKTOP"; return 1 ;;
+    esac
+}
+
+# Weston in a 1024x768 window at the top-left corner of a private X server
+# one pixel wider and higher: the pointer waits outside the compositor's
+# window and enters it at the first move, which Weston places exactly (it
+# follows the moves after that as relative steps). Its X server for X
+# programs (Xwayland) is e2e_program_display; the pointer is hidden over X
+# windows there, so that the compositor's screen shows their pixels alone.
+e2e_start_weston() {
+    local window
+    e2e_start_xvfb 1025x769 || return 1
+    e2e_runtime=$(mktemp -d "${TMPDIR:-/tmp}/slatline-e2e-weston.XXXXXX")
+    XDG_RUNTIME_DIR=$e2e_runtime weston --config="$e2e_lib_folder/weston/weston.ini" --backend=x11-backend.so \
+        --use-pixman --xwayland --socket=wayland-e2e --width=1024 --height=768 >"$e2e_runtime/weston.log" 2>&1 &
+    e2e_weston_pid=$!
+    local number
+    number=$(e2e_wait_for_line "$e2e_runtime/weston.log" 'xserver listening on display :([0-9]+)') ||
+        { e2e_say "Weston started no Xwayland: $(tail -n 5 "$e2e_runtime/weston.log")"; return 1; }
+    e2e_program_display=":$number"
+    # Weston's window takes the keyboard of the X server it is nested on.
+    for _ in $(seq 1000); do
+        window=$(xdotool search --class '^Weston Compositor$' 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && break
+        sleep 0.01
+    done
+    [ -n "$window" ] || { e2e_say "no window of Weston after 10 s"; return 1; }
+    xdotool windowfocus "$window"
+    DISPLAY=$e2e_program_display python3 "$e2e_lib_folder/weston/hide_cursor.py" >"$e2e_runtime/cursor.log" 2>&1 &
+    e2e_cursor_pid=$!
+    e2e_wait_for_line "$e2e_runtime/cursor.log" '^(hidden)$' >/dev/null ||
+        { e2e_say "Xwayland did not answer: $(cat "$e2e_runtime/cursor.log")"; return 1; }
+}
+
+# Runs a command on the X display the program shows its windows on.
+e2e_on_program_display() { DISPLAY=${e2e_program_display:-$DISPLAY} "$@"; }
+
 # Starts the program (all arguments) with its output in $1, a log file.
 e2e_start_program() {
     local log=$1
     shift
-    SLATLINE_STEADY_CARET=1 "$@" >"$log" 2>&1 &
+    SLATLINE_STEADY_CARET=1 DISPLAY=${e2e_program_display:-$DISPLAY} "$@" >"$log" 2>&1 &
     e2e_program_pid=$!
 }
 
@@ -77,7 +146,8 @@ e2e_find_window() {
     local window
     for _ in $(seq 1000); do
         e2e_program_running || { e2e_say "the program ended before showing a window"; return 1; }
-        window=$(xdotool search --onlyvisible --pid "$e2e_program_pid" 2>/dev/null | head -n 1 || true)
+        window=$(e2e_on_program_display xdotool search --onlyvisible --pid "$e2e_program_pid" 2>/dev/null |
+            head -n 1 || true)
         if [ -n "$window" ]; then
             echo "$window"
             return 0
@@ -88,11 +158,12 @@ e2e_find_window() {
     return 1
 }
 
-# Prints "X Y WIDTH HEIGHT" of a window on the screen.
+# Prints "X Y WIDTH HEIGHT" of a window on the screen. The X server's own
+# absolute place: xdotool adds a reparenting window manager's offset twice.
 e2e_geometry() {
-    local X Y WIDTH HEIGHT WINDOW SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    echo "$X $Y $WIDTH $HEIGHT"
+    e2e_on_program_display xwininfo -id "$1" |
+        awk '/Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+             /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x, y, w, h }'
 }
 
 # Captures the screen area of window $1 into $2, with whatever lies on top of

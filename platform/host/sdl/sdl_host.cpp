@@ -281,7 +281,11 @@ void SdlHost::OnWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_LEAVE:
             m_pending.push_back(PointerLeaveEvent{surface});
             break;
+        case SDL_WINDOWEVENT_ENTER:
+            FollowUntoldMove(surface, *window);
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+            FollowUntoldMove(surface, *window);
             OnFocus(surface, *window, true);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -290,6 +294,15 @@ void SdlHost::OnWindowEvent(const SDL_WindowEvent& event) {
         default:
             break;
     }
+}
+
+// A window manager may move a window's frame without telling the window (the
+// one of a Wayland compositor for X programs does, once it has reparented
+// the window): before the pointer or the keyboard works on the window, its
+// place is asked again.
+void SdlHost::FollowUntoldMove(SurfaceId surface, SdlWindow& window) {
+    if (!window.PlaceIsAsked()) return;
+    if (auto place = window.Moved(window.Place())) m_pending.push_back(MoveEvent{surface, *place});
 }
 
 void SdlHost::OnFocus(SurfaceId surface, const SdlWindow& window, bool gained) {

@@ -89,6 +89,7 @@ private:
     void Translate(const SDL_Event& event);
     std::optional<POINT> WindowOrigin(const SDL_Event& event);
     void OnWindowEvent(const SDL_WindowEvent& event);
+    void FollowUntoldMove(SurfaceId surface, SdlWindow& window);
     void OnFocus(SurfaceId surface, const SdlWindow& window, bool gained);
 
     // The keyboard around popups.
