@@ -72,7 +72,9 @@ trap e2e_cleanup EXIT
 e2e_start_desktop || exit 2
 e2e_start_program "$out/program.log" "$program" "$@"
 window=$(e2e_find_window) || { cat "$out/program.log" >&2; exit 1; }
-e2e_on_program_display timeout 5 xdotool windowfocus --sync "$window" || e2e_say "could not give the window the keyboard"
+# A Wayland compositor gives a new window the keyboard itself.
+[[ $window == wayland:* ]] || e2e_on_program_display timeout 5 xdotool windowfocus --sync "$window" ||
+    e2e_say "could not give the window the keyboard"
 # The place is read once the window has settled: a window manager may still
 # be placing it.
 e2e_settle "$window" "$out/.start.png" || true
@@ -85,6 +87,9 @@ failures=0
 # E2E_SHOT_TIMEOUT_MS (3000) pass: the program repaints in its own time.
 check_shot() {
     local line=$1 shot=$2 expected="$refs/$2.png" actual="$out/$2.png" count="" deadline
+    # A Wayland compositor draws its pointer into the screen; the scenario
+    # has moved the pointer off the program's windows for the shot.
+    [ -z "$e2e_wayland_display" ] || e2e_park_pointer
     if [ "$update" = 1 ]; then
         e2e_settle "$window" "$actual" || true
         cp "$actual" "$expected"

@@ -12,6 +12,8 @@ e2e_display=""
 # The X display the program shows its windows on, when it is not DISPLAY
 # (Xwayland's under the compositor); input and pictures go through DISPLAY.
 e2e_program_display=""
+# The compositor's socket when the program is a Wayland client.
+e2e_wayland_display=""
 e2e_runtime=""
 
 e2e_say() { echo "e2e: $*" >&2; }
@@ -88,45 +90,65 @@ e2e_wait_for_line() {
 
 # Starts the desktop that E2E_DESKTOP names: "x" (the default), a bare
 # private X server; "xwayland", a Wayland compositor (Weston) nested on one,
-# with the program on the compositor's Xwayland.
+# with the program on the compositor's Xwayland; "wayland", the same
+# compositor with the program as its own Wayland client.
 e2e_start_desktop() {
     case ${E2E_DESKTOP:-x} in
         x) e2e_start_xvfb ;;
-        xwayland) e2e_start_weston ;;
+        xwayland | wayland) e2e_start_weston "$E2E_DESKTOP" ;;
         *) e2e_say "unknown desktop E2E_DESKTOP=$E2E_DESKTOP"; return 1 ;;
     esac
 }
 
-# Weston in a 1024x768 window at the top-left corner of a private X server
-# one pixel wider and higher: the pointer waits outside the compositor's
-# window and enters it at the first move, which Weston places exactly (it
-# follows the moves after that as relative steps). Its X server for X
-# programs (Xwayland) is e2e_program_display; the pointer is hidden over X
-# windows there, so that the compositor's screen shows their pixels alone.
+# Weston ($1: "xwayland" with its X server for X programs, or "wayland") in
+# a 1024x768 window at the top-left corner of a private X server one pixel
+# wider and higher: the pointer waits outside the compositor's window and
+# enters it at the first move, which Weston places exactly (it follows the
+# moves after that as relative steps). With Xwayland, that X server is
+# e2e_program_display, and the pointer is hidden over X windows there, so
+# that the compositor's screen shows their pixels alone.
 e2e_start_weston() {
-    local window
+    local window number xwayland=()
+    [ "$1" = xwayland ] && xwayland=(--xwayland)
     e2e_start_xvfb 1025x769 || return 1
     e2e_runtime=$(mktemp -d "${TMPDIR:-/tmp}/slatline-e2e-weston.XXXXXX")
     XDG_RUNTIME_DIR=$e2e_runtime weston --config="$e2e_lib_folder/weston/weston.ini" --backend=x11-backend.so \
-        --use-pixman --xwayland --socket=wayland-e2e --width=1024 --height=768 >"$e2e_runtime/weston.log" 2>&1 &
+        --use-pixman "${xwayland[@]}" --socket=wayland-e2e --width=1024 --height=768 >"$e2e_runtime/weston.log" 2>&1 &
     e2e_weston_pid=$!
-    local number
-    number=$(e2e_wait_for_line "$e2e_runtime/weston.log" 'xserver listening on display :([0-9]+)') ||
-        { e2e_say "Weston started no Xwayland: $(tail -n 5 "$e2e_runtime/weston.log")"; return 1; }
-    e2e_program_display=":$number"
     # Weston's window takes the keyboard of the X server it is nested on.
     for _ in $(seq 1000); do
         window=$(xdotool search --class '^Weston Compositor$' 2>/dev/null | head -n 1 || true)
         [ -n "$window" ] && break
         sleep 0.01
     done
-    [ -n "$window" ] || { e2e_say "no window of Weston after 10 s"; return 1; }
+    [ -n "$window" ] || { e2e_say "no window of Weston after 10 s: $(tail -n 5 "$e2e_runtime/weston.log")"; return 1; }
     xdotool windowfocus "$window"
+    e2e_park_pointer
+    # The shell draws its background (weston.ini's colour) a moment after the
+    # compositor starts.
+    for _ in $(seq 1000); do
+        [ "$(import -window root png:- 2>/dev/null | convert - -format '%[hex:p{0,0}]' info: 2>/dev/null)" = 3A6EA5 ] &&
+            break
+        sleep 0.01
+    done
+    if [ "$1" = wayland ]; then
+        e2e_wayland_display=wayland-e2e
+        return 0
+    fi
+    number=$(e2e_wait_for_line "$e2e_runtime/weston.log" 'xserver listening on display :([0-9]+)') ||
+        { e2e_say "Weston started no Xwayland: $(tail -n 5 "$e2e_runtime/weston.log")"; return 1; }
+    e2e_program_display=":$number"
     DISPLAY=$e2e_program_display python3 "$e2e_lib_folder/weston/hide_cursor.py" >"$e2e_runtime/cursor.log" 2>&1 &
     e2e_cursor_pid=$!
     e2e_wait_for_line "$e2e_runtime/cursor.log" '^(hidden)$' >/dev/null ||
         { e2e_say "Xwayland did not answer: $(cat "$e2e_runtime/cursor.log")"; return 1; }
 }
+
+# Puts Weston's pointer in the bottom-right corner of its screen, over no
+# window, and takes the pointer out of Weston's window: Weston goes on
+# drawing its pointer where it was last, which the corner keeps off the
+# program's windows.
+e2e_park_pointer() { xdotool mousemove 1023 767 mousemove 1024 768; }
 
 # Runs a command on the X display the program shows its windows on.
 e2e_on_program_display() { DISPLAY=${e2e_program_display:-$DISPLAY} "$@"; }
@@ -135,8 +157,26 @@ e2e_on_program_display() { DISPLAY=${e2e_program_display:-$DISPLAY} "$@"; }
 e2e_start_program() {
     local log=$1
     shift
-    SLATLINE_STEADY_CARET=1 DISPLAY=${e2e_program_display:-$DISPLAY} "$@" >"$log" 2>&1 &
+    if [ -n "$e2e_wayland_display" ]; then
+        SLATLINE_STEADY_CARET=1 XDG_RUNTIME_DIR=$e2e_runtime WAYLAND_DISPLAY=$e2e_wayland_display \
+            env -u DISPLAY "$@" >"$log" 2>&1 &
+    else
+        SLATLINE_STEADY_CARET=1 DISPLAY=${e2e_program_display:-$DISPLAY} "$@" >"$log" 2>&1 &
+    fi
     e2e_program_pid=$!
+}
+
+# A Wayland client's windows are known to the compositor alone: the program's
+# first window is where the compositor's screen differs from its plain
+# background, leaving out the bottom-right corner where the pointer rests.
+# Prints "wayland:X:Y:WIDTH:HEIGHT", or nothing while no window shows.
+e2e_find_wayland_window() {
+    local geometry
+    geometry=$(import -window root png:- 2>/dev/null | convert - -crop 1024x768+0+0 +repage -fill '#3a6ea5' \
+        -draw 'rectangle 984,728 1023,767' -format '%@' info: 2>/dev/null || true)
+    [[ $geometry =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
+    [ "${BASH_REMATCH[1]}" -gt 1 ] && [ "${BASH_REMATCH[2]}" -gt 1 ] || return 0
+    echo "wayland:${BASH_REMATCH[3]}:${BASH_REMATCH[4]}:${BASH_REMATCH[1]}:${BASH_REMATCH[2]}"
 }
 
 e2e_program_running() { [ -n "$e2e_program_pid" ] && kill -0 "$e2e_program_pid" 2>/dev/null; }
@@ -146,8 +186,12 @@ e2e_find_window() {
     local window
     for _ in $(seq 1000); do
         e2e_program_running || { e2e_say "the program ended before showing a window"; return 1; }
-        window=$(e2e_on_program_display xdotool search --onlyvisible --pid "$e2e_program_pid" 2>/dev/null |
-            head -n 1 || true)
+        if [ -n "$e2e_wayland_display" ]; then
+            window=$(e2e_find_wayland_window)
+        else
+            window=$(e2e_on_program_display xdotool search --onlyvisible --pid "$e2e_program_pid" 2>/dev/null |
+                head -n 1 || true)
+        fi
         if [ -n "$window" ]; then
             echo "$window"
             return 0
@@ -161,6 +205,12 @@ e2e_find_window() {
 # Prints "X Y WIDTH HEIGHT" of a window on the screen. The X server's own
 # absolute place: xdotool adds a reparenting window manager's offset twice.
 e2e_geometry() {
+    if [[ $1 == wayland:* ]]; then
+        local fields
+        IFS=: read -r -a fields <<<"$1"
+        echo "${fields[1]} ${fields[2]} ${fields[3]} ${fields[4]}"
+        return 0
+    fi
     e2e_on_program_display xwininfo -id "$1" |
         awk '/Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
              /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x, y, w, h }'
