@@ -144,6 +144,11 @@ public:
     // Puts text on the clipboard; false when it could not, and the clipboard
     // then holds what it held. Other programs get the text as valid UTF-8.
     virtual bool SetClipboardText(std::string_view text) = 0;
+    // The primary selection of X-style desktops: the text last selected in
+    // any program, pasted with the middle button. Empty, and a write that
+    // goes nowhere, where the display has none.
+    virtual std::string PrimarySelectionText() const { return {}; }
+    virtual void SetPrimarySelectionText(std::string_view) {}
     virtual SIZE ScreenSize() const = 0;
     // The part of the screen left to windows once the desktop's own bars
     // (panels, docks) are off it, in screen coordinates.

@@ -524,6 +524,10 @@ std::string GetClipboardText();
 bool HasClipboardText();
 // False when the clipboard could not take the text.
 bool SetClipboardText(std::string_view text);
+// The host's primary selection (the text last selected, which the middle
+// button pastes) as UTF-8; empty where the display has none.
+std::string GetPrimarySelectionText();
+void SetPrimarySelectionText(std::string_view text);
 }  // namespace user
 
 // For the other layers -----------------------------------------------------------

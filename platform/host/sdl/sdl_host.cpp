@@ -345,6 +345,19 @@ bool SdlHost::SetClipboardText(std::string_view text) {
     return written;
 }
 
+// SDL keeps X's PRIMARY selection, and Wayland's primary selection where
+// the compositor offers one.
+std::string SdlHost::PrimarySelectionText() const {
+    char* text = SDL_GetPrimarySelectionText();
+    std::string copy = text != nullptr ? text : "";
+    SDL_free(text);
+    return copy;
+}
+
+void SdlHost::SetPrimarySelectionText(std::string_view text) {
+    SDL_SetPrimarySelectionText(utf8::Sanitised(text).c_str());
+}
+
 RECT SdlHost::WorkArea() const {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {

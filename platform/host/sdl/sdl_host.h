@@ -73,6 +73,8 @@ public:
     std::string ClipboardText() const override;
     bool HasClipboardText() const override;
     bool SetClipboardText(std::string_view text) override;
+    std::string PrimarySelectionText() const override;
+    void SetPrimarySelectionText(std::string_view text) override;
     SIZE ScreenSize() const override;
     RECT WorkArea() const override;
 
