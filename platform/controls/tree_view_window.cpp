@@ -467,10 +467,14 @@ int TreeView::TextWidth(const Item* item) {
     WindowDC dc(m_hwnd);
     DcStateScope state(dc.Dc());
     SelectObject(dc.Dc(), m_font ? HGDIOBJ(m_font) : GetStockObject(SYSTEM_FONT));
+    const std::string shown = ShownText(item);
     SIZE size;
-    GetTextExtentPoint32A(dc.Dc(), item->text.c_str(), static_cast<int>(item->text.size()), &size);
+    GetTextExtentPoint32A(dc.Dc(), shown.c_str(), static_cast<int>(shown.size()), &size);
     return size.cx;
 }
+
+// A name is shown on its row's one line: its control characters as marks.
+std::string TreeView::ShownText(const Item* item) { return utf8::WithVisibleControls(item->text); }
 
 RECT TreeView::TextRect(Item* item) {
     RECT rect = m_scroll.RowRect(m_items.RowOf(item));

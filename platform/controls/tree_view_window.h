@@ -74,6 +74,7 @@ private:
     bool HasChildren(Item* item);
     int ItemLeft(const Item* item) const;  // Where the picture starts.
     int TextWidth(const Item* item);
+    static std::string ShownText(const Item* item);
     RECT TextRect(Item* item);
     Item* ItemAtRow(int row);
     void InvalidateItem(Item* item);

@@ -73,7 +73,8 @@ INT_PTR BrowseProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return FALSE;
         case BFFM_SETSTATUSTEXTA:
-            SetDlgItemTextA(dialog, kStatusId, reinterpret_cast<LPCSTR>(lParam));
+            // One line: a folder's name may hold a line break.
+            SetDlgItemTextA(dialog, kStatusId, utf8::WithVisibleControls(reinterpret_cast<LPCSTR>(lParam)).c_str());
             return TRUE;
         case BFFM_ENABLEOK:
             EnableWindow(GetDlgItem(dialog, IDOK), lParam != 0);

@@ -429,6 +429,30 @@ TEST_F(TreeViewTest, ScrollsByKeysWheelAndBarAndAsksOnlyAboutTheRowsItDraws) {
     EXPECT_EQ(TextOf(Next(TVGN_FIRSTVISIBLE)), "folder " + std::to_string(2000 - page));
 }
 
+// A name holding control characters is drawn on its row as the same name
+// with their marks (U+240A for a line break, U+2409 for a tab), and keeps
+// its characters.
+TEST_F(TreeViewTest, ControlCharactersInANameAreDrawnAsMarks) {
+    const HTREEITEM raw = Insert(TVI_ROOT, "two\nlines\tand a tab");
+    const HTREEITEM marked = Insert(TVI_ROOT,
+                                    "two\xE2\x90\x8Alines\xE2\x90\x89"
+                                    "and a tab");
+    RunUntilIdle();
+    EXPECT_EQ(TextOf(raw), "two\nlines\tand a tab");
+    const RECT rawRect = ItemRect(raw);
+    const RECT markedRect = ItemRect(marked);
+    ASSERT_EQ(rawRect.right - rawRect.left, markedRect.right - markedRect.left);
+    const int height = rawRect.bottom - rawRect.top;
+    int differing = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < rawRect.right - rawRect.left; ++x) {
+            differing += ScreenPixel(m_tree, {rawRect.left + x, rawRect.top + y}) !=
+                         ScreenPixel(m_tree, {markedRect.left + x, markedRect.top + y});
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(TreeViewTest, DrawsTheCaretHighlightedAndAFolderPerItem) {
     MakeFolders();
     Send(TVM_SELECTITEM, TVGN_CARET, m_beta);
