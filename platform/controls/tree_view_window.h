@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/controls/column_scroll.h"
 #include "platform/controls/row_scroll.h"
 #include "platform/controls/tree_items.h"
 
@@ -25,7 +26,7 @@ inline constexpr int kTextMargin = 2;  // Inside the selection's fill.
 
 class TreeView : private ScrolledRows {
 public:
-    explicit TreeView(HWND hwnd) : m_hwnd(hwnd), m_scroll(hwnd, *this) {}
+    explicit TreeView(HWND hwnd) : m_hwnd(hwnd), m_scroll(hwnd, *this), m_columns(hwnd) {}
 
     LRESULT Route(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -72,8 +73,14 @@ private:
     // Sends a notification; false when the parent destroyed the tree.
     bool Notify(NMHDR& header, UINT code, LRESULT* answer = nullptr);
     bool HasChildren(Item* item);
-    int ItemLeft(const Item* item) const;  // Where the picture starts.
-    int TextWidth(const Item* item);
+    int ItemLeft(const Item* item) const;  // Where the picture starts in the client area.
+    // Where the picture starts and the text's fill ends in the content,
+    // which the view shows from the column scrolled to.
+    int ContentLeft(const Item* item) const;
+    int ContentRight(Item* item);
+    void SyncColumns();
+    void KeepInViewSideways(Item* item);
+    int TextWidth(Item* item);
     static std::string ShownText(const Item* item);
     RECT TextRect(Item* item);
     Item* ItemAtRow(int row);
@@ -98,6 +105,7 @@ private:
     std::string m_typed;  // The name typed so far, and when its last character came.
     DWORD m_typedAt = 0;
     RowScroll m_scroll;
+    ColumnScroll m_columns;
 };
 
 }  // namespace controls::tree
