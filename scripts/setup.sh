@@ -13,7 +13,7 @@ shift || true
 packages=(build-essential clang-14 libclang-rt-14-dev clang-format-14 cmake ninja-build pkg-config git
           libpixman-1-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-dejavu-core fonts-droid-fallback
           libsdl2-dev libx11-dev libxfixes-dev libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb weston xwayland xclip x11-xkb-utils xdotool imagemagick x11-utils time valgrind hyperfine python3)
+          xvfb weston xwayland xclip openbox x11-xkb-utils xdotool imagemagick x11-utils time valgrind hyperfine python3)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")

@@ -127,6 +127,11 @@ public:
     // Shows the pixels of `area` (surface coordinates) of `pixels`, the
     // surface's backing store, which is as large as its bounds.
     virtual void Present(SurfaceId surface, const gdi::Surface& pixels, const RECT& area) = 0;
+    // The program minimised the window (or restored it): a desktop with a
+    // window manager iconifies it there too, and restores it from its task
+    // bar, which the host reports as a MinimizeEvent. Nothing happens on a
+    // display without one.
+    virtual void SetSurfaceMinimized(SurfaceId /*surface*/, bool /*minimized*/) {}
     // The pointer's shape over every surface of this host from now on.
     virtual void SetCursor(Cursor cursor) = 0;
 

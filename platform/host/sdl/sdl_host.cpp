@@ -84,6 +84,18 @@ void SdlHost::SetSurfaceTitle(SurfaceId surface, std::string_view title) {
     if (SdlWindow* window = Find(surface)) window->SetTitle(title);
 }
 
+// A window manager's iconify, and its restore, come back as SDL's reports;
+// SDL asks nothing of a window already so.
+void SdlHost::SetSurfaceMinimized(SurfaceId surface, bool minimized) {
+    SdlWindow* window = Find(surface);
+    if (window == nullptr || window->Kind() != SurfaceKind::Window) return;
+    if (minimized) {
+        SDL_MinimizeWindow(window->Raw());
+    } else {
+        SDL_RestoreWindow(window->Raw());
+    }
+}
+
 void SdlHost::RaiseSurface(SurfaceId surface) {
     SdlWindow* window = Find(surface);
     if (window == nullptr || !window->Visible()) return;

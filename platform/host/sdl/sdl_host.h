@@ -63,6 +63,7 @@ public:
     void SetSurfaceBounds(SurfaceId surface, const RECT& screenBounds) override;
     void ShowSurface(SurfaceId surface, bool visible) override;
     void SetSurfaceTitle(SurfaceId surface, std::string_view title) override;
+    void SetSurfaceMinimized(SurfaceId surface, bool minimized) override;
     void RaiseSurface(SurfaceId surface) override;
     void Present(SurfaceId surface, const gdi::Surface& pixels, const RECT& area) override;
     void SetCursor(Cursor cursor) override { m_cursors.Show(cursor); }
