@@ -99,6 +99,22 @@ std::string Sanitised(std::string_view text) {
     return out;
 }
 
+std::string WithVisibleControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char byte : text) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < 0x20) {
+            Append(out, 0x2400 + code);
+        } else if (code == 0x7F) {
+            Append(out, 0x2421);
+        } else {
+            out += byte;
+        }
+    }
+    return out;
+}
+
 std::string FromLatin1(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -30,6 +30,11 @@ void Append(std::string& out, char32_t codePoint);
 // The text with every malformed byte (as Decode finds them) replaced by
 // U+FFFD: valid UTF-8 whatever came in; valid text comes back unchanged.
 std::string Sanitised(std::string_view text);
+// The text with each control character (U+0000 to U+001F, and U+007F)
+// replaced by its visible picture (U+2400 to U+241F, and U+2421), for a
+// name shown on one line: a line break in it shows as a mark, never breaks
+// the line.
+std::string WithVisibleControls(std::string_view text);
 // Latin-1 (ISO 8859-1) text, one character a byte, as UTF-8.
 std::string FromLatin1(std::string_view text);
 

@@ -89,6 +89,8 @@ LRESULT EditControl::Route(UINT message, WPARAM wParam, LPARAM lParam) {
             return OnMouseMove(PointOf(lParam));
         case WM_LBUTTONUP:
             return OnLButtonUp();
+        case WM_MBUTTONDOWN:
+            return OnMButtonDown(PointOf(lParam));
         case WM_CAPTURECHANGED:
             return OnCaptureChanged();
         case WM_TIMER:

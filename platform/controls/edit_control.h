@@ -65,6 +65,9 @@ public:
     LRESULT OnComposition();
     LRESULT OnLButtonDown(WPARAM keys, POINT point);
     LRESULT OnLButtonDblClk(POINT point);
+    LRESULT OnMButtonDown(POINT point);
+    // Offers what the user selected as the primary selection.
+    void OfferSelection() const;
     LRESULT OnMouseMove(POINT point);
     LRESULT OnLButtonUp();
     LRESULT OnCaptureChanged();

@@ -67,6 +67,7 @@ bool EditControl::HandleMovementKey(UINT key, Modifiers held) {
             return false;
     }
     Show(change, Scroll::ToCaret, Notify::No);
+    if (held.shift) OfferSelection();
     return true;
 }
 
@@ -101,6 +102,7 @@ void EditControl::HandleCommandKey(UINT key, Modifiers held) {
     switch (key) {
         case 'A':
             Show(m_model.SelectAll(), Scroll::ToCaret, Notify::No);
+            OfferSelection();
             break;
         case 'C':
             OnCopy();
@@ -194,6 +196,10 @@ LRESULT EditControl::OnComposition() {
 //   release            the capture is released and the drag ends
 //   capture lost       the drag ends
 //   double-click       the word under the pointer is selected; no drag
+//   middle press       the primary selection is pasted at the pointer
+//
+// A selection the user made (by a drag, a double-click, Shift with a
+// movement key, Ctrl+A) is offered as the primary selection.
 
 LRESULT EditControl::OnLButtonDown(WPARAM keys, POINT point) {
     if (!HasFocus()) SetFocus(m_hwnd);
@@ -231,6 +237,7 @@ LRESULT EditControl::OnLButtonUp() {
     if (!m_drag.active) return 0;
     EndDrag();
     ReleaseCapture();
+    OfferSelection();
     return 0;
 }
 
@@ -248,7 +255,26 @@ void EditControl::EndDrag() {
 LRESULT EditControl::OnLButtonDblClk(POINT point) {
     if (!HasFocus()) SetFocus(m_hwnd);
     Show(m_model.SelectWordAt(m_view.HitTest(point)), Scroll::ToCaret, Notify::No);
+    OfferSelection();
     return 0;
+}
+
+// The middle button pastes the primary selection where it is pressed, as
+// the X desktops' programs do; the focus comes here first.
+LRESULT EditControl::OnMButtonDown(POINT point) {
+    if (!HasFocus()) SetFocus(m_hwnd);
+    if (IsReadOnly()) return 0;
+    const std::string text = user::GetPrimarySelectionText();
+    if (text.empty()) return 0;
+    Show(m_model.MoveTo(m_view.HitTest(point), Extend::No), Scroll::ToCaret, Notify::No);
+    ReplaceByUser(text, UndoMode::Separate);
+    return 0;
+}
+
+// Selecting is offering: another program (or this one) pastes it with the
+// middle button.
+void EditControl::OfferSelection() const {
+    if (m_model.HasSelection()) user::SetPrimarySelectionText(m_model.SelectedText());
 }
 
 // Clipboard -------------------------------------------------------------------

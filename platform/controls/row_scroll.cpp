@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/controls/scroll_target.h"
+
 namespace controls {
 namespace {
 
@@ -104,37 +106,9 @@ void RowScroll::InvalidateAll() {
 }
 
 LRESULT RowScroll::OnVScroll(WORD code) {
-    std::optional<int> target;
-    switch (code) {
-        case SB_LINEUP:
-            target = m_top - 1;
-            break;
-        case SB_LINEDOWN:
-            target = m_top + 1;
-            break;
-        case SB_PAGEUP:
-            target = m_top - PageRows();
-            break;
-        case SB_PAGEDOWN:
-            target = m_top + PageRows();
-            break;
-        case SB_TOP:
-            target = 0;
-            break;
-        case SB_BOTTOM:
-            target = m_rows.RowCount();
-            break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: {
-            SCROLLINFO info;
-            info.fMask = SIF_TRACKPOS;
-            if (GetScrollInfo(m_hwnd, SB_VERT, &info)) target = info.nTrackPos;
-            break;
-        }
-        default:
-            break;
+    if (const auto target = ScrollTarget(m_hwnd, SB_VERT, code, {m_top, 1, PageRows(), m_rows.RowCount()})) {
+        SetTop(*target);
     }
-    if (target) SetTop(*target);
     return 0;
 }
 

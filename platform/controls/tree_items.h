@@ -19,10 +19,11 @@ struct Item {
     LPARAM param = 0;
     int image = 0;
     int selectedImage = 0;
-    int children = 0;  // 0, 1 or I_CHILDRENCALLBACK.
-    UINT state = 0;    // TVIS_ bits.
-    int depth = 0;     // 0 for a top-level item.
-    int row = -1;      // Its place among the visible rows when last built.
+    int children = 0;    // 0, 1 or I_CHILDRENCALLBACK.
+    UINT state = 0;      // TVIS_ bits.
+    int depth = 0;       // 0 for a top-level item.
+    int row = -1;        // Its place among the visible rows when last built.
+    int textWidth = -1;  // Its text's width in the tree's font, once measured.
     Item* parent = nullptr;
     Item* first = nullptr;  // First and last child.
     Item* last = nullptr;
@@ -57,6 +58,11 @@ public:
     int RowOf(const Item* item) const;
     // An expansion or collapse changed which items are visible.
     void RowsChanged() { m_rowsDirty = true; }
+    // Calls `visit` with every item, in no particular order.
+    template <typename Visit>
+    void ForEach(Visit visit) {
+        for (auto& [key, item] : m_items) visit(*item);
+    }
 
 private:
     void Link(Item* parent, Item* item, Item* before);

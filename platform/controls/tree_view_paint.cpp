@@ -107,8 +107,9 @@ void TreeView::DrawPicture(HDC dc, int x, int y) {
 void TreeView::DrawText(HDC dc, const Item* item, int y) {
     const int height = RowHeight();
     RECT rect{ItemLeft(item) + kPictureSize + kTextGap, y, 0, y + height};
+    const std::string shown = ShownText(item);
     SIZE size;
-    GetTextExtentPoint32A(dc, item->text.c_str(), static_cast<int>(item->text.size()), &size);
+    GetTextExtentPoint32A(dc, shown.c_str(), static_cast<int>(shown.size()), &size);
     rect.right = rect.left + size.cx + 2 * kTextMargin;
     const bool selected = item == m_caret;
     const bool highlighted = selected && m_focused;
@@ -121,8 +122,7 @@ void TreeView::DrawText(HDC dc, const Item* item, int y) {
     }
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, text);
-    TextOutA(dc, rect.left + kTextMargin, y + (height - size.cy) / 2, item->text.c_str(),
-             static_cast<int>(item->text.size()));
+    TextOutA(dc, rect.left + kTextMargin, y + (height - size.cy) / 2, shown.c_str(), static_cast<int>(shown.size()));
     if (highlighted) DrawFocusRect(dc, &rect);
 }
 

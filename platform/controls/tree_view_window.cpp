@@ -32,7 +32,10 @@ void FillRecord(TVITEMA& record, const Item& item) {
 // The record's fields written into the item; selection and expansion are the
 // tree's own and change only through their requests.
 void TakeRecord(Item& item, const TVITEMA& record) {
-    if ((record.mask & TVIF_TEXT) && record.pszText) item.text = record.pszText;
+    if ((record.mask & TVIF_TEXT) && record.pszText) {
+        item.text = record.pszText;
+        item.textWidth = -1;
+    }
     if (record.mask & TVIF_PARAM) item.param = record.lParam;
     if (record.mask & TVIF_IMAGE) item.image = record.iImage;
     if (record.mask & TVIF_SELECTEDIMAGE) item.selectedImage = record.iSelectedImage;
@@ -78,6 +81,8 @@ LRESULT TreeView::Route(UINT message, WPARAM wParam, LPARAM lParam) {
             return OnEnsureVisible(ItemOf(lParam));
         case WM_VSCROLL:
             return m_scroll.OnVScroll(LOWORD(wParam));
+        case WM_HSCROLL:
+            return m_columns.OnHScroll(LOWORD(wParam), m_redraw);
         case WM_MOUSEWHEEL:
             return m_scroll.OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
         case WM_NCCALCSIZE:
@@ -87,6 +92,7 @@ LRESULT TreeView::Route(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SIZE:
             m_scroll.ClientChanged();
             m_scroll.KeepTopInRange();
+            SyncColumns();
             InvalidateAll();
             return 0;
         case WM_KEYDOWN:
@@ -309,6 +315,8 @@ bool TreeView::Select(Item* item, UINT action) {
         // An expansion may select another item or delete this one.
         if (ExpandAncestors(newHandle, action) != item || m_caret != item) return false;
         m_scroll.EnsureVisible(m_items.RowOf(item));
+        KeepInViewSideways(item);
+        KeepInViewSideways(item);
         InvalidateItem(item);
     }
     AnnounceSelection(m_hwnd, newHandle);
@@ -465,7 +473,9 @@ Item* TreeView::ExpandAncestors(HTREEITEM handle, UINT action) {
 LRESULT TreeView::OnSetFont(HFONT font, BOOL redraw) {
     m_font = font;
     m_rowHeight.reset();
+    m_items.ForEach([](Item& item) { item.textWidth = -1; });
     m_scroll.KeepTopInRange();
+    SyncColumns();
     if (redraw) InvalidateAll();
     return 0;
 }
@@ -494,19 +504,43 @@ int TreeView::RowHeight() {
     return *m_rowHeight;
 }
 
-int TreeView::ItemLeft(const Item* item) const {
+int TreeView::ItemLeft(const Item* item) const { return ContentLeft(item) - m_columns.Left(); }
+
+int TreeView::ContentLeft(const Item* item) const {
     const int column = item->depth + ((Style() & (TVS_LINESATROOT)) ? 1 : 0);
     return column * kIndent + kTextMargin;
 }
 
-int TreeView::TextWidth(const Item* item) {
+int TreeView::ContentRight(Item* item) {
+    return ContentLeft(item) + kPictureSize + kTextGap + TextWidth(item) + 2 * kTextMargin;
+}
+
+// The widest of the rows shown sets how far the view scrolls sideways.
+void TreeView::SyncColumns() {
+    int width = 0;
+    for (Item* item : m_items.Rows()) width = std::max(width, ContentRight(item));
+    m_columns.SetContentWidth(width, m_redraw);
+}
+
+// The item's picture and text come into view, the picture first.
+void TreeView::KeepInViewSideways(Item* item) {
+    m_columns.EnsureVisible(ContentLeft(item) - kTextMargin, ContentRight(item), m_redraw);
+}
+
+int TreeView::TextWidth(Item* item) {
+    if (item->textWidth >= 0) return item->textWidth;
     WindowDC dc(m_hwnd);
     DcStateScope state(dc.Dc());
     SelectObject(dc.Dc(), m_font ? HGDIOBJ(m_font) : GetStockObject(SYSTEM_FONT));
+    const std::string shown = ShownText(item);
     SIZE size;
-    GetTextExtentPoint32A(dc.Dc(), item->text.c_str(), static_cast<int>(item->text.size()), &size);
+    GetTextExtentPoint32A(dc.Dc(), shown.c_str(), static_cast<int>(shown.size()), &size);
+    item->textWidth = size.cx;
     return size.cx;
 }
+
+// A name is shown on its row's one line: its control characters as marks.
+std::string TreeView::ShownText(const Item* item) { return utf8::WithVisibleControls(item->text); }
 
 RECT TreeView::TextRect(Item* item) {
     RECT rect = m_scroll.RowRect(m_items.RowOf(item));
@@ -533,6 +567,7 @@ void TreeView::InvalidateAll() {
 
 void TreeView::AfterRowsChanged() {
     m_scroll.KeepTopInRange();
+    SyncColumns();
     InvalidateAll();
 }
 

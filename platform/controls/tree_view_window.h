@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/controls/accessibles.h"
+#include "platform/controls/column_scroll.h"
 #include "platform/controls/row_scroll.h"
 #include "platform/controls/tree_items.h"
 #include "platform/controls/tree_view_accessible_events.h"
@@ -27,7 +28,7 @@ inline constexpr int kTextMargin = 2;  // Inside the selection's fill.
 
 class TreeView : private ScrolledRows {
 public:
-    explicit TreeView(HWND hwnd) : m_hwnd(hwnd), m_scroll(hwnd, *this) {}
+    explicit TreeView(HWND hwnd) : m_hwnd(hwnd), m_scroll(hwnd, *this), m_columns(hwnd) {}
 
     LRESULT Route(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -74,8 +75,15 @@ private:
     // Sends a notification; false when the parent destroyed the tree.
     bool Notify(NMHDR& header, UINT code, LRESULT* answer = nullptr);
     bool HasChildren(Item* item);
-    int ItemLeft(const Item* item) const;  // Where the picture starts.
-    int TextWidth(const Item* item);
+    int ItemLeft(const Item* item) const;  // Where the picture starts in the client area.
+    // Where the picture starts and the text's fill ends in the content,
+    // which the view shows from the column scrolled to.
+    int ContentLeft(const Item* item) const;
+    int ContentRight(Item* item);
+    void SyncColumns();
+    void KeepInViewSideways(Item* item);
+    int TextWidth(Item* item);
+    static std::string ShownText(const Item* item);
     RECT TextRect(Item* item);
     Item* ItemAtRow(int row);
     void InvalidateItem(Item* item);
@@ -105,6 +113,7 @@ private:
     DWORD m_typedAt = 0;
     RowScroll m_scroll;
     TreeViewAccessible m_accessible{m_hwnd};
+    ColumnScroll m_columns;
 };
 
 }  // namespace controls::tree

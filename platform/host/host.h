@@ -135,6 +135,11 @@ public:
     // Shows the pixels of `area` (surface coordinates) of `pixels`, the
     // surface's backing store, which is as large as its bounds.
     virtual void Present(SurfaceId surface, const gdi::Surface& pixels, const RECT& area) = 0;
+    // The program minimised the window (or restored it): a desktop with a
+    // window manager iconifies it there too, and restores it from its task
+    // bar, which the host reports as a MinimizeEvent. Nothing happens on a
+    // display without one.
+    virtual void SetSurfaceMinimized(SurfaceId /*surface*/, bool /*minimized*/) {}
     // The pointer's shape over every surface of this host from now on.
     virtual void SetCursor(Cursor cursor) = 0;
     // Where text typed into `surface` goes (the caret, surface coordinates):
@@ -155,6 +160,11 @@ public:
     // Puts text on the clipboard; false when it could not, and the clipboard
     // then holds what it held. Other programs get the text as valid UTF-8.
     virtual bool SetClipboardText(std::string_view text) = 0;
+    // The primary selection of X-style desktops: the text last selected in
+    // any program, pasted with the middle button. Empty, and a write that
+    // goes nowhere, where the display has none.
+    virtual std::string PrimarySelectionText() const { return {}; }
+    virtual void SetPrimarySelectionText(std::string_view) {}
     virtual SIZE ScreenSize() const = 0;
     // The part of the screen left to windows once the desktop's own bars
     // (panels, docks) are off it, in screen coordinates.

@@ -22,8 +22,9 @@ constexpr DialogItemTemplate kItems[] = {
     {0, 0, WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 7, 6, 213, 20, kTitleId, WC_STATIC, ""},
     {0, 0, WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 7, 27, 213, 10, kStatusId, WC_STATIC, ""},
     {0, WS_EX_CLIENTEDGE,
-     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | TVS_HASBUTTONS | TVS_HASLINES | TVS_SHOWSELALWAYS, 7,
-     40, 213, 150, kTreeId, WC_TREEVIEW, ""},
+     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | TVS_HASBUTTONS | TVS_HASLINES |
+         TVS_SHOWSELALWAYS,
+     7, 40, 213, 150, kTreeId, WC_TREEVIEW, ""},
     {0, 0, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 116, 197, 50, 14, IDOK, WC_BUTTON, "OK"},
     {0, 0, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 170, 197, 50, 14, IDCANCEL, WC_BUTTON, "Cancel"},
 };
@@ -87,7 +88,8 @@ INT_PTR BrowseProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
             SetWindowLongPtrA(dialog, DWLP_MSGRESULT, user::AnswerAccessible(browse->Accessible(), lParam));
             return TRUE;
         case BFFM_SETSTATUSTEXTA:
-            SetDlgItemTextA(dialog, kStatusId, reinterpret_cast<LPCSTR>(lParam));
+            // One line: a folder's name may hold a line break.
+            SetDlgItemTextA(dialog, kStatusId, utf8::WithVisibleControls(reinterpret_cast<LPCSTR>(lParam)).c_str());
             return TRUE;
         case BFFM_ENABLEOK:
             EnableWindow(GetDlgItem(dialog, IDOK), lParam != 0);

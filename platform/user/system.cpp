@@ -26,6 +26,15 @@ bool SetClipboardText(std::string_view text) {
     return manager && manager->Host().SetClipboardText(text);
 }
 
+std::string GetPrimarySelectionText() {
+    WindowManager* manager = Manager();
+    return manager ? manager->Host().PrimarySelectionText() : std::string();
+}
+
+void SetPrimarySelectionText(std::string_view text) {
+    if (WindowManager* manager = Manager()) manager->Host().SetPrimarySelectionText(text);
+}
+
 }  // namespace user
 
 BOOL MessageBeep(UINT) { return TRUE; }

@@ -450,6 +450,13 @@ inline constexpr WORD SB_THUMBTRACK = 5;
 inline constexpr WORD SB_TOP = 6;
 inline constexpr WORD SB_BOTTOM = 7;
 inline constexpr WORD SB_ENDSCROLL = 8;
+// The same codes for a horizontal bar.
+inline constexpr WORD SB_LINELEFT = SB_LINEUP;
+inline constexpr WORD SB_LINERIGHT = SB_LINEDOWN;
+inline constexpr WORD SB_PAGELEFT = SB_PAGEUP;
+inline constexpr WORD SB_PAGERIGHT = SB_PAGEDOWN;
+inline constexpr WORD SB_LEFT = SB_TOP;
+inline constexpr WORD SB_RIGHT = SB_BOTTOM;
 inline constexpr UINT SIF_RANGE = 0x0001;
 inline constexpr UINT SIF_PAGE = 0x0002;
 inline constexpr UINT SIF_POS = 0x0004;
@@ -532,6 +539,10 @@ std::string GetClipboardText();
 bool HasClipboardText();
 // False when the clipboard could not take the text.
 bool SetClipboardText(std::string_view text);
+// The host's primary selection (the text last selected, which the middle
+// button pastes) as UTF-8; empty where the display has none.
+std::string GetPrimarySelectionText();
+void SetPrimarySelectionText(std::string_view text);
 }  // namespace user
 
 // For the other layers -----------------------------------------------------------

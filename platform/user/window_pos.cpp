@@ -205,6 +205,13 @@ void Hide(HWND hwnd) {
 
 // A minimised top-level window shrinks to its icon: SM_CXICON by SM_CYICON
 // at its own place, no frame, the icon area as its client area.
+// A window manager iconifies the window as well, and lists it so on its task
+// bar, from which it restores it.
+void TellDesktopMinimized(const Window& window, bool minimized) {
+    WindowManager* manager = Manager();
+    if (manager && window.hostSurface) manager->Host().SetSurfaceMinimized(window.hostSurface, minimized);
+}
+
 void Minimize(HWND hwnd) {
     Window* window = LookUp(hwnd);
     if (window->IsChild() || window->iconic) return;
@@ -214,6 +221,7 @@ void Minimize(HWND hwnd) {
     SetWindowPos(hwnd, nullptr, window->rect.left, window->rect.top, GetSystemMetrics(SM_CXICON),
                  GetSystemMetrics(SM_CYICON), SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     if ((window = LookUp(hwnd))) {
+        TellDesktopMinimized(*window, true);
         MoveFocusOutOf(hwnd);
         PassActivationOn(hwnd);
     }
@@ -226,6 +234,7 @@ void Restore(HWND hwnd) {
     window->style &= ~WS_MINIMIZE;
     const RECT r = window->restoredRect;
     SetWindowPos(hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_FRAMECHANGED);
+    if ((window = LookUp(hwnd))) TellDesktopMinimized(*window, false);
 }
 
 }  // namespace

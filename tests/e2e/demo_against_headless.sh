@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays a scenario on the demo twice: on the headless host through the
 # screenshot tool, whose pictures become the references, and in a real
-# window under Xvfb, whose shots must be the same pixels. Both runs get the
+# window under Xvfb (or on the desktop E2E_DESKTOP names, see xvfb_lib.sh),
+# whose shots must be the same pixels. Both runs get the
 # same home folder, made here and removed after, so that the folder picker
 # shows the same folders to each.
 # With EXPECTED, a second scenario that reaches the same place another way,
@@ -17,7 +18,7 @@ if [ $# -lt 2 ] || [ $# -gt 3 ]; then
 fi
 build=$1 scenario=$2 expected=${3:-}
 name=$(basename "$scenario" .scenario)
-out=$build/e2e/$name${E2E_WINDOW_MANAGER:+-under-$E2E_WINDOW_MANAGER}
+out=$build/e2e/${E2E_DESKTOP:+$E2E_DESKTOP-}$name${E2E_WINDOW_MANAGER:+-under-$E2E_WINDOW_MANAGER}
 refs=$out/headless
 rm -rf "$out"
 mkdir -p "$refs"

@@ -73,7 +73,7 @@ mkdir -p "$out"
 "$xdo" "$scenario" >/dev/null || exit 2
 
 trap e2e_cleanup EXIT
-e2e_start_xvfb || exit 2
+e2e_start_desktop || exit 2
 started_ms=$(e2e_now_ms)
 e2e_start_program "$out/program.log" "$program" "$@"
 peak_kib=0
@@ -85,10 +85,14 @@ note_peak() {
     return 0
 }
 window=$(e2e_find_window) || { cat "$out/program.log" >&2; exit 1; }
-timeout 5 xdotool windowfocus --sync "$window" || e2e_say "could not give the window the keyboard"
-read -r origin_x origin_y _ _ < <(e2e_geometry "$window")
+# A Wayland compositor gives a new window the keyboard itself.
+[[ $window == wayland:* ]] || e2e_on_program_display timeout 5 xdotool windowfocus --sync "$window" ||
+    e2e_say "could not give the window the keyboard"
+# The place is read once the window has settled: a window manager may still
+# be placing it.
 e2e_settle "$window" "$out/.start.png" || true
 rm -f "$out/.start.png"
+read -r origin_x origin_y _ _ < <(e2e_geometry "$window")
 
 failures=0
 
@@ -96,6 +100,9 @@ failures=0
 # E2E_SHOT_TIMEOUT_MS (3000) pass: the program repaints in its own time.
 check_shot() {
     local line=$1 shot=$2 expected="$refs/$2.png" actual="$out/$2.png" count="" deadline
+    # A Wayland compositor draws its pointer into the screen; the scenario
+    # has moved the pointer off the program's windows for the shot.
+    [ -z "$e2e_wayland_display" ] || e2e_park_pointer
     if [ "$update" = 1 ]; then
         e2e_settle "$window" "$actual" || true
         cp "$actual" "$expected"

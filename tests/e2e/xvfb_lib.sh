@@ -1,11 +1,21 @@
 # Shared by the end-to-end scripts (sourced, not run): a private X server,
-# the program under test on it, finding, settling and capturing its window,
-# and cleaning up exactly the processes started here, by their ids.
+# or a compositor nested on one, the program under test on it, finding,
+# settling and capturing its window, and cleaning up exactly the processes
+# started here, by their ids.
 
+e2e_lib_folder=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 e2e_xvfb_pid=""
+e2e_weston_pid=""
+e2e_cursor_pid=""
 e2e_program_pid=""
 e2e_window_manager_pid=""
 e2e_display=""
+# The X display the program shows its windows on, when it is not DISPLAY
+# (Xwayland's under the compositor); input and pictures go through DISPLAY.
+e2e_program_display=""
+# The compositor's socket when the program is a Wayland client.
+e2e_wayland_display=""
+e2e_runtime=""
 
 e2e_say() { echo "e2e: $*" >&2; }
 
@@ -18,7 +28,7 @@ e2e_now_ms() {
 # Stops what this script started; installed as the EXIT trap.
 e2e_cleanup() {
     local pid
-    for pid in "$e2e_program_pid" "$e2e_window_manager_pid" "$e2e_xvfb_pid"; do
+    for pid in "$e2e_program_pid" "$e2e_cursor_pid" "$e2e_window_manager_pid" "$e2e_weston_pid" "$e2e_xvfb_pid"; do
         [ -n "$pid" ] || continue
         if kill -0 "$pid" 2>/dev/null; then
             kill -TERM "$pid" 2>/dev/null || true
@@ -29,7 +39,11 @@ e2e_cleanup() {
     done
     e2e_program_pid=""
     e2e_window_manager_pid=""
+    e2e_cursor_pid=""
+    e2e_weston_pid=""
     e2e_xvfb_pid=""
+    [ -z "$e2e_runtime" ] || rm -rf "$e2e_runtime"
+    e2e_runtime=""
 }
 
 # Starts the window manager E2E_WINDOW_MANAGER names (none when it is empty)
@@ -50,15 +64,15 @@ e2e_start_window_manager() {
 
 # Starts Xvfb on the first free display from :91 and waits until it answers,
 # then the window manager E2E_WINDOW_MANAGER names, if any; sets e2e_display
-# and exports DISPLAY. The screen is 1024x768 at the depth
+# and exports DISPLAY. The screen is 1024x768 (or $1) at the depth
 # E2E_DEPTH names (default 24). The server never resets: by default it
 # resets whenever its last client leaves (the probe below, xdotool), and a
 # program connecting during a reset is refused.
 e2e_start_xvfb() {
-    local n
+    local n size=${1:-1024x768}
     for n in $(seq 91 130); do
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 "1024x768x${E2E_DEPTH:-24}" -nolisten tcp -noreset >/dev/null 2>&1 &
+        Xvfb ":$n" -screen 0 "${size}x${E2E_DEPTH:-24}" -nolisten tcp -noreset >/dev/null 2>&1 &
         e2e_xvfb_pid=$!
         for _ in $(seq 500); do
             if ! kill -0 "$e2e_xvfb_pid" 2>/dev/null; then break; fi  # Lost a race for :n.
@@ -69,7 +83,7 @@ e2e_start_xvfb() {
                 export DISPLAY=$e2e_display
                 unset WAYLAND_DISPLAY
                 # The pointer waits in the bottom-right corner, over no window.
-                xdotool mousemove 1023 767
+                xdotool mousemove $((${size%x*} - 1)) $((${size#*x} - 1))
                 e2e_start_window_manager
                 return
             fi
@@ -82,12 +96,107 @@ e2e_start_xvfb() {
     return 1
 }
 
+# Polls file $1 for up to 10 s for a line matching the extended regular
+# expression $2 and prints the line's first captured group.
+e2e_wait_for_line() {
+    local line
+    for _ in $(seq 1000); do
+        line=$(grep -E -m 1 "$2" "$1" 2>/dev/null || true)
+        [ -n "$line" ] && { [[ $line =~ $2 ]] && echo "${BASH_REMATCH[1]}"; return 0; }
+        sleep 0.01
+    done
+    return 1
+}
+
+# Starts the desktop that E2E_DESKTOP names: "x" (the default), a bare
+# private X server; "xwayland", a Wayland compositor (Weston) nested on one,
+# with the program on the compositor's Xwayland; "wayland", the same
+# compositor with the program as its own Wayland client.
+e2e_start_desktop() {
+    case ${E2E_DESKTOP:-x} in
+        x) e2e_start_xvfb ;;
+        xwayland | wayland) e2e_start_weston "$E2E_DESKTOP" ;;
+        *) e2e_say "unknown desktop E2E_DESKTOP=$E2E_DESKTOP"; return 1 ;;
+    esac
+}
+
+# Weston ($1: "xwayland" with its X server for X programs, or "wayland") in
+# a 1024x768 window at the top-left corner of a private X server one pixel
+# wider and higher: the pointer waits outside the compositor's window and
+# enters it at the first move, which Weston places exactly (it follows the
+# moves after that as relative steps). With Xwayland, that X server is
+# e2e_program_display, and the pointer is hidden over X windows there, so
+# that the compositor's screen shows their pixels alone.
+e2e_start_weston() {
+    local window number xwayland=()
+    [ "$1" = xwayland ] && xwayland=(--xwayland)
+    e2e_start_xvfb 1025x769 || return 1
+    e2e_runtime=$(mktemp -d "${TMPDIR:-/tmp}/slatline-e2e-weston.XXXXXX")
+    XDG_RUNTIME_DIR=$e2e_runtime weston --config="$e2e_lib_folder/weston/weston.ini" --backend=x11-backend.so \
+        --use-pixman "${xwayland[@]}" --socket=wayland-e2e --width=1024 --height=768 >"$e2e_runtime/weston.log" 2>&1 &
+    e2e_weston_pid=$!
+    # Weston's window takes the keyboard of the X server it is nested on.
+    for _ in $(seq 1000); do
+        window=$(xdotool search --class '^Weston Compositor$' 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && break
+        sleep 0.01
+    done
+    [ -n "$window" ] || { e2e_say "no window of Weston after 10 s: $(tail -n 5 "$e2e_runtime/weston.log")"; return 1; }
+    xdotool windowfocus "$window"
+    e2e_park_pointer
+    # The shell draws its background (weston.ini's colour) a moment after the
+    # compositor starts.
+    for _ in $(seq 1000); do
+        [ "$(import -window root png:- 2>/dev/null | convert - -format '%[hex:p{0,0}]' info: 2>/dev/null)" = 3A6EA5 ] &&
+            break
+        sleep 0.01
+    done
+    if [ "$1" = wayland ]; then
+        e2e_wayland_display=wayland-e2e
+        return 0
+    fi
+    number=$(e2e_wait_for_line "$e2e_runtime/weston.log" 'xserver listening on display :([0-9]+)') ||
+        { e2e_say "Weston started no Xwayland: $(tail -n 5 "$e2e_runtime/weston.log")"; return 1; }
+    e2e_program_display=":$number"
+    DISPLAY=$e2e_program_display python3 "$e2e_lib_folder/weston/hide_cursor.py" >"$e2e_runtime/cursor.log" 2>&1 &
+    e2e_cursor_pid=$!
+    e2e_wait_for_line "$e2e_runtime/cursor.log" '^(hidden)$' >/dev/null ||
+        { e2e_say "Xwayland did not answer: $(cat "$e2e_runtime/cursor.log")"; return 1; }
+}
+
+# Puts Weston's pointer in the bottom-right corner of its screen, over no
+# window, and takes the pointer out of Weston's window: Weston goes on
+# drawing its pointer where it was last, which the corner keeps off the
+# program's windows.
+e2e_park_pointer() { xdotool mousemove 1023 767 mousemove 1024 768; }
+
+# Runs a command on the X display the program shows its windows on.
+e2e_on_program_display() { DISPLAY=${e2e_program_display:-$DISPLAY} "$@"; }
+
 # Starts the program (all arguments) with its output in $1, a log file.
 e2e_start_program() {
     local log=$1
     shift
-    SLATLINE_STEADY_CARET=1 "$@" >"$log" 2>&1 &
+    if [ -n "$e2e_wayland_display" ]; then
+        SLATLINE_STEADY_CARET=1 XDG_RUNTIME_DIR=$e2e_runtime WAYLAND_DISPLAY=$e2e_wayland_display \
+            env -u DISPLAY "$@" >"$log" 2>&1 &
+    else
+        SLATLINE_STEADY_CARET=1 DISPLAY=${e2e_program_display:-$DISPLAY} "$@" >"$log" 2>&1 &
+    fi
     e2e_program_pid=$!
+}
+
+# A Wayland client's windows are known to the compositor alone: the program's
+# first window is where the compositor's screen differs from its plain
+# background, leaving out the bottom-right corner where the pointer rests.
+# Prints "wayland:X:Y:WIDTH:HEIGHT", or nothing while no window shows.
+e2e_find_wayland_window() {
+    local geometry
+    geometry=$(import -window root png:- 2>/dev/null | convert - -crop 1024x768+0+0 +repage -fill '#3a6ea5' \
+        -draw 'rectangle 984,728 1023,767' -format '%@' info: 2>/dev/null || true)
+    [[ $geometry =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
+    [ "${BASH_REMATCH[1]}" -gt 1 ] && [ "${BASH_REMATCH[2]}" -gt 1 ] || return 0
+    echo "wayland:${BASH_REMATCH[3]}:${BASH_REMATCH[4]}:${BASH_REMATCH[1]}:${BASH_REMATCH[2]}"
 }
 
 e2e_program_running() { [ -n "$e2e_program_pid" ] && kill -0 "$e2e_program_pid" 2>/dev/null; }
@@ -97,7 +206,12 @@ e2e_find_window() {
     local window
     for _ in $(seq 1000); do
         e2e_program_running || { e2e_say "the program ended before showing a window"; return 1; }
-        window=$(xdotool search --onlyvisible --pid "$e2e_program_pid" 2>/dev/null | head -n 1 || true)
+        if [ -n "$e2e_wayland_display" ]; then
+            window=$(e2e_find_wayland_window)
+        else
+            window=$(e2e_on_program_display xdotool search --onlyvisible --pid "$e2e_program_pid" 2>/dev/null |
+                head -n 1 || true)
+        fi
         if [ -n "$window" ]; then
             echo "$window"
             return 0
@@ -108,11 +222,18 @@ e2e_find_window() {
     return 1
 }
 
-# Prints "X Y WIDTH HEIGHT" of a window on the screen.
+# Prints "X Y WIDTH HEIGHT" of a window on the screen. The X server's own
+# absolute place: xdotool adds a reparenting window manager's offset twice.
 e2e_geometry() {
-    local X Y WIDTH HEIGHT WINDOW SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    echo "$X $Y $WIDTH $HEIGHT"
+    if [[ $1 == wayland:* ]]; then
+        local fields
+        IFS=: read -r -a fields <<<"$1"
+        echo "${fields[1]} ${fields[2]} ${fields[3]} ${fields[4]}"
+        return 0
+    fi
+    e2e_on_program_display xwininfo -id "$1" |
+        awk '/Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+             /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x, y, w, h }'
 }
 
 # Captures the screen area of window $1 into $2, with whatever lies on top of

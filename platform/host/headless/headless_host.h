@@ -44,6 +44,8 @@ public:
     std::string ClipboardText() const override;
     bool HasClipboardText() const override { return !m_clipboard.empty(); }
     bool SetClipboardText(std::string_view text) override;
+    std::string PrimarySelectionText() const override { return m_primarySelection; }
+    void SetPrimarySelectionText(std::string_view text) override { m_primarySelection = text; }
     SIZE ScreenSize() const override { return m_screen; }
     RECT WorkArea() const override { return m_workArea.value_or(RECT{0, 0, m_screen.cx, m_screen.cy}); }
 
@@ -143,6 +145,7 @@ private:
     Cursor m_cursor = Cursor::Arrow;
     std::string m_clipboard;
     bool m_refuseClipboardWrites = false;
+    std::string m_primarySelection;
     mutable int m_clipboardReads = 0;
 };
 

@@ -85,6 +85,18 @@ void SdlHost::SetSurfaceTitle(SurfaceId surface, std::string_view title) {
     if (SdlWindow* window = Find(surface)) window->SetTitle(title);
 }
 
+// A window manager's iconify, and its restore, come back as SDL's reports;
+// SDL asks nothing of a window already so.
+void SdlHost::SetSurfaceMinimized(SurfaceId surface, bool minimized) {
+    SdlWindow* window = Find(surface);
+    if (window == nullptr || window->Kind() != SurfaceKind::Window) return;
+    if (minimized) {
+        SDL_MinimizeWindow(window->Raw());
+    } else {
+        SDL_RestoreWindow(window->Raw());
+    }
+}
+
 // The input method places its candidate window by the rectangle given
 // last, in the keyboard window's coordinates.
 void SdlHost::SetTextInputArea(SurfaceId surface, const RECT& area) {
@@ -305,7 +317,11 @@ void SdlHost::OnWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_LEAVE:
             m_pending.push_back(PointerLeaveEvent{surface});
             break;
+        case SDL_WINDOWEVENT_ENTER:
+            FollowUntoldMove(surface, *window);
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+            FollowUntoldMove(surface, *window);
             OnFocus(surface, *window, true);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -314,6 +330,15 @@ void SdlHost::OnWindowEvent(const SDL_WindowEvent& event) {
         default:
             break;
     }
+}
+
+// A window manager may move a window's frame without telling the window (the
+// one of a Wayland compositor for X programs does, once it has reparented
+// the window): before the pointer or the keyboard works on the window, its
+// place is asked again.
+void SdlHost::FollowUntoldMove(SurfaceId surface, SdlWindow& window) {
+    if (!window.PlaceIsAsked()) return;
+    if (auto place = window.Moved(window.Place())) m_pending.push_back(MoveEvent{surface, *place});
 }
 
 void SdlHost::OnFocus(SurfaceId surface, const SdlWindow& window, bool gained) {
@@ -354,6 +379,19 @@ bool SdlHost::SetClipboardText(std::string_view text) {
     const bool written = SDL_SetClipboardText(utf8::Sanitised(text).c_str()) == 0;
     if (written) m_ownsClipboard = true;
     return written;
+}
+
+// SDL keeps X's PRIMARY selection, and Wayland's primary selection where
+// the compositor offers one.
+std::string SdlHost::PrimarySelectionText() const {
+    char* text = SDL_GetPrimarySelectionText();
+    std::string copy = text != nullptr ? text : "";
+    SDL_free(text);
+    return copy;
+}
+
+void SdlHost::SetPrimarySelectionText(std::string_view text) {
+    SDL_SetPrimarySelectionText(utf8::Sanitised(text).c_str());
 }
 
 RECT SdlHost::WorkArea() const {

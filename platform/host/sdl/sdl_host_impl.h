@@ -60,6 +60,7 @@ public:
     void SetSurfaceBounds(SurfaceId surface, const RECT& screenBounds) override;
     void ShowSurface(SurfaceId surface, bool visible) override;
     void SetSurfaceTitle(SurfaceId surface, std::string_view title) override;
+    void SetSurfaceMinimized(SurfaceId surface, bool minimized) override;
     void RaiseSurface(SurfaceId surface) override;
     void Present(SurfaceId surface, const gdi::Surface& pixels, const RECT& area) override;
     void SetCursor(Cursor cursor) override { m_cursors.Show(cursor); }
@@ -71,6 +72,8 @@ public:
     std::string ClipboardText() const override;
     bool HasClipboardText() const override;
     bool SetClipboardText(std::string_view text) override;
+    std::string PrimarySelectionText() const override;
+    void SetPrimarySelectionText(std::string_view text) override;
     SIZE ScreenSize() const override;
     RECT WorkArea() const override;
 
@@ -87,6 +90,7 @@ private:
     void Translate(const SDL_Event& event);
     std::optional<POINT> WindowOrigin(const SDL_Event& event);
     void OnWindowEvent(const SDL_WindowEvent& event);
+    void FollowUntoldMove(SurfaceId surface, SdlWindow& window);
     void OnFocus(SurfaceId surface, const SdlWindow& window, bool gained);
 
     // The keyboard around popups.

@@ -3,31 +3,21 @@
 
 #include <SDL.h>
 
+#include "platform/host/sdl/display_choice.h"
 #include "platform/host/sdl/x11_compose_cache.h"
 #include "platform/host/sdl/x11_errors.h"
 
-#include <array>
 #include <cstdlib>
 #include <string_view>
 
 namespace host::sdl {
 namespace {
 
-struct Driver {
-    const char* name;
-    const char* displayVariable;  // The environment variable naming its display.
-};
-// X first: only there can popups be placed at exact screen points.
-inline constexpr std::array<Driver, 2> kDrivers{{{"x11", "DISPLAY"}, {"wayland", "WAYLAND_DISPLAY"}}};
-
 // Hints that must be in place before SDL starts or makes a framebuffer.
 void SetHints() {
     // The program ends on SIGINT and SIGTERM as any other does, not by an
     // SDL quit event that nobody reads.
     SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
-    // A framebuffer in memory: SDL's GL software path would cost ~80-100 ms
-    // and ~100 MB at start for nothing.
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     // A dialog program leaves the screen saver to the desktop; SDL's default
     // holds it off for as long as the program runs.
     SDL_SetHintWithPriority(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1", SDL_HINT_OVERRIDE);
@@ -46,9 +36,14 @@ void SetHints() {
 
 bool IsRealDisplay(std::string_view driver) { return driver != "offscreen" && driver != "dummy"; }
 
-bool TryDriver(const Driver& driver, std::string* reason) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.name, SDL_HINT_OVERRIDE);
-    const bool x11 = std::string_view(driver.name) == "x11";
+bool TryDriver(DisplaySystem system, std::string* reason) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DriverName(system), SDL_HINT_OVERRIDE);
+    const bool x11 = system == DisplaySystem::X11;
+    // Under X a framebuffer in memory: SDL's GL software path would cost
+    // ~80-100 ms and ~100 MB at start for nothing. SDL's Wayland driver has
+    // no framebuffer of its own; its window surface is a texture of SDL's
+    // GL renderer there.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, x11 ? "0" : "1", SDL_HINT_OVERRIDE);
     // Before SDL starts: SDL keeps the handler it finds and puts it back when
     // it closes its connections, which is when a late error may still arrive.
     if (x11) TolerateErrorsOfVanishedWindows();
@@ -56,8 +51,9 @@ bool TryDriver(const Driver& driver, std::string* reason) {
     const ComposeCacheScope composeCache(x11 ? ComposeCacheFolder(ComposeCacheSetting::FromEnvironment())
                                              : std::nullopt);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        *reason = std::string("cannot open the display ") + driver.displayVariable + "=" +
-                  std::getenv(driver.displayVariable) + " (" + SDL_GetError() + ")";
+        const char* display = std::getenv(DisplayVariable(system));
+        *reason = std::string("cannot open the display ") + DisplayVariable(system) + "=" +
+                  (display != nullptr ? display : "") + " (" + SDL_GetError() + ")";
         return false;
     }
     const char* current = SDL_GetCurrentVideoDriver();
@@ -70,12 +66,13 @@ bool TryDriver(const Driver& driver, std::string* reason) {
 }  // namespace
 
 std::optional<SdlSession> SdlSession::Open(std::string* whyNot) {
-    std::string reason = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    const DisplayChoice choice = ChooseDisplay(DisplayEnvironment::OfProcess());
+    std::string reason = choice.error.empty() ? "no display: neither DISPLAY nor WAYLAND_DISPLAY is set" : choice.error;
     SetHints();
-    for (const Driver& driver : kDrivers) {
-        const char* display = std::getenv(driver.displayVariable);
-        if (display == nullptr || *display == '\0') continue;
-        if (TryDriver(driver, &reason)) return SdlSession();
+    for (const DisplaySystem system : choice.order) {
+        const char* display = std::getenv(DisplayVariable(system));
+        if (!choice.named && (display == nullptr || *display == '\0')) continue;
+        if (TryDriver(system, &reason)) return SdlSession();
     }
     SDL_Quit();
     if (whyNot != nullptr) *whyNot = reason;

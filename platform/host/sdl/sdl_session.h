@@ -9,7 +9,7 @@ namespace host::sdl {
 
 class SdlSession {
 public:
-    // Starts SDL's video on the X display (or, without one, on Wayland).
+    // Starts SDL's video on the display system that display_choice.h picks.
     // Refuses SDL's offscreen and dummy drivers, which SDL would otherwise
     // take silently when no display answers. Null with the reason in `whyNot`.
     static std::optional<SdlSession> Open(std::string* whyNot);

@@ -2,18 +2,28 @@
 #include "platform/host/sdl/sdl_window.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/host/sdl/sdl_pixels.h"
 
 namespace host::sdl {
 namespace {
 
+bool OnWayland() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::string_view(driver) == "wayland";
+}
+
 // Every surface is borderless: the platform draws the whole top-level window,
 // its caption and frame included. A popup is also a tool tip, which X places
-// exactly (override-redirect) and no window manager decorates or lists.
+// exactly (override-redirect) and no window manager decorates or lists. Not
+// on Wayland: there SDL makes a tool tip a popup surface without the size and
+// anchor the protocol asks of one, and the compositor ends the connection
+// when it is shown; a popup is then a window of its own, which the
+// compositor places.
 Uint32 FlagsOf(SurfaceKind kind) {
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
-    if (kind == SurfaceKind::Popup) flags |= SDL_WINDOW_TOOLTIP | SDL_WINDOW_SKIP_TASKBAR;
+    if (kind == SurfaceKind::Popup) flags |= SDL_WINDOW_SKIP_TASKBAR | (OnWayland() ? 0 : SDL_WINDOW_TOOLTIP);
     return flags;
 }
 

@@ -37,9 +37,14 @@ public:
     // Where the platform or the desktop last put the window; unlike SDL's
     // own record, never an older place that SDL reports late.
     POINT Place() const { return m_placement.Current(); }
-    // SDL reported the window at `place`: that place when the desktop moved
-    // the window there, nothing when it is an echo of the platform's moves.
-    std::optional<POINT> Moved(POINT place) { return m_placement.Reported(place); }
+    // SDL reported the window at `reported`, or the host asks again: where
+    // the desktop moved the window, nothing when it is an echo of the
+    // platform's moves. Under X the place is the server's, on the screen.
+    std::optional<POINT> Moved(POINT reported) { return m_placement.Reported(m_x11 ? m_x11->ScreenPlace() : reported); }
+
+    // Whether the window's place is asked of the display when the host asks
+    // again (under X), rather than known from SDL's reports alone.
+    bool PlaceIsAsked() const { return m_x11.has_value(); }
 
     void SetBounds(const RECT& screenBounds);
     void Show(bool visible);

@@ -41,6 +41,14 @@ void X11Window::Unmap() const {
     XFlush(m_display);
 }
 
+POINT X11Window::ScreenPlace() const {
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(m_display, m_window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
+    return {x, y};
+}
+
 unsigned long X11Window::NextRequestNumber() const { return NextRequest(m_display); }
 
 // An event's serial is the last request the server had taken when it made

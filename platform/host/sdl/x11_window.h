@@ -38,6 +38,13 @@ public:
     void Raise() const;
     void Unmap() const;
 
+    // Where the window's top-left corner is on the screen now, asked of the
+    // server. The place in SDL's move reports is relative to the window's
+    // parent, and a window manager that reparents without telling the
+    // window its screen place (the one of a Wayland compositor for X
+    // programs) leaves that parent's offset out.
+    POINT ScreenPlace() const;
+
     // The number X gives the next request on the window's connection.
     unsigned long NextRequestNumber() const;
     // The requests from `firstRequest` on presented the whole window.

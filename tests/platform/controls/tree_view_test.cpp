@@ -429,6 +429,71 @@ TEST_F(TreeViewTest, ScrollsByKeysWheelAndBarAndAsksOnlyAboutTheRowsItDraws) {
     EXPECT_EQ(TextOf(Next(TVGN_FIRSTVISIBLE)), "folder " + std::to_string(2000 - page));
 }
 
+// Items wider than the view get a horizontal bar; the caret's picture and
+// text are kept in view sideways as well as up and down, at depth 40 too.
+TEST_F(TreeViewTest, ItemsWiderThanTheViewScrollSidewaysAndTheCaretStaysInView) {
+    DestroyWindow(m_tree);
+    m_tree = MakeTree(m_parent, TVS_HASBUTTONS | TVS_HASLINES | WS_HSCROLL, 120);
+    const HTREEITEM top = Insert(TVI_ROOT, "top");
+    RunUntilIdle();
+    EXPECT_EQ(GetWindowLongA(m_tree, GWL_STYLE) & WS_HSCROLL, 0) << "everything fits: no bar";
+
+    HTREEITEM deepest = top;
+    for (int depth = 1; depth <= 40; ++depth) {
+        deepest = Insert(deepest, ("level " + std::to_string(depth)).c_str());
+    }
+    Send(TVM_SELECTITEM, TVGN_CARET, deepest);
+    RunUntilIdle();
+    EXPECT_NE(GetWindowLongA(m_tree, GWL_STYLE) & WS_HSCROLL, 0u) << "the deep items are wider than the view";
+    RECT client;
+    GetClientRect(m_tree, &client);
+    const RECT shown = ItemRect(deepest);
+    EXPECT_GE(shown.left, 0);
+    EXPECT_LE(shown.right, client.right);
+    EXPECT_GE(shown.top, 0);
+    EXPECT_LE(shown.bottom, client.bottom);
+
+    // The bar's arrow moves the content by its step; the top comes back whole.
+    SendMessageA(m_tree, WM_HSCROLL, SB_LINELEFT, 0);
+    EXPECT_EQ(ItemRect(deepest).left, shown.left + 8);
+    Send(TVM_SELECTITEM, TVGN_CARET, top);
+    RunUntilIdle();
+    const RECT topShown = ItemRect(top, false);
+    const RECT topText = ItemRect(top);
+    EXPECT_EQ(topShown.top, 0);
+    EXPECT_GE(topText.left, 0);
+    EXPECT_LT(topText.left, 40) << "back at the left";
+
+    // Collapsed, everything fits again and the bar goes.
+    Send(TVM_EXPAND, TVE_COLLAPSE, top);
+    RunUntilIdle();
+    EXPECT_EQ(GetWindowLongA(m_tree, GWL_STYLE) & WS_HSCROLL, 0);
+}
+
+// A name holding control characters is drawn on its row as the same name
+// with their marks (U+240A for a line break, U+2409 for a tab), and keeps
+// its characters.
+TEST_F(TreeViewTest, ControlCharactersInANameAreDrawnAsMarks) {
+    const HTREEITEM raw = Insert(TVI_ROOT, "two\nlines\tand a tab");
+    const HTREEITEM marked = Insert(TVI_ROOT,
+                                    "two\xE2\x90\x8Alines\xE2\x90\x89"
+                                    "and a tab");
+    RunUntilIdle();
+    EXPECT_EQ(TextOf(raw), "two\nlines\tand a tab");
+    const RECT rawRect = ItemRect(raw);
+    const RECT markedRect = ItemRect(marked);
+    ASSERT_EQ(rawRect.right - rawRect.left, markedRect.right - markedRect.left);
+    const int height = rawRect.bottom - rawRect.top;
+    int differing = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < rawRect.right - rawRect.left; ++x) {
+            differing += ScreenPixel(m_tree, {rawRect.left + x, rawRect.top + y}) !=
+                         ScreenPixel(m_tree, {markedRect.left + x, markedRect.top + y});
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(TreeViewTest, DrawsTheCaretHighlightedAndAFolderPerItem) {
     MakeFolders();
     Send(TVM_SELECTITEM, TVGN_CARET, m_beta);

@@ -111,6 +111,9 @@ TEST_F(BrowseDialogTest, OpensAtTheDesktopWithItsTitleAndConfirmsWithEnter) {
         EXPECT_TRUE(IsWindowEnabled(other));  // Without an owner, nothing is disabled.
         SendMessageA(dialog, BFFM_SETSTATUSTEXTA, 0, reinterpret_cast<LPARAM>("status"));
         EXPECT_EQ(Text(GetDlgItem(dialog, 0x3743)), "status");
+        // A folder's name with a line break stays on the status's one line.
+        SendMessageA(dialog, BFFM_SETSTATUSTEXTA, 0, reinterpret_cast<LPARAM>("/tmp/two\nlines"));
+        EXPECT_EQ(Text(GetDlgItem(dialog, 0x3743)), "/tmp/two\xE2\x90\x8Alines");
         Host().Key(VK_RETURN);
     });
     const auto [chosen, path] = Browse();

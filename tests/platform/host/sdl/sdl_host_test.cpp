@@ -21,13 +21,13 @@ namespace {
 
 using testing_support::ScopedEnv;
 
-TEST(SdlHostStart, RefusesWithAReasonWhenNoDisplayIsNamed) {
+TEST(SdlHostStart, RefusesSdlsDriversWithoutADisplayWithTheirName) {
     ScopedEnv display("DISPLAY", nullptr);
     ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
     ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");  // Must not be taken instead.
     std::string why;
     EXPECT_EQ(host::sdl::CreateSdlHost(&why), nullptr);
-    EXPECT_NE(why.find("DISPLAY"), std::string::npos) << why;
+    EXPECT_NE(why.find("SDL_VIDEODRIVER=offscreen"), std::string::npos) << why;
 }
 
 TEST(SdlHostStart, RefusesWithAReasonWhenTheDisplayDoesNotAnswer) {
