@@ -187,11 +187,14 @@ public:
 
     host::Host& Host() { return m_host; }
     Window* Find(HWND hwnd) const {
-        ++m_lookUps;
+        if constexpr (kCountsLookUps) ++m_lookUps;
         return m_windows.Resolve(hwnd);
     }
     // Window records looked up so far: the count tests hold the delivery's
-    // look-ups to, since a message passes every link of a chain.
+    // look-ups to, since a message passes every link of a chain. Kept only in
+    // builds for the tests (SLATLINE_TEST_COUNTERS); elsewhere always 0, and
+    // the look-up, on every message's way, pays nothing for it.
+    static constexpr bool kCountsLookUps = SLATLINE_TEST_COUNTERS;
     std::uint64_t LookUps() const { return m_lookUps; }
     // Destroys every window still alive, as the instance goes.
     void DestroyAllWindows();
