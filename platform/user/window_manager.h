@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/context.h"
 #include "platform/base/handle_table.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/surface.h"
@@ -259,14 +260,13 @@ private:
     mutable std::uint64_t m_lookUps = 0;
 };
 
-namespace detail {
-// Kept by the current instance; read on every message, so the two below are inline.
-extern WindowManager* g_currentManager;
-}  // namespace detail
-
-// The current instance's window manager, or null when no instance exists.
-inline WindowManager* Manager() { return detail::g_currentManager; }
-// The window a handle names in the current instance, or null.
+// The window manager of the calling thread's instance, or null when it has
+// none. Read on every message, so the two below are inline.
+inline WindowManager* Manager() {
+    const platform::Context* context = platform::Context::Current();
+    return context ? context->Windows() : nullptr;
+}
+// The window a handle names in the calling thread's instance, or null.
 inline Window* LookUp(HWND hwnd) {
     WindowManager* manager = Manager();
     return manager ? manager->Find(hwnd) : nullptr;
