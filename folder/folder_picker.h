@@ -5,6 +5,8 @@
 
 #include "platform/shell/shell.h"
 
+#pragma GCC visibility push(default)
+
 class CFolderPicker;
 
 // What the browse callback gets as its data, for the length of one browse.
@@ -41,3 +43,5 @@ private:
     HWND m_hwndTree;
     LPMALLOC m_pMalloc = nullptr;
 };
+
+#pragma GCC visibility pop

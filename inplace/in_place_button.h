@@ -5,6 +5,8 @@
 
 #include "inplace/ipc_notify.h"
 
+#pragma GCC visibility push(default)
+
 class CInPlaceButton : public CButton {
 public:
     CInPlaceButton() = default;
@@ -31,3 +33,5 @@ protected:
     SLATLINE_DECLARE_RUNTIME_CLASS(CInPlaceButton)
     SLATLINE_DECLARE_MESSAGE_TABLE()
 };
+
+#pragma GCC visibility pop

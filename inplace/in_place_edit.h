@@ -5,6 +5,8 @@
 
 #include "inplace/ipc_notify.h"
 
+#pragma GCC visibility push(default)
+
 class CInPlaceEdit : public CEdit {
 public:
     CInPlaceEdit() = default;
@@ -35,3 +37,5 @@ protected:
     SLATLINE_DECLARE_RUNTIME_CLASS(CInPlaceEdit)
     SLATLINE_DECLARE_MESSAGE_TABLE()
 };
+
+#pragma GCC visibility pop

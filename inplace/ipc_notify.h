@@ -6,6 +6,8 @@
 
 #include "platform/framework/framework.h"
 
+#pragma GCC visibility push(default)
+
 inline constexpr LPCSTR IPC_CTRLMSG_NAME = "ipc_CtrlMsg";
 
 // What happened, in IPC_NOTIFY::nCode.
@@ -26,3 +28,5 @@ extern UINT WM_IPC_CTRLMSG;
 
 // Sends `notify` to `hwndNotify` with WPARAM 0; answers the receiver's result.
 LRESULT SendIpcNotify(HWND hwndNotify, const IPC_NOTIFY& notify);
+
+#pragma GCC visibility pop

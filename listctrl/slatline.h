@@ -13,6 +13,8 @@
 #include "listctrl/edit_session.h"
 #include "platform/framework/framework.h"
 
+#pragma GCC visibility push(default)
+
 class CInPlaceEdit;
 class CInPlaceButton;
 struct IPC_NOTIFY;
@@ -154,3 +156,5 @@ private:
     SLATLINE_DECLARE_RUNTIME_CLASS(CSlatline)
     SLATLINE_DECLARE_MESSAGE_TABLE()
 };
+
+#pragma GCC visibility pop

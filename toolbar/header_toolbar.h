@@ -17,6 +17,8 @@
 
 #include "platform/framework/framework.h"
 
+#pragma GCC visibility push(default)
+
 class CSlatline;
 
 class CHeaderToolbar : public CWnd {
@@ -76,3 +78,5 @@ protected:
 
     SLATLINE_DECLARE_MESSAGE_TABLE()
 };
+
+#pragma GCC visibility pop

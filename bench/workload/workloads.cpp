@@ -242,31 +242,44 @@ Report EditCycles() {
         ExpectText(report, list, 0, typed);
         Expect(report, ::GetFocus() == hwnd, "the focus back on the list");
 
-        // One character typed at the end of a long text, with its painting.
-        const HWND edit = ::CreateWindowExA(0, WC_EDIT, "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE, 10, 10,
-                                            300, 200, dialog.GetSafeHwnd(), HMENU(), HINSTANCE(), nullptr);
-        ::SendMessageA(edit, EM_LIMITTEXT, 0, 0);
-        for (const int kib : {1, 1024}) {
-            std::string text;
-            while (text.size() < static_cast<std::size_t>(kib) * 1024)
-                text += RowText(static_cast<int>(text.size())) + "\r\n";
-            text.resize(static_cast<std::size_t>(kib) * 1024);
-            ::SetWindowTextA(edit, text.c_str());
-            ::SetFocus(edit);
-            ::SendMessageA(edit, EM_SETSEL, text.size(), text.size());
-            Pump();
-            const int characters = 10;
-            TimedPhase(report, kib == 1 ? "type-1KiB" : "type-1MiB", characters, [&] {
-                for (int i = 0; i < characters; ++i) {
-                    PostChars(edit, "x");
-                    Pump();
-                }
-            });
-            const int length = ::GetWindowTextLengthA(edit);
-            Expect(report, length == static_cast<int>(text.size()) + characters,
-                   "typed into " + std::to_string(kib) + " KiB: " + std::to_string(length));
+        // One character typed at the end of a long text, with its painting:
+        // in a multi-line edit, lines of rows; in a single-line edit (as the
+        // in-place edit is), the rows on one line.
+        struct Typing {
+            DWORD style;
+            int height;
+            const char* separator;
+            const char* phase;
+        };
+        for (const Typing typing :
+             {Typing{ES_MULTILINE, 200, "\r\n", "type"}, Typing{ES_AUTOHSCROLL, 20, " ", "line"}}) {
+            const HWND edit =
+                ::CreateWindowExA(0, WC_EDIT, "", WS_CHILD | WS_VISIBLE | WS_BORDER | typing.style, 10, 10, 300,
+                                  typing.height, dialog.GetSafeHwnd(), HMENU(), HINSTANCE(), nullptr);
+            ::SendMessageA(edit, EM_LIMITTEXT, 0, 0);
+            for (const int kib : {1, 1024}) {
+                std::string text;
+                while (text.size() < static_cast<std::size_t>(kib) * 1024)
+                    text += RowText(static_cast<int>(text.size())) + typing.separator;
+                text.resize(static_cast<std::size_t>(kib) * 1024);
+                ::SetWindowTextA(edit, text.c_str());
+                ::SetFocus(edit);
+                ::SendMessageA(edit, EM_SETSEL, text.size(), text.size());
+                Pump();
+                const int characters = 10;
+                const std::string phase = std::string(typing.phase) + (kib == 1 ? "-1KiB" : "-1MiB");
+                TimedPhase(report, phase.c_str(), characters, [&] {
+                    for (int i = 0; i < characters; ++i) {
+                        PostChars(edit, "x");
+                        Pump();
+                    }
+                });
+                const int length = ::GetWindowTextLengthA(edit);
+                Expect(report, length == static_cast<int>(text.size()) + characters,
+                       phase + ": typed into " + std::to_string(kib) + " KiB: " + std::to_string(length));
+            }
+            ::DestroyWindow(edit);
         }
-        ::DestroyWindow(edit);
     });
     return report;
 }

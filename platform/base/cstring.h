@@ -6,13 +6,15 @@
 
 #include "platform/base/types.h"
 
+#pragma GCC visibility push(default)
+
 class CString {
 public:
     CString() = default;
     CString(LPCTSTR text) : m_text(text ? text : "") {}
     CString(std::string_view text) : m_text(text) {}
     CString(const std::string& text) : m_text(text) {}
-    CString(char ch, int repeat = 1) : m_text(repeat > 0 ? repeat : 0, ch) {}
+    CString(char ch, int repeat = 1) : m_text(repeat > 0 ? static_cast<std::size_t>(repeat) : 0, ch) {}
 
     int GetLength() const { return static_cast<int>(m_text.size()); }
     BOOL IsEmpty() const { return m_text.empty(); }
@@ -56,3 +58,5 @@ public:
 private:
     std::string m_text;
 };
+
+#pragma GCC visibility pop

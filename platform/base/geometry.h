@@ -4,6 +4,8 @@
 
 #include "platform/base/types.h"
 
+#pragma GCC visibility push(default)
+
 struct POINT {
     LONG x = 0;
     LONG y = 0;
@@ -99,3 +101,5 @@ public:
     operator RECT*() { return this; }
     operator const RECT*() const { return this; }
 };
+
+#pragma GCC visibility pop

@@ -8,6 +8,8 @@
 
 #include "platform/base/types.h"
 
+#pragma GCC visibility push(default)
+
 template <class Tag>
 class Handle {
 public:
@@ -71,3 +73,5 @@ template <class H>
 constexpr H HandleFromDword(DWORD value) {
     return H::FromValue(value);
 }
+
+#pragma GCC visibility pop

@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+#pragma GCC visibility push(default)
+
 template <class H, class Object>
 class HandleTable {
 public:
@@ -104,3 +106,5 @@ private:
     std::deque<std::uint32_t> m_free;  // Least recently freed first.
     std::size_t m_count = 0;
 };
+
+#pragma GCC visibility pop

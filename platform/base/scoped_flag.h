@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#pragma GCC visibility push(default)
+
 class ScopedFlag {
 public:
     explicit ScopedFlag(bool& flag) : m_flag(flag), m_previous(std::exchange(flag, true)) {}
@@ -15,3 +17,5 @@ private:
     bool& m_flag;
     bool m_previous;
 };
+
+#pragma GCC visibility pop

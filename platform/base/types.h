@@ -2,7 +2,13 @@
 // packed-parameter helpers and the boolean the classic interface answers with.
 #pragma once
 
+#if __cplusplus < 202002L
+#error "Slatline needs C++20: compile with -std=c++20 (or later)"
+#endif
+
 #include <cstdint>
+
+#pragma GCC visibility push(default)
 
 using BYTE = std::uint8_t;
 using WORD = std::uint16_t;
@@ -34,8 +40,14 @@ using LPVOID = void*;
 using LPCVOID = const void*;
 using LPBYTE = BYTE*;
 
+// GLib and others define TRUE and FALSE as macros of the same values; after
+// them, theirs stand.
+#ifndef TRUE
 inline constexpr BOOL TRUE = 1;
+#endif
+#ifndef FALSE
 inline constexpr BOOL FALSE = 0;
+#endif
 
 // Path buffers hold this many bytes, the terminating zero included.
 inline constexpr int MAX_PATH = 260;
@@ -57,3 +69,5 @@ constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
 constexpr BYTE GetRValue(COLORREF c) { return static_cast<BYTE>(c & 0xFF); }
 constexpr BYTE GetGValue(COLORREF c) { return static_cast<BYTE>((c >> 8) & 0xFF); }
 constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF); }
+
+#pragma GCC visibility pop

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#pragma GCC visibility push(default)
+
 namespace utf8 {
 
 // True for a byte that starts a character (not a continuation byte).
@@ -36,3 +38,5 @@ std::string FromLatin1(std::string_view text);
 std::size_t CopyTruncated(std::string_view text, char* buffer, std::size_t capacity);
 
 }  // namespace utf8
+
+#pragma GCC visibility pop

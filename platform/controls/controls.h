@@ -11,3 +11,7 @@
 #include "platform/controls/api/static.h"
 #include "platform/controls/api/tool_tip.h"
 #include "platform/controls/api/tree_view.h"
+
+#pragma GCC visibility push(default)
+
+#pragma GCC visibility pop

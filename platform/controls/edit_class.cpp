@@ -77,6 +77,8 @@ LRESULT EditControl::Route(UINT message, WPARAM wParam, LPARAM lParam) {
             return OnKeyDown(static_cast<UINT>(wParam));
         case WM_CHAR:
             return OnChar(wParam);
+        case WM_IME_COMPOSITION:
+            return OnComposition();
         case WM_LBUTTONDOWN:
             return OnLButtonDown(wParam, PointOf(lParam));
         case WM_LBUTTONDBLCLK:

@@ -61,6 +61,7 @@ public:
     // Keyboard, mouse and clipboard (edit_input.cpp) --------------------------
     LRESULT OnKeyDown(UINT key);
     LRESULT OnChar(WPARAM code);
+    LRESULT OnComposition();
     LRESULT OnLButtonDown(WPARAM keys, POINT point);
     LRESULT OnLButtonDblClk(POINT point);
     LRESULT OnMouseMove(POINT point);
@@ -104,6 +105,7 @@ private:
         bool control = false;
     };
     // True when `key` moved the caret (or was a movement key that could not).
+    Change MoveOnScreen(ScreenSide side, Extend extend);
     bool HandleMovementKey(UINT key, Modifiers held);
     void HandleCommandKey(UINT key, Modifiers held);
     void EndDrag();

@@ -42,10 +42,10 @@ bool EditControl::HandleMovementKey(UINT key, Modifiers held) {
     Change change = Change::None;
     switch (key) {
         case VK_LEFT:
-            change = m_model.Move(control ? Movement::WordLeft : Movement::CharacterLeft, extend);
+            change = control ? m_model.Move(Movement::WordLeft, extend) : MoveOnScreen(ScreenSide::Left, extend);
             break;
         case VK_RIGHT:
-            change = m_model.Move(control ? Movement::WordRight : Movement::CharacterRight, extend);
+            change = control ? m_model.Move(Movement::WordRight, extend) : MoveOnScreen(ScreenSide::Right, extend);
             break;
         case VK_HOME:
             change =
@@ -57,17 +57,29 @@ bool EditControl::HandleMovementKey(UINT key, Modifiers held) {
             break;
         case VK_UP:
             change = multiLine ? m_model.MoveTo(m_view.OffsetOnNearbyLine(-1), extend)
-                               : m_model.Move(Movement::CharacterLeft, extend);
+                               : MoveOnScreen(ScreenSide::Left, extend);
             break;
         case VK_DOWN:
             change = multiLine ? m_model.MoveTo(m_view.OffsetOnNearbyLine(1), extend)
-                               : m_model.Move(Movement::CharacterRight, extend);
+                               : MoveOnScreen(ScreenSide::Right, extend);
             break;
         default:
             return false;
     }
     Show(change, Scroll::ToCaret, Notify::No);
     return true;
+}
+
+// Left and Right move the caret one cluster on the screen, which in
+// right-to-left text is backwards in the text; at a line's end they go on
+// to the next line in reading order. Without Shift a selection collapses to
+// its start or end first.
+Change EditControl::MoveOnScreen(ScreenSide side, Extend extend) {
+    const Movement logical = side == ScreenSide::Left ? Movement::CharacterLeft : Movement::CharacterRight;
+    if (extend == Extend::No && m_model.HasSelection()) return m_model.Move(logical, extend);
+    const std::size_t target = m_view.VisualStop(m_model.Caret(), side);
+    if (target == m_model.Caret()) return m_model.Move(logical, extend);
+    return m_model.MoveTo(target, extend);
 }
 
 void EditControl::HandleCommandKey(UINT key, Modifiers held) {
@@ -152,6 +164,21 @@ std::string_view EditControl::Admissible(std::string_view text) const {
         if (m_view.FitsOnOneLine(before + std::string(text.substr(0, length)) + after)) return text.substr(0, length);
     }
     return {};
+}
+
+// An input method's composition shows in the edit until it is committed,
+// which arrives as typed characters; the text stays as it is meanwhile.
+LRESULT EditControl::OnComposition() {
+    int cursor = 0;
+    const int length = GetCompositionTextA(nullptr, 0, &cursor);
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    text.resize(static_cast<std::size_t>(GetCompositionTextA(text.data(), length + 1, &cursor)));
+    if (GetFocus() != m_hwnd) text.clear();
+    if (text == m_view.Composition()) return 0;
+    m_view.SetComposition(std::move(text), static_cast<std::size_t>(std::max(cursor, 0)));
+    InvalidateRect(m_hwnd, nullptr, FALSE);
+    PlaceCaret();
+    return 0;
 }
 
 // Mouse -----------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/controls/edit_pieces.h"
 #include "platform/controls/edit_text.h"
 
 namespace controls {
@@ -50,7 +51,43 @@ void AddParagraph(std::string_view text, std::size_t start, std::size_t end, std
 // EditLines ------------------------------------------------------------------
 
 EditLines::EditLines(std::string_view text, Flow flow, int width, const MeasureText& measure)
-    : m_flow(flow), m_width(width), m_lines(LayOut(text, 0, text.size(), measure)) {}
+    : m_flow(flow), m_width(width) {
+    if (flow == Flow::SingleLine) {
+        LayOutSingleLine(text, measure);
+    } else {
+        m_lines = LayOut(text, 0, text.size(), measure);
+    }
+}
+
+EditLines::~EditLines() = default;
+
+EditLines::EditLines(const EditLines& other)
+    : m_flow(other.m_flow),
+      m_width(other.m_width),
+      m_lines(other.m_lines),
+      m_pieces(other.m_pieces ? std::make_unique<LinePieces>(*other.m_pieces) : nullptr) {}
+
+EditLines& EditLines::operator=(const EditLines& other) {
+    if (this == &other) return *this;
+    m_flow = other.m_flow;
+    m_width = other.m_width;
+    m_lines = other.m_lines;
+    m_pieces = other.m_pieces ? std::make_unique<LinePieces>(*other.m_pieces) : nullptr;
+    return *this;
+}
+
+EditLines::EditLines(EditLines&&) noexcept = default;
+EditLines& EditLines::operator=(EditLines&&) noexcept = default;
+
+void EditLines::LayOutSingleLine(std::string_view text, const MeasureText& measure) {
+    if (text.size() >= LinePieces::kPiecedFrom) {
+        m_pieces = std::make_unique<LinePieces>(text, measure);
+        m_lines = {{0, text.size(), text.size(), m_pieces->Width()}};
+    } else {
+        m_pieces.reset();
+        m_lines = LayOut(text, 0, text.size(), measure);
+    }
+}
 
 std::vector<EditLine> EditLines::LayOut(std::string_view text, std::size_t from, std::size_t to,
                                         const MeasureText& measure) const {
@@ -86,7 +123,13 @@ std::size_t EditLines::LastOfParagraph(std::size_t line) const {
 
 void EditLines::Follow(std::string_view text, const TextSplice& splice, const MeasureText& measure) {
     if (m_flow == Flow::SingleLine) {
-        m_lines = LayOut(text, 0, text.size(), measure);
+        // Pieces stay while the line is at least half as long as they start at.
+        if (m_pieces && text.size() >= LinePieces::kPiecedFrom / 2) {
+            m_pieces->Follow(text, splice, measure);
+            m_lines = {{0, text.size(), text.size(), m_pieces->Width()}};
+        } else {
+            LayOutSingleLine(text, measure);
+        }
         return;
     }
     const std::size_t first = FirstOfParagraph(LineOf(splice.start));
@@ -121,25 +164,57 @@ int EditLines::Width() const {
 EditLayout::EditLayout(std::string_view text, Flow flow, int width, const MeasureText& measure)
     : m_text(text), m_measure(measure), m_own(std::in_place, text, flow, width, measure), m_lines(&*m_own) {}
 
-EditLayout::EditLayout(std::string_view text, const EditLines& lines, const MeasureText& measure)
-    : m_text(text), m_measure(measure), m_lines(&lines) {}
+EditLayout::EditLayout(std::string_view text, const EditLines& lines, const MeasureText& measure,
+                       const LinePlacer* placer)
+    : m_text(text), m_measure(measure), m_placer(placer), m_lines(&lines) {}
 
-int EditLayout::XOf(std::size_t offset) const {
-    const EditLine& line = Lines()[LineOf(offset)];
-    return Measure(line.start, std::clamp(offset, line.start, line.end));
+int EditLayout::XWithin(std::size_t start, std::size_t end, std::size_t offset) const {
+    if (m_placer) return m_placer->CaretX(m_text.substr(start, end - start), offset - start);
+    return Measure(start, offset);
 }
 
-std::size_t EditLayout::OffsetAt(std::size_t lineIndex, int x) const {
-    const EditLine& line = Lines()[std::min(lineIndex, Lines().size() - 1)];
-    std::size_t best = line.start;
+std::size_t EditLayout::OffsetWithin(std::size_t start, std::size_t end, int x) const {
+    if (m_placer) return start + m_placer->OffsetAt(m_text.substr(start, end - start), x);
+    std::size_t best = start;
     int bestDistance = std::abs(x);
-    for (std::size_t stop = line.start; stop < line.end;) {
+    for (std::size_t stop = start; stop < end;) {
         stop = edit_text::NextStop(m_text, stop);
-        const int width = Measure(line.start, stop);
+        const int width = Measure(start, stop);
         if (std::abs(x - width) < bestDistance) best = stop, bestDistance = std::abs(x - width);
         if (width > x) break;  // Every later stop lies farther away.
     }
     return best;
+}
+
+int EditLayout::XOf(std::size_t offset) const {
+    const EditLine& line = Lines()[LineOf(offset)];
+    const std::size_t within = std::clamp(offset, line.start, line.end);
+    if (const LinePieces* pieces = m_lines->Pieces()) {
+        const LinePiece& piece = pieces->Pieces()[pieces->PieceOf(within)];
+        return piece.x + XWithin(piece.start, piece.start + piece.length, within);
+    }
+    return XWithin(line.start, line.end, within);
+}
+
+std::size_t EditLayout::VisualStop(std::size_t offset, ScreenSide side) const {
+    const EditLine& line = Lines()[LineOf(offset)];
+    if (!m_placer || offset < line.start || offset > line.end) return offset;
+    std::size_t start = line.start;
+    std::size_t end = line.end;
+    if (const LinePieces* pieces = m_lines->Pieces()) {
+        const LinePiece& piece = pieces->Pieces()[pieces->PieceOf(offset)];
+        start = piece.start, end = piece.start + piece.length;
+    }
+    return start + m_placer->VisualStop(m_text.substr(start, end - start), offset - start, side);
+}
+
+std::size_t EditLayout::OffsetAt(std::size_t lineIndex, int x) const {
+    const EditLine& line = Lines()[std::min(lineIndex, Lines().size() - 1)];
+    if (const LinePieces* pieces = m_lines->Pieces()) {
+        const LinePiece& piece = pieces->Pieces()[pieces->PieceAtX(x)];
+        return OffsetWithin(piece.start, piece.start + piece.length, x - piece.x);
+    }
+    return OffsetWithin(line.start, line.end, x);
 }
 
 }  // namespace controls

@@ -2,6 +2,7 @@
 #include "platform/controls/edit_measure.h"
 
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/text_layout/text_line.h"
 #include "platform/user/user.h"
 
 namespace controls {
@@ -33,6 +34,21 @@ int TextMeasurer::Width(std::string_view text) const {
     SIZE size;
     if (!GetTextExtentPoint32A(m_dc, text.data(), static_cast<int>(text.size()), &size)) return 0;
     return size.cx;
+}
+
+int TextMeasurer::CaretX(std::string_view line, std::size_t offset) const {
+    return gdi::TextLine(m_dc, line).CaretX(offset);
+}
+
+std::size_t TextMeasurer::OffsetAt(std::string_view line, int x) const { return gdi::TextLine(m_dc, line).OffsetAt(x); }
+
+std::size_t TextMeasurer::VisualStop(std::string_view line, std::size_t offset, ScreenSide side) const {
+    return gdi::TextLine(m_dc, line)
+        .VisualStop(offset, side == ScreenSide::Left ? gdi::TextLine::Side::Left : gdi::TextLine::Side::Right);
+}
+
+std::vector<std::pair<int, int>> TextMeasurer::Spans(std::string_view line, std::size_t start, std::size_t end) const {
+    return gdi::TextLine(m_dc, line).Spans(start, end);
 }
 
 }  // namespace controls

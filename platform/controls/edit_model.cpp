@@ -99,7 +99,7 @@ Change EditModel::Erase(Direction direction, UndoMode mode) {
     }
     if (direction == Direction::Backward) {
         if (m_caret == 0) return Change::None;
-        Splice(edit_text::PreviousStop(m_text, m_caret), m_caret, {}, mode, run);
+        Splice(edit_text::BackspaceStop(m_text, m_caret), m_caret, {}, mode, run);
     } else {
         if (m_caret == m_text.size()) return Change::None;
         Splice(m_caret, edit_text::NextStop(m_text, m_caret), {}, mode, run);

@@ -4,15 +4,12 @@
 #include <algorithm>
 
 #include "platform/base/utf8.h"
+#include "platform/gdi/text_layout/caret_stops.h"
 
 namespace controls::edit_text {
 namespace {
 
 enum class Kind { Word, Punctuation, Space, Break };
-
-bool IsPairAt(std::string_view text, std::size_t offset) {
-    return offset + 1 < text.size() && text[offset] == '\r' && text[offset + 1] == '\n';
-}
 
 bool IsAsciiPunctuation(char32_t c) {
     return (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') || (c >= '{' && c <= '~');
@@ -37,24 +34,13 @@ Kind KindBefore(std::string_view text, std::size_t offset) { return KindAt(text,
 
 }  // namespace
 
-std::size_t NextStop(std::string_view text, std::size_t offset) {
-    offset = std::min(offset, text.size());
-    // Past a pair's LF as past any byte: stray continuation bytes after it
-    // are no stop either.
-    return utf8::NextBoundary(text, IsPairAt(text, offset) ? offset + 1 : offset);
-}
+std::size_t NextStop(std::string_view text, std::size_t offset) { return gdi::NextClusterStop(text, offset); }
 
-std::size_t PreviousStop(std::string_view text, std::size_t offset) {
-    const std::size_t previous = utf8::PreviousBoundary(text, offset);
-    if (previous > 0 && IsPairAt(text, previous - 1)) return previous - 1;
-    return previous;
-}
+std::size_t PreviousStop(std::string_view text, std::size_t offset) { return gdi::PreviousClusterStop(text, offset); }
 
-std::size_t SnapToStop(std::string_view text, std::size_t offset) {
-    const std::size_t floor = utf8::FloorBoundary(text, offset);
-    if (floor > 0 && IsPairAt(text, floor - 1)) return floor - 1;
-    return floor;
-}
+std::size_t SnapToStop(std::string_view text, std::size_t offset) { return gdi::ClusterStopAtOrBefore(text, offset); }
+
+std::size_t BackspaceStop(std::string_view text, std::size_t offset) { return gdi::BackspaceStop(text, offset); }
 
 std::size_t NextWordStart(std::string_view text, std::size_t offset) {
     offset = SnapToStop(text, offset);

@@ -7,12 +7,15 @@
 
 namespace controls::edit_text {
 
-// A caret stop is a character boundary that does not split a "\r\n" pair.
+// A caret stop is a grapheme cluster boundary ("\r\n" is one cluster).
 // Each function clamps `offset` to the text first.
 std::size_t NextStop(std::string_view text, std::size_t offset);
 std::size_t PreviousStop(std::string_view text, std::size_t offset);
 // The stop at or before `offset`: where an offset from outside is snapped to.
 std::size_t SnapToStop(std::string_view text, std::size_t offset);
+// Where Backspace at `offset` erases back to: the cluster before it, or in
+// scripts whose clusters are typed a part at a time, its last character.
+std::size_t BackspaceStop(std::string_view text, std::size_t offset);
 
 // Ctrl+Right: past the rest of the word (or punctuation run) at `offset`, then
 // past the spaces after it. A line break is a word of its own.

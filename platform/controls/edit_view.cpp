@@ -5,6 +5,7 @@
 
 #include "platform/controls/api/edit.h"
 #include "platform/controls/edit_measure.h"
+#include "platform/controls/edit_pieces.h"
 #include "platform/controls/paint_scopes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
@@ -37,7 +38,7 @@ RECT EditView::TextArea() const {
 }
 
 EditLayout EditView::Layout(std::string_view text, const TextMeasurer& measurer) const {
-    return EditLayout(text, CurrentLines(measurer), measurer.Function());
+    return EditLayout(text, CurrentLines(measurer), measurer.Function(), &measurer);
 }
 
 // Caret queries, hit tests and paints between two changes share one layout;
@@ -97,7 +98,10 @@ POINT EditView::CaretPoint() const {
     const EditLayout layout = Layout(m_model.Text(), measurer);
     const RECT area = TextArea();
     const int row = static_cast<int>(layout.LineOf(m_model.Caret())) - static_cast<int>(m_firstLine);
-    return {area.left + layout.XOf(m_model.Caret()) - m_scrollX, area.top + row * std::max(1, measurer.LineHeight())};
+    // Within a composition, at the composition's own cursor.
+    const int composing = measurer.Width(std::string_view(m_composition).substr(0, m_compositionCursor));
+    return {area.left + layout.XOf(m_model.Caret()) + composing - m_scrollX,
+            area.top + row * std::max(1, measurer.LineHeight())};
 }
 
 std::size_t EditView::HitTest(POINT client) const {
@@ -134,6 +138,11 @@ std::size_t EditView::OffsetOnNearbyLine(int delta) const {
     const int line = static_cast<int>(layout.LineOf(m_model.Caret())) + delta;
     if (line < 0 || line >= static_cast<int>(layout.Lines().size())) return m_model.Caret();
     return layout.OffsetAt(static_cast<std::size_t>(line), layout.XOf(m_model.Caret()));
+}
+
+std::size_t EditView::VisualStop(std::size_t offset, ScreenSide side) const {
+    const TextMeasurer measurer(m_hwnd, m_font);
+    return Layout(m_model.Text(), measurer).VisualStop(offset, side);
 }
 
 bool EditView::FitsOnOneLine(std::string_view text) const {
@@ -176,33 +185,65 @@ void EditView::Paint(HDC dc, bool showSelection) const {
     for (std::size_t i = m_firstLine; i < layout.Lines().size(); ++i) {
         const int y = area.top + static_cast<int>(i - m_firstLine) * lineHeight;
         if (y >= area.bottom) break;
-        PaintLine(measurer, layout.Lines()[i], {area.left - m_scrollX, y}, colours, showSelection);
+        PaintLine(measurer, layout, layout.Lines()[i], {area.left - m_scrollX, y}, colours, showSelection);
     }
 }
 
-void EditView::PaintLine(const TextMeasurer& measurer, const EditLine& line, POINT origin, const Colours& colours,
-                         bool showSelection) const {
-    const std::string_view text = m_model.Text();
+// A line is drawn whole, so that it is shaped as one (a long single line
+// piece by piece, the pieces in view only); the selection's columns
+// (several where directions mix) are filled and the text drawn again
+// within them in the selection's colour.
+void EditView::PaintLine(const TextMeasurer& measurer, const EditLayout& layout, const EditLine& line, POINT origin,
+                         const Colours& colours, bool showSelection) const {
     const std::size_t selectionStart = std::clamp(m_model.SelectionStart(), line.start, line.end);
     const std::size_t selectionEnd =
         showSelection ? std::clamp(m_model.SelectionEnd(), line.start, line.end) : selectionStart;
-    struct Run {
-        std::size_t start, end;
-        bool selected;
-    };
-    const Run runs[] = {
-        {line.start, selectionStart, false}, {selectionStart, selectionEnd, true}, {selectionEnd, line.end, false}};
-    const HDC dc = measurer.Dc();
-    for (const Run& run : runs) {
-        if (run.start >= run.end) continue;
-        const std::string_view piece = text.substr(run.start, run.end - run.start);
-        const int x = origin.x + measurer.Width(text.substr(line.start, run.start - line.start));
-        if (run.selected) {
-            const RECT band{x, origin.y, x + measurer.Width(piece), origin.y + measurer.LineHeight()};
-            FillRect(dc, &band, GetSysColorBrush(COLOR_HIGHLIGHT));
+    const std::string_view text = m_model.Text();
+    const LinePieces* pieces = layout.Pieces();
+    const std::size_t caret = m_model.Caret();
+    if (!pieces && !m_composition.empty() && caret >= line.start && caret <= line.end) {
+        // The composition shows at the caret, underlined, and is no part of the text yet.
+        std::string shown(text.substr(line.start, caret - line.start));
+        shown += m_composition;
+        shown += text.substr(caret, line.end - caret);
+        const std::size_t at = caret - line.start;
+        PaintText(measurer, shown, origin, colours.text, {selectionStart - line.start, selectionEnd - line.start});
+        const int bottom = origin.y + measurer.LineHeight() - 1;
+        const HBRUSH ink = CreateSolidBrush(colours.text);
+        for (const auto& [left, right] : measurer.Spans(shown, at, at + m_composition.size())) {
+            const RECT underline{origin.x + left, bottom, origin.x + right, bottom + 1};
+            FillRect(measurer.Dc(), &underline, ink);
         }
-        SetTextColor(dc, run.selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : colours.text);
-        TextOutA(dc, x, origin.y, piece.data(), static_cast<int>(piece.size()));
+        DeleteObject(ink);
+        return;
+    }
+    if (!pieces) {
+        PaintText(measurer, text.substr(line.start, line.end - line.start), origin, colours.text,
+                  {selectionStart - line.start, selectionEnd - line.start});
+        return;
+    }
+    const RECT area = TextArea();
+    for (std::size_t i = pieces->PieceAtX(area.left - origin.x); i < pieces->Pieces().size(); ++i) {
+        const LinePiece& piece = pieces->Pieces()[i];
+        if (origin.x + piece.x >= area.right) break;
+        const std::size_t from = std::clamp(selectionStart, piece.start, piece.start + piece.length) - piece.start;
+        const std::size_t to = std::clamp(selectionEnd, piece.start, piece.start + piece.length) - piece.start;
+        PaintText(measurer, text.substr(piece.start, piece.length), {origin.x + piece.x, origin.y}, colours.text,
+                  {from, to});
+    }
+}
+
+void EditView::PaintText(const TextMeasurer& measurer, std::string_view text, POINT origin, COLORREF ink,
+                         std::pair<std::size_t, std::size_t> selection) const {
+    const HDC dc = measurer.Dc();
+    SetTextColor(dc, ink);
+    TextOutA(dc, origin.x, origin.y, text.data(), static_cast<int>(text.size()));
+    if (selection.first >= selection.second) return;
+    SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+    for (const auto& [left, right] : measurer.Spans(text, selection.first, selection.second)) {
+        const RECT band{origin.x + left, origin.y, origin.x + right, origin.y + measurer.LineHeight()};
+        FillRect(dc, &band, GetSysColorBrush(COLOR_HIGHLIGHT));
+        ExtTextOutA(dc, origin.x, origin.y, ETO_CLIPPED, &band, text.data(), static_cast<UINT>(text.size()), nullptr);
     }
 }
 

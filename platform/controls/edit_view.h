@@ -4,9 +4,12 @@
 // down, between the margins; a single line is not centred.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/base/geometry.h"
 #include "platform/base/handle.h"
@@ -28,6 +31,13 @@ public:
     EditView(HWND hwnd, const EditModel& model) : m_hwnd(hwnd), m_model(model) {}
 
     HFONT Font() const { return m_font; }  // Null: the system font.
+    // What an input method is composing: shown at the caret, underlined,
+    // with the caret at its cursor (bytes), until it is committed as typed text.
+    void SetComposition(std::string text, std::size_t cursor) {
+        m_composition = std::move(text);
+        m_compositionCursor = std::min(cursor, m_composition.size());
+    }
+    const std::string& Composition() const { return m_composition; }
     void SetFont(HFONT font) { m_font = font; }
     int LeftMargin() const { return m_leftMargin; }
     int RightMargin() const { return m_rightMargin; }
@@ -58,6 +68,10 @@ public:
     // The stop on the line `delta` lines from the caret's, at the caret's x;
     // the caret itself when there is no such line.
     std::size_t OffsetOnNearbyLine(int delta) const;
+    // The caret stop next to `offset` on the screen, towards `side`, within
+    // its line (mixed directions move the caret as it shows); `offset` at
+    // the line's end.
+    std::size_t VisualStop(std::size_t offset, ScreenSide side) const;
     // Whether `text` fits between the margins on one line, caret included.
     bool FitsOnOneLine(std::string_view text) const;
 
@@ -70,8 +84,12 @@ private:
     // The model's lines, laid out again only where the text changed since.
     const EditLines& CurrentLines(const TextMeasurer& measurer) const;
     Colours ChooseColours(HDC dc) const;
-    void PaintLine(const TextMeasurer& measurer, const EditLine& line, POINT origin, const Colours& colours,
-                   bool showSelection) const;
+    void PaintLine(const TextMeasurer& measurer, const EditLayout& layout, const EditLine& line, POINT origin,
+                   const Colours& colours, bool showSelection) const;
+    // `text` with its left at `origin`, bytes [selection) of it in the
+    // selection's colours.
+    void PaintText(const TextMeasurer& measurer, std::string_view text, POINT origin, COLORREF ink,
+                   std::pair<std::size_t, std::size_t> selection) const;
 
     HWND m_hwnd;
     const EditModel& m_model;
@@ -86,6 +104,8 @@ private:
         HFONT font;
         EditLines lines;
     };
+    std::string m_composition;
+    std::size_t m_compositionCursor = 0;
     mutable std::optional<LaidOut> m_laidOut;
 };
 

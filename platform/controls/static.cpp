@@ -2,6 +2,8 @@
 // and mnemonic prefixes (SS_NOPREFIX shows ampersands as they are), or an
 // icon (SS_ICON, the window text naming the icon resource). Its object follows
 // the control-object pattern (control_object.h).
+#include "platform/controls/static.h"
+
 #include <string>
 
 #include "platform/controls/api/static.h"

@@ -4,6 +4,8 @@
 
 #include "platform/host/host.h"
 
+#pragma GCC visibility push(default)
+
 // Runs the application object (AfxGetApp) on a fresh platform instance over
 // `host`: InitInstance; Run when it answers TRUE; ExitInstance in either
 // case. Answers Run's exit code, or ExitInstance's when InitInstance fails;
@@ -15,3 +17,5 @@ struct RunOptions {
     bool steadyCaret = false;
 };
 int RunApplication(host::Host& host, RunOptions options = {});
+
+#pragma GCC visibility pop

@@ -3,6 +3,8 @@
 
 #include "platform/framework/gdi_object.h"
 
+#pragma GCC visibility push(default)
+
 class CDC;
 
 class CBitmap : public CGdiObject {
@@ -19,3 +21,5 @@ public:
 
     SLATLINE_DECLARE_RUNTIME_CLASS(CBitmap)
 };
+
+#pragma GCC visibility pop

@@ -3,6 +3,8 @@
 
 #include "platform/framework/gdi_object.h"
 
+#pragma GCC visibility push(default)
+
 class CBitmap;
 
 class CBrush : public CGdiObject {
@@ -21,3 +23,5 @@ public:
 
     SLATLINE_DECLARE_RUNTIME_CLASS(CBrush)
 };
+
+#pragma GCC visibility pop

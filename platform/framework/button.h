@@ -3,6 +3,8 @@
 
 #include "platform/framework/wnd.h"
 
+#pragma GCC visibility push(default)
+
 class CButton : public CWnd {
 public:
     CButton() = default;
@@ -13,3 +15,5 @@ public:
 
     SLATLINE_DECLARE_RUNTIME_CLASS(CButton)
 };
+
+#pragma GCC visibility pop

@@ -3,6 +3,8 @@
 
 #include "platform/framework/dc.h"
 
+#pragma GCC visibility push(default)
+
 class CWnd;
 
 class CClientDC : public CDC {
@@ -16,3 +18,5 @@ protected:
 
     SLATLINE_DECLARE_RUNTIME_CLASS(CClientDC)
 };
+
+#pragma GCC visibility pop

@@ -5,6 +5,8 @@
 #include "platform/framework/message_map.h"
 #include "platform/framework/object.h"
 
+#pragma GCC visibility push(default)
+
 class CCmdTarget : public CObject {
 public:
     CCmdTarget() = default;
@@ -25,3 +27,5 @@ public:
 
     SLATLINE_DECLARE_RUNTIME_CLASS(CCmdTarget)
 };
+
+#pragma GCC visibility pop

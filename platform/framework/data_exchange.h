@@ -5,6 +5,8 @@
 #include "platform/base/handle.h"
 #include "platform/base/types.h"
 
+#pragma GCC visibility push(default)
+
 class CWnd;
 
 class CDataExchange {
@@ -25,3 +27,5 @@ public:
 // of the control's object runs then. An object that already has a window is
 // left alone; a missing control fails the exchange.
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
+
+#pragma GCC visibility pop

@@ -8,6 +8,8 @@
 #include "platform/framework/handle_wrapper.h"
 #include "platform/gdi/gdi.h"
 
+#pragma GCC visibility push(default)
+
 using LPTEXTMETRIC = TEXTMETRICA*;
 
 class CGdiObject;
@@ -107,3 +109,5 @@ private:
 
     SLATLINE_DECLARE_RUNTIME_CLASS(CDC)
 };
+
+#pragma GCC visibility pop

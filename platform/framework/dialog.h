@@ -4,6 +4,8 @@
 
 #include "platform/framework/wnd.h"
 
+#pragma GCC visibility push(default)
+
 class CDialog : public CWnd {
 public:
     CDialog();
@@ -40,3 +42,5 @@ protected:
     SLATLINE_DECLARE_RUNTIME_CLASS(CDialog)
     SLATLINE_DECLARE_MESSAGE_TABLE()
 };
+
+#pragma GCC visibility pop

@@ -6,6 +6,8 @@
 
 #include "platform/framework/list_box.h"
 
+#pragma GCC visibility push(default)
+
 class CDragListBox : public CListBox {
 public:
     CDragListBox() = default;
@@ -39,3 +41,5 @@ public:
 
     SLATLINE_DECLARE_RUNTIME_CLASS(CDragListBox)
 };
+
+#pragma GCC visibility pop

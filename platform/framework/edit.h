@@ -3,6 +3,8 @@
 
 #include "platform/framework/wnd.h"
 
+#pragma GCC visibility push(default)
+
 class CEdit : public CWnd {
 public:
     CEdit() = default;
@@ -18,3 +20,5 @@ public:
 
     SLATLINE_DECLARE_RUNTIME_CLASS(CEdit)
 };
+
+#pragma GCC visibility pop

@@ -3,6 +3,8 @@
 
 #include "platform/framework/gdi_object.h"
 
+#pragma GCC visibility push(default)
+
 class CFont : public CGdiObject {
 public:
     CFont() = default;
@@ -16,3 +18,5 @@ public:
 
     SLATLINE_DECLARE_RUNTIME_CLASS(CFont)
 };
+
+#pragma GCC visibility pop

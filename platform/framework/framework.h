@@ -29,3 +29,7 @@
 #include "platform/framework/window_dc.h"
 #include "platform/framework/wnd.h"
 #include "platform/user/user.h"
+
+#pragma GCC visibility push(default)
+
+#pragma GCC visibility pop

@@ -5,6 +5,8 @@
 #include "platform/framework/handle_wrapper.h"
 #include "platform/gdi/gdi.h"
 
+#pragma GCC visibility push(default)
+
 class CGdiObject : public framework::HandleWrapper<CGdiObject, HGDIOBJ> {
 public:
     CGdiObject() = default;
@@ -32,3 +34,5 @@ private:
 
     SLATLINE_DECLARE_RUNTIME_CLASS(CGdiObject)
 };
+
+#pragma GCC visibility pop

@@ -10,6 +10,8 @@
 #include "platform/framework/object.h"
 #include "platform/framework/state.h"
 
+#pragma GCC visibility push(default)
+
 namespace framework {
 
 // Derived names its handle member through a static Held(Derived&) -> H&
@@ -52,3 +54,5 @@ private:
 };
 
 }  // namespace framework
+
+#pragma GCC visibility pop

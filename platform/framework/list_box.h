@@ -5,6 +5,8 @@
 
 #include "platform/framework/wnd.h"
 
+#pragma GCC visibility push(default)
+
 class CListBox : public CWnd {
 public:
     CListBox() = default;
@@ -52,3 +54,5 @@ public:
 
     SLATLINE_DECLARE_RUNTIME_CLASS(CListBox)
 };
+
+#pragma GCC visibility pop

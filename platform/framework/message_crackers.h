@@ -7,6 +7,8 @@
 #include "platform/base/types.h"
 #include "platform/user/user.h"
 
+#pragma GCC visibility push(default)
+
 namespace framework {
 
 struct RawParams final {
@@ -96,3 +98,5 @@ HDC DcFromParam(std::uintptr_t value);
 LRESULT ResultFromIcon(HICON icon);
 
 }  // namespace framework
+
+#pragma GCC visibility pop

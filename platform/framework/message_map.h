@@ -27,6 +27,8 @@
 #include "platform/framework/message_crackers.h"
 #include "platform/user/user.h"
 
+#pragma GCC visibility push(default)
+
 class CCmdTarget;
 class CWnd;
 class CDC;
@@ -356,3 +358,5 @@ public:                                                       \
     constinit const ::framework::MessageMap theClass::kMessageMap{&baseClass::kMessageMap, theClass::kMessageEntries, \
                                                                   std::size(theClass::kMessageEntries)};              \
     const ::framework::MessageMap* theClass::GetMessageMap() const { return &theClass::kMessageMap; }
+
+#pragma GCC visibility pop

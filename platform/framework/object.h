@@ -7,6 +7,8 @@
 
 #include "platform/base/types.h"
 
+#pragma GCC visibility push(default)
+
 class CObject;
 
 // One record per class that declares run-time class information. A class is
@@ -65,3 +67,5 @@ public:
     // True when the object's class is pClass or derives from it.
     BOOL IsKindOf(const CRuntimeClass* pClass) const;
 };
+
+#pragma GCC visibility pop

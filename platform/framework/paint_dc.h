@@ -4,6 +4,8 @@
 #include "platform/framework/dc.h"
 #include "platform/user/user.h"
 
+#pragma GCC visibility push(default)
+
 class CWnd;
 
 class CPaintDC : public CDC {
@@ -18,3 +20,5 @@ protected:
 
     SLATLINE_DECLARE_RUNTIME_CLASS(CPaintDC)
 };
+
+#pragma GCC visibility pop

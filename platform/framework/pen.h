@@ -3,6 +3,8 @@
 
 #include "platform/framework/gdi_object.h"
 
+#pragma GCC visibility push(default)
+
 class CPen : public CGdiObject {
 public:
     CPen() = default;
@@ -16,3 +18,5 @@ public:
 
     SLATLINE_DECLARE_RUNTIME_CLASS(CPen)
 };
+
+#pragma GCC visibility pop

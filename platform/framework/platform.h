@@ -10,6 +10,8 @@
 #include "platform/host/host.h"
 #include "platform/user/instance.h"
 
+#pragma GCC visibility push(default)
+
 namespace framework {
 
 // The class of windows a CWnd creates without naming a class.
@@ -46,3 +48,5 @@ private:
 };
 
 }  // namespace framework
+
+#pragma GCC visibility pop

@@ -3,6 +3,8 @@
 
 #include "platform/framework/gdi_object.h"
 
+#pragma GCC visibility push(default)
+
 class CRgn : public CGdiObject {
 public:
     CRgn() = default;
@@ -23,3 +25,5 @@ public:
 
     SLATLINE_DECLARE_RUNTIME_CLASS(CRgn)
 };
+
+#pragma GCC visibility pop

@@ -11,6 +11,8 @@
 #include "platform/framework/object.h"
 #include "platform/user/user.h"
 
+#pragma GCC visibility push(default)
+
 class CBrush;
 class CBitmap;
 
@@ -71,3 +73,5 @@ private:
 };
 
 }  // namespace framework
+
+#pragma GCC visibility pop

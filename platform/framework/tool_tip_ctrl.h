@@ -4,6 +4,8 @@
 #include "platform/controls/api/tool_tip.h"
 #include "platform/framework/wnd.h"
 
+#pragma GCC visibility push(default)
+
 class CToolTipCtrl : public CWnd {
 public:
     CToolTipCtrl() = default;
@@ -24,3 +26,5 @@ public:
 
     SLATLINE_DECLARE_RUNTIME_CLASS(CToolTipCtrl)
 };
+
+#pragma GCC visibility pop

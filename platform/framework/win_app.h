@@ -8,6 +8,8 @@
 #include "platform/framework/cmd_target.h"
 #include "platform/user/user.h"
 
+#pragma GCC visibility push(default)
+
 class CWnd;
 
 class CWinApp : public CCmdTarget {
@@ -59,3 +61,5 @@ namespace framework {
 // Clears the application's main-window pointer when it names pWnd.
 void ForgetMainWindow(CWnd* pWnd);
 }  // namespace framework
+
+#pragma GCC visibility pop

@@ -4,6 +4,8 @@
 
 #include "platform/framework/dc.h"
 
+#pragma GCC visibility push(default)
+
 class CWnd;
 
 class CWindowDC : public CDC {
@@ -16,3 +18,5 @@ protected:
 
     SLATLINE_DECLARE_RUNTIME_CLASS(CWindowDC)
 };
+
+#pragma GCC visibility pop

@@ -68,7 +68,7 @@ void CWnd::ReleaseHandle() {
         RemovePropA(m_hWnd, kWindowObjectProperty);
     }
     m_hWnd = nullptr;
-    m_ownership = Ownership::None;
+    m_ownership = Ownership::NoWindow;
 }
 
 BOOL CWnd::Attach(HWND hWndNew) {

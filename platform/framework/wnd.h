@@ -17,6 +17,8 @@
 #include "platform/framework/cmd_target.h"
 #include "platform/user/user.h"
 
+#pragma GCC visibility push(default)
+
 class CDC;
 class CFont;
 class CDataExchange;
@@ -236,7 +238,7 @@ protected:
 
 private:
     enum class Ownership {
-        None,       // No window.
+        NoWindow,   // No window.
         Attached,   // Attach: the object names the window, its messages do not come here.
         Linked,     // Created or subclassed: the framework's link delivers the messages.
         Temporary,  // A wrapper the platform instance keeps for a window without an object.
@@ -270,7 +272,7 @@ private:
     BOOL ReflectToChild(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     HWND ReflectionTarget(UINT message, WPARAM wParam, LPARAM lParam) const;
 
-    Ownership m_ownership = Ownership::None;
+    Ownership m_ownership = Ownership::NoWindow;
     bool m_bPreSubclassPending = false;  // A window being created: PreSubclassWindow runs before WM_CREATE.
     bool m_bInDataExchange = false;      // Control notifications are not dispatched during UpdateData.
     int m_nDispatches = 0;               // Dispatches to the object running now.
@@ -278,3 +280,5 @@ private:
 
     SLATLINE_DECLARE_RUNTIME_CLASS(CWnd)
 };
+
+#pragma GCC visibility pop

@@ -21,15 +21,15 @@ int TextTop(const RECT& rect, int height, UINT format) {
     return rect.top;
 }
 
-void DrawLines(const gdi::Canvas& canvas, gdi::FontObject& font, const std::vector<gdi::TextLine>& lines,
+void DrawLines(const gdi::Canvas& canvas, gdi::FontObject& font, const std::vector<gdi::DrawnLine>& lines,
                const RECT& rect, UINT format, int lineHeight) {
     gdi::Region clip = canvas.Clip();
     if (!(format & DT_NOCLIP)) clip.Intersect(canvas.ToTarget(rect));
     const gdi::DcAttributes& attributes = canvas.Dc().attributes;
     const std::uint32_t ink = canvas.Pixel(attributes.textColour);
-    const gdi::RunLayout layout{gdi::TabWidth(*gdi::FaceOf(font), format)};
+    const gdi::RunLayout layout = gdi::LineLayoutFor(*gdi::FaceOf(font), format);
     int y = TextTop(rect, lineHeight * static_cast<int>(lines.size()), format);
-    for (const gdi::TextLine& line : lines) {
+    for (const gdi::DrawnLine& line : lines) {
         const POINT origin = canvas.ToTarget(POINT{LineLeft(rect, line.width, format), y});
         if (attributes.bkMode == OPAQUE) {
             gdi::Region cell(RECT{origin.x, origin.y, origin.x + line.width, origin.y + lineHeight});
@@ -54,12 +54,12 @@ int DrawTextA(HDC dc, LPCSTR text, int length, RECT* rect, UINT format) {
     const std::string_view whole = !text        ? std::string_view()
                                    : length < 0 ? std::string_view(text)
                                                 : std::string_view(text, length);
-    const std::vector<gdi::TextLine> lines = gdi::LayOutText(*face, {whole, format, rect->right - rect->left});
+    const std::vector<gdi::DrawnLine> lines = gdi::LayOutText(*face, {whole, format, rect->right - rect->left});
     const int lineHeight = face->Metrics().ascent + face->Metrics().descent;
     const int height = lineHeight * static_cast<int>(lines.size());
     if (format & DT_CALCRECT) {
         int widest = 0;
-        for (const gdi::TextLine& line : lines) widest = std::max(widest, line.width);
+        for (const gdi::DrawnLine& line : lines) widest = std::max(widest, line.width);
         rect->right = rect->left + widest;
         rect->bottom = rect->top + height;
         return height;

@@ -13,6 +13,8 @@
 #include "platform/gdi/region.h"
 #include "platform/gdi/surface.h"
 
+#pragma GCC visibility push(default)
+
 namespace gdi {
 
 class EngineState;  // The tables behind the engine; private to platform/gdi.
@@ -64,3 +66,5 @@ bool WritePng(const Surface& surface, const char* path);
 bool WritePng(const Surface& surface, const RECT& area, const char* path);
 
 }  // namespace gdi
+
+#pragma GCC visibility pop

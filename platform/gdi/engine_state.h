@@ -16,6 +16,7 @@
 #include "platform/gdi/glyph_blend.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/surface.h"
+#include "platform/gdi/text_layout/layout_cache.h"
 
 namespace gdi {
 
@@ -116,6 +117,7 @@ public:
     HandleTable<HICON, IconObject>& Icons() { return m_icons; }
     FontLibrary& Fonts() { return *m_fonts; }
     MixTables& Mixes() { return m_mixes; }
+    text_layout::LayoutCache& Layouts() { return m_layouts; }
 
     // The object a handle names when it is of kind T, else null.
     template <class T>
@@ -146,6 +148,8 @@ private:
     HandleTable<HICON, IconObject> m_icons;
     std::unique_ptr<FontLibrary> m_fonts;
     MixTables m_mixes;
+    // After the fonts, so that it goes first: its lines point at their faces.
+    text_layout::LayoutCache m_layouts;
     std::array<HGDIOBJ, DEFAULT_GUI_FONT + 1> m_stock{};
     HBITMAP m_defaultBitmap;
     std::array<COLORREF, COLOR_COUNT> m_sysColours{};

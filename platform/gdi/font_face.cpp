@@ -6,8 +6,10 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
+#include <hb-ft.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -16,6 +18,7 @@ namespace gdi {
 namespace {
 
 inline constexpr FT_Int32 kLoadFlags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL | FT_LOAD_NO_AUTOHINT;
+inline constexpr FT_Int32 kColourLoadFlags = FT_LOAD_DEFAULT | FT_LOAD_COLOR;
 inline constexpr LONG kDefaultCellHeight = 16;
 inline constexpr std::string_view kAverageSample = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
@@ -48,16 +51,28 @@ DesignMetrics DesignMetricsOf(FT_Face face) {
 std::unique_ptr<FontFace> FontFace::Open(FT_Library library, const std::string& path, LONG height) {
     FT_Face face = nullptr;
     if (!library || FT_New_Face(library, path.c_str(), 0, &face) != 0) return nullptr;
-    if (!FT_IS_SCALABLE(face) || face->units_per_EM == 0) {
+    const bool colourBitmaps = !FT_IS_SCALABLE(face) && FT_HAS_COLOR(face) && face->num_fixed_sizes > 0;
+    if (!colourBitmaps && (!FT_IS_SCALABLE(face) || face->units_per_EM == 0)) {
         FT_Done_Face(face);
         return nullptr;
     }
     std::unique_ptr<FontFace> result(new FontFace(face));
-    result->ComputeMetrics(height);
+    for (char32_t c = 0; c < result->m_hasAscii.size(); ++c) result->m_hasAscii[c] = result->HasCharacter(c);
+    if (colourBitmaps) {
+        if (!result->SelectColourStrike(height)) return nullptr;
+    } else {
+        result->ComputeMetrics(height);
+    }
+    // Made after the size is set: the shaper reads the size once.
+    result->m_shaper = hb_ft_font_create(face, nullptr);
+    hb_ft_font_set_load_flags(result->m_shaper, colourBitmaps ? kColourLoadFlags : kLoadFlags);
     return result;
 }
 
-FontFace::~FontFace() { FT_Done_Face(m_face); }
+FontFace::~FontFace() {
+    if (m_shaper) hb_font_destroy(m_shaper);
+    FT_Done_Face(m_face);
+}
 
 std::string FontFace::Name() const {
     return std::string(m_face->family_name ? m_face->family_name : "") + " " +
@@ -100,15 +115,94 @@ const Glyph& FontFace::Find(char32_t character) {
     return found->second;
 }
 
-bool FontFace::Has(char32_t character) const { return FT_Get_Char_Index(m_face, character) != 0; }
+bool FontFace::HasCharacter(char32_t character) const { return FT_Get_Char_Index(m_face, character) != 0; }
+
+FontFace* FontFace::FaceHaving(char32_t character) {
+    if (Has(character)) return this;
+    FontFace* other = m_fallback ? m_fallback(character) : nullptr;
+    return other && other->Has(character) ? other : nullptr;
+}
+
+bool FontFace::SelectColourStrike(LONG height) {
+    if (height == 0) height = kDefaultCellHeight;
+    // The em a logical height asks for: a cell height holds about 1.2 ems.
+    const double em = height < 0 ? -static_cast<double>(height) : height / 1.2;
+    int best = 0;
+    for (int i = 1; i < m_face->num_fixed_sizes; ++i) {
+        const auto ppem = [&](int at) { return m_face->available_sizes[at].y_ppem / 64.0; };
+        // The smallest strike at least as large, else the largest: scaled down stays sharp.
+        if ((ppem(i) >= em && (ppem(best) < em || ppem(i) < ppem(best))) || (ppem(best) < em && ppem(i) > ppem(best))) {
+            best = i;
+        }
+    }
+    if (FT_Select_Size(m_face, best) != 0) return false;
+    const double strike = m_face->available_sizes[best].y_ppem / 64.0;
+    if (strike <= 0) return false;
+    m_bitmapScale = std::min(1.0, em / strike);
+    m_metrics.ascent = static_cast<int>(std::lround(m_face->size->metrics.ascender / 64.0 * m_bitmapScale));
+    m_metrics.descent = static_cast<int>(std::lround(-m_face->size->metrics.descender / 64.0 * m_bitmapScale));
+    m_metrics.maxAdvance = static_cast<int>(std::lround(m_face->size->metrics.max_advance / 64.0 * m_bitmapScale));
+    m_metrics.averageWidth = m_metrics.maxAdvance;
+    return true;
+}
+
+Glyph FontFace::RenderColour(unsigned index) const {
+    Glyph glyph;
+    if (FT_Load_Glyph(m_face, index, kColourLoadFlags) != 0) return glyph;
+    const FT_GlyphSlot slot = m_face->glyph;
+    glyph.advance = static_cast<int>(std::lround(slot->advance.x / 64.0 * m_bitmapScale));
+    const FT_Bitmap& bitmap = slot->bitmap;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || bitmap.width == 0 || bitmap.rows == 0) return glyph;
+    // Scaled down by averaging each target pixel's share of the source
+    // (the bitmaps are premultiplied, so channels average as they are).
+    const int sourceWidth = static_cast<int>(bitmap.width);
+    const int sourceRows = static_cast<int>(bitmap.rows);
+    glyph.width = std::max(1, static_cast<int>(std::lround(sourceWidth * m_bitmapScale)));
+    glyph.rows = std::max(1, static_cast<int>(std::lround(sourceRows * m_bitmapScale)));
+    glyph.left = static_cast<int>(std::lround(slot->bitmap_left * m_bitmapScale));
+    glyph.top = static_cast<int>(std::lround(slot->bitmap_top * m_bitmapScale));
+    glyph.stride = glyph.width * 4;
+    glyph.colour.assign(static_cast<std::size_t>(glyph.width) * glyph.rows, 0);
+    for (int y = 0; y < glyph.rows; ++y) {
+        const int fromY = y * sourceRows / glyph.rows;
+        const int toY = std::max(fromY + 1, (y + 1) * sourceRows / glyph.rows);
+        for (int x = 0; x < glyph.width; ++x) {
+            const int fromX = x * sourceWidth / glyph.width;
+            const int toX = std::max(fromX + 1, (x + 1) * sourceWidth / glyph.width);
+            std::array<unsigned, 4> sum{};  // Blue, green, red, alpha.
+            for (int sy = fromY; sy < toY; ++sy) {
+                const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(sy) * bitmap.pitch;
+                for (int sx = fromX; sx < toX; ++sx) {
+                    for (int c = 0; c < 4; ++c) sum[static_cast<std::size_t>(c)] += row[sx * 4 + c];
+                }
+            }
+            const unsigned count = static_cast<unsigned>((toY - fromY) * (toX - fromX));
+            const auto channel = [&](int c) { return (sum[static_cast<std::size_t>(c)] + count / 2) / count; };
+            glyph.colour[static_cast<std::size_t>(y) * glyph.width + x] =
+                (channel(3) << 24) | (channel(2) << 16) | (channel(1) << 8) | channel(0);
+        }
+    }
+    return glyph;
+}
+
+const Glyph& FontFace::GlyphAt(unsigned index) {
+    auto found = m_indexed.find(index);
+    if (found == m_indexed.end()) found = m_indexed.emplace(index, RenderIndex(index)).first;
+    return found->second;
+}
 
 Glyph FontFace::Render(char32_t character) const {
-    Glyph glyph;
-    if (character < 0x20) return glyph;  // Control characters take no room and show nothing.
+    if (character < 0x20) return {};  // Control characters take no room and show nothing.
     const FT_UInt index = FT_Get_Char_Index(m_face, character);
     if (index == 0 && m_fallback) {
         if (FontFace* other = m_fallback(character); other && other != this) return other->GlyphFor(character);
     }
+    return RenderIndex(index);
+}
+
+Glyph FontFace::RenderIndex(unsigned index) const {
+    if (m_bitmapScale > 0) return RenderColour(index);
+    Glyph glyph;
     if (FT_Load_Glyph(m_face, index, kLoadFlags) != 0) return glyph;
     FT_GlyphSlot slot = m_face->glyph;
     glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);

@@ -18,6 +18,7 @@
 typedef struct FT_LibraryRec_* FT_Library;
 typedef struct FT_FaceRec_* FT_Face;
 typedef struct _FcConfig FcConfig;
+typedef struct hb_font_t hb_font_t;
 struct LOGFONTA;
 
 namespace gdi {
@@ -33,6 +34,8 @@ struct Glyph {
     int stride = 0;  // Bytes a row, a multiple of four as the compositor wants.
     int advance = 0;
     std::vector<std::uint8_t> coverage;
+    // A colour glyph (an emoji) instead: premultiplied 0xAARRGGBB, `width` a row.
+    std::vector<std::uint32_t> colour;
 };
 
 // Pixel metrics of a face at its size (all whole pixels).
@@ -65,7 +68,23 @@ public:
     // baseline and are measured, clipped and drawn as its own.
     using FallbackFinder = std::function<FontFace*(char32_t)>;
     void SetFallback(FallbackFinder find) { m_fallback = std::move(find); }
-    bool Has(char32_t character) const;
+    bool Has(char32_t character) const {
+        if (character < m_hasAscii.size()) return m_hasAscii[character];
+        return HasCharacter(character);
+    }
+    // The face that draws `character`: this one when it has it, else the
+    // fallback's; null when no installed face has it.
+    FontFace* FaceHaving(char32_t character);
+    // The shaper's view of this face (the same FreeType face, same size and
+    // load flags, so its advances are the rendered glyphs' advances).
+    hb_font_t* Shaper() const { return m_shaper; }
+    // What the shaper's pixels are worth on the screen: 1 for an outline
+    // face; for a face of colour bitmaps (emoji), drawn at one size and
+    // scaled to the logical font's.
+    double PixelScale() const { return m_bitmapScale > 0 ? m_bitmapScale : 1.0; }
+    // The glyph with the face's own glyph index, rendered once and kept at
+    // the same address for the face's life.
+    const Glyph& GlyphAt(unsigned index);
     // The glyph of a character, rendered once and kept at the same address
     // for the face's life; ASCII is found without hashing.
     const Glyph& GlyphFor(char32_t character) {
@@ -73,19 +92,28 @@ public:
         return Find(character);
     }
     // Glyphs rendered so far: drawing text already drawn renders none.
-    std::size_t RenderedCount() const { return m_glyphs.size(); }
+    std::size_t RenderedCount() const { return m_glyphs.size() + m_indexed.size(); }
 
 private:
     explicit FontFace(FT_Face face) : m_face(face) {}
     void ComputeMetrics(LONG height);
+    // A face of colour bitmaps at the size nearest `height`, scaled to it.
+    bool SelectColourStrike(LONG height);
+    Glyph RenderColour(unsigned index) const;
     const Glyph& Find(char32_t character);
     Glyph Render(char32_t character) const;
+    Glyph RenderIndex(unsigned index) const;
+    bool HasCharacter(char32_t character) const;
 
     FT_Face m_face;
+    hb_font_t* m_shaper = nullptr;
+    double m_bitmapScale = 0;  // Zero for an outline face.
     FaceMetrics m_metrics;
     FallbackFinder m_fallback;
-    std::unordered_map<char32_t, Glyph> m_glyphs;  // Its nodes never move.
+    std::unordered_map<char32_t, Glyph> m_glyphs;   // Its nodes never move.
+    std::unordered_map<unsigned, Glyph> m_indexed;  // By glyph index; nor do these.
     std::array<const Glyph*, 128> m_ascii{};
+    std::array<bool, 128> m_hasAscii{};  // Looked up once, when the face opens.
 };
 
 class FontLibrary {

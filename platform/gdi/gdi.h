@@ -7,6 +7,8 @@
 #include "platform/base/handle.h"
 #include "platform/base/types.h"
 
+#pragma GCC visibility push(default)
+
 // System colours ----------------------------------------------------------------
 
 inline constexpr int COLOR_SCROLLBAR = 0;
@@ -259,6 +261,7 @@ BOOL GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, SIZE* size);
 BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int length);
 inline constexpr UINT ETO_OPAQUE = 0x0002;
 inline constexpr UINT ETO_CLIPPED = 0x0004;
+inline constexpr UINT ETO_RTLREADING = 0x0080;  // The text reads right to left whatever its first letter.
 BOOL ExtTextOutA(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT length, const int* dx);
 
 inline constexpr UINT DT_TOP = 0x00000000;
@@ -275,6 +278,7 @@ inline constexpr UINT DT_CALCRECT = 0x00000400;
 inline constexpr UINT DT_NOPREFIX = 0x00000800;
 inline constexpr UINT DT_HIDEPREFIX = 0x00100000;
 inline constexpr UINT DT_END_ELLIPSIS = 0x00008000;
+inline constexpr UINT DT_RTLREADING = 0x00020000;  // Each line reads right to left whatever its first letter.
 // Clips to the rectangle unless DT_NOCLIP; an ampersand hides itself and
 // underlines the next character unless DT_NOPREFIX; "&&" shows one ampersand.
 // Answers the height of the text drawn.
@@ -299,3 +303,5 @@ inline constexpr UINT LR_LOADMAP3DCOLORS = 0x1000;
 // maps colour-table entries (128,128,128) and (192,192,192) to the 3-D shadow
 // and face colours.
 HGDIOBJ LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int width, int height, UINT flags);
+
+#pragma GCC visibility pop

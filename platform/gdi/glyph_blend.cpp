@@ -91,4 +91,19 @@ void BlendGlyphs(Surface& target, const Region& clip, std::uint32_t pixel,
     }
 }
 
+void CompositeColourGlyphs(Surface& target, const Region& clip, const std::vector<GlyphCache::Placed>& glyphs) {
+    if (glyphs.empty()) return;
+    pixman_image_set_clip_region32(target.Image(), clip.Raw());
+    for (const GlyphCache::Placed& placed : glyphs) {
+        const Glyph& glyph = *placed.glyph;
+        auto* bits = const_cast<std::uint32_t*>(glyph.colour.data());
+        pixman_image_t* image = pixman_image_create_bits(PIXMAN_a8r8g8b8, glyph.width, glyph.rows, bits, glyph.stride);
+        if (!image) continue;
+        pixman_image_composite32(PIXMAN_OP_OVER, image, nullptr, target.Image(), 0, 0, 0, 0, placed.x + glyph.left,
+                                 placed.baseline - glyph.top, glyph.width, glyph.rows);
+        pixman_image_unref(image);
+    }
+    pixman_image_set_clip_region32(target.Image(), nullptr);
+}
+
 }  // namespace gdi

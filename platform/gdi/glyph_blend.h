@@ -46,4 +46,8 @@ bool BlendsWithin(const Region& clip);
 void BlendGlyphs(Surface& target, const Region& clip, std::uint32_t pixel,
                  const std::vector<GlyphCache::Placed>& glyphs, MixTables& tables);
 
+// Composites colour glyphs (emoji) over `target` within `clip`, each with
+// its pen on the baseline at (x, baseline), target coordinates.
+void CompositeColourGlyphs(Surface& target, const Region& clip, const std::vector<GlyphCache::Placed>& glyphs);
+
 }  // namespace gdi

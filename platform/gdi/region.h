@@ -10,6 +10,8 @@
 
 #include "platform/base/geometry.h"
 
+#pragma GCC visibility push(default)
+
 struct pixman_region32;
 
 namespace gdi {
@@ -55,3 +57,5 @@ private:
 };
 
 }  // namespace gdi
+
+#pragma GCC visibility pop

@@ -6,6 +6,8 @@
 
 #include "platform/gdi/gdi.h"
 
+#pragma GCC visibility push(default)
+
 namespace gdi {
 
 // Selects an object into a DC and selects the previous one back at the end;
@@ -79,3 +81,5 @@ private:
 };
 
 }  // namespace gdi
+
+#pragma GCC visibility pop

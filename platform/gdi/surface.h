@@ -10,6 +10,8 @@
 #include "platform/base/geometry.h"
 #include "platform/gdi/region.h"
 
+#pragma GCC visibility push(default)
+
 typedef union pixman_image pixman_image_t;
 
 namespace gdi {
@@ -36,7 +38,9 @@ public:
     int Stride() const { return m_width; }  // In pixels.
     std::uint32_t* Pixels() { return m_pixels.data(); }
     const std::uint32_t* Pixels() const { return m_pixels.data(); }
-    std::uint32_t PixelAt(int x, int y) const { return m_pixels[static_cast<std::size_t>(y) * m_width + x]; }
+    std::uint32_t PixelAt(int x, int y) const {
+        return m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)];
+    }
     pixman_image_t* Image() const { return m_image; }
 
     // Keeps the pixels that still fit; new area is black. False, and the
@@ -59,3 +63,5 @@ private:
 };
 
 }  // namespace gdi
+
+#pragma GCC visibility pop

@@ -26,11 +26,12 @@ void FillBackground(const gdi::Canvas& canvas, const gdi::Region& clip, gdi::Fon
 }
 
 // Draws a run with its cell's top left at logical (x, y), clipped to `clip`.
-BOOL TextRun(const gdi::Canvas& canvas, const gdi::Region& clip, int x, int y, std::string_view text, const int* dx) {
+BOOL TextRun(const gdi::Canvas& canvas, const gdi::Region& clip, int x, int y, std::string_view text, const int* dx,
+             gdi::text_layout::ReadingOrder order = gdi::text_layout::ReadingOrder::FirstStrong) {
     gdi::FontObject* font = gdi::SelectedFont(canvas.Dc());
     gdi::FontFace* face = font ? gdi::FaceOf(*font) : nullptr;
     if (!face) return FALSE;
-    const gdi::RunLayout layout{0, dx};
+    const gdi::RunLayout layout{0, dx, order};
     const POINT origin = canvas.ToTarget(POINT{x, y});
     FillBackground(canvas, clip, *face, origin, text, layout);
     gdi::DrawRun(canvas, clip, *font, origin, text, canvas.Pixel(canvas.Dc().attributes.textColour), layout);
@@ -88,5 +89,7 @@ BOOL ExtTextOutA(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR te
         canvas->FillSolid(canvas->Clipped(*rect), canvas->Pixel(canvas->Dc().attributes.bkColour));
     }
     if (length == 0) return TRUE;
-    return TextRun(*canvas, clip, x, y, std::string_view(text, length), dx);
+    const auto order = (options & ETO_RTLREADING) ? gdi::text_layout::ReadingOrder::RightToLeft
+                                                  : gdi::text_layout::ReadingOrder::FirstStrong;
+    return TextRun(*canvas, clip, x, y, std::string_view(text, length), dx, order);
 }

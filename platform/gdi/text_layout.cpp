@@ -15,8 +15,8 @@ namespace {
 inline constexpr int kTabCharacters = 8;
 inline constexpr std::string_view kEllipsis = "...";
 
-TextLine StripPrefixes(std::string_view text, UINT format) {
-    TextLine line;
+DrawnLine StripPrefixes(std::string_view text, UINT format) {
+    DrawnLine line;
     if (format & DT_NOPREFIX) {
         line.text = text;
         return line;
@@ -34,8 +34,8 @@ TextLine StripPrefixes(std::string_view text, UINT format) {
     return line;
 }
 
-TextLine Slice(const TextLine& whole, std::size_t begin, std::size_t end) {
-    TextLine line;
+DrawnLine Slice(const DrawnLine& whole, std::size_t begin, std::size_t end) {
+    DrawnLine line;
     line.text = whole.text.substr(begin, end - begin);
     for (std::size_t mark : whole.marks) {
         if (mark >= begin && mark < end) line.marks.push_back(mark - begin);
@@ -45,8 +45,8 @@ TextLine Slice(const TextLine& whole, std::size_t begin, std::size_t end) {
 
 // Splits [begin, end) of a paragraph at spaces so that each line fits `width`
 // where it can; a word wider than the width keeps a line of its own.
-void WrapParagraph(FontFace& face, const TextLine& whole, std::size_t begin, std::size_t end, int width,
-                   RunLayout layout, std::vector<TextLine>& lines) {
+void WrapParagraph(FontFace& face, const DrawnLine& whole, std::size_t begin, std::size_t end, int width,
+                   RunLayout layout, std::vector<DrawnLine>& lines) {
     const std::string_view text = whole.text;
     while (true) {
         std::size_t lineEnd = begin;
@@ -69,23 +69,26 @@ void WrapParagraph(FontFace& face, const TextLine& whole, std::size_t begin, std
 
 // Measured in two walks over the line, so a caption of any length costs time
 // in proportion to its length.
-void AddEllipsis(FontFace& face, TextLine& line, int width, RunLayout layout) {
+void AddEllipsis(FontFace& face, DrawnLine& line, int width, RunLayout layout) {
     if (RunWidth(face, line.text, layout) <= width) return;
-    const std::size_t keep = FittingPrefix(face, line.text, width - RunWidth(face, kEllipsis), layout);
+    const std::size_t keep = FittingPrefix(face, line.text, width - RunWidth(face, kEllipsis, layout), layout);
     line.text = line.text.substr(0, keep) + std::string(kEllipsis);
     std::erase_if(line.marks, [keep](std::size_t mark) { return mark >= keep; });
 }
 
 }  // namespace
 
-int TabWidth(FontFace& face, UINT format) {
-    return (format & DT_EXPANDTABS) ? kTabCharacters * face.Metrics().averageWidth : 0;
+RunLayout LineLayoutFor(FontFace& face, UINT format) {
+    RunLayout layout;
+    if (format & DT_EXPANDTABS) layout.tabWidth = kTabCharacters * face.Metrics().averageWidth;
+    if (format & DT_RTLREADING) layout.order = text_layout::ReadingOrder::RightToLeft;
+    return layout;
 }
 
-std::vector<TextLine> LayOutText(FontFace& face, const LayoutRequest& request) {
-    TextLine whole = StripPrefixes(request.text, request.format);
-    const RunLayout layout{TabWidth(face, request.format)};
-    std::vector<TextLine> lines;
+std::vector<DrawnLine> LayOutText(FontFace& face, const LayoutRequest& request) {
+    DrawnLine whole = StripPrefixes(request.text, request.format);
+    const RunLayout layout = LineLayoutFor(face, request.format);
+    std::vector<DrawnLine> lines;
     if (request.format & DT_SINGLELINE) {
         lines.push_back(std::move(whole));
     } else {
@@ -104,7 +107,7 @@ std::vector<TextLine> LayOutText(FontFace& face, const LayoutRequest& request) {
         // A final line break ends the last line; it starts no empty one.
         if (lines.size() > 1 && whole.text.ends_with('\n')) lines.pop_back();
     }
-    for (TextLine& line : lines) {
+    for (DrawnLine& line : lines) {
         if (request.format & DT_END_ELLIPSIS) AddEllipsis(face, line, request.width, layout);
         line.width = RunWidth(face, line.text, layout);
     }

@@ -8,10 +8,11 @@
 
 #include "platform/base/types.h"
 #include "platform/gdi/font_face.h"
+#include "platform/gdi/text_run.h"
 
 namespace gdi {
 
-struct TextLine {
+struct DrawnLine {
     std::string text;
     std::vector<std::size_t> marks;  // Byte offsets of the characters to underline.
     int width = 0;
@@ -23,9 +24,10 @@ struct LayoutRequest {
     int width = 0;  // The rectangle's width, for word wrap and the ellipsis.
 };
 
-// The tab stop spacing DrawTextA uses with DT_EXPANDTABS: eight average characters.
-int TabWidth(FontFace& face, UINT format);
+// How DrawTextA lays out each line: tab stops every eight average
+// characters with DT_EXPANDTABS, right to left with DT_RTLREADING.
+RunLayout LineLayoutFor(FontFace& face, UINT format);
 
-std::vector<TextLine> LayOutText(FontFace& face, const LayoutRequest& request);
+std::vector<DrawnLine> LayOutText(FontFace& face, const LayoutRequest& request);
 
 }  // namespace gdi

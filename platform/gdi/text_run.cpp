@@ -1,13 +1,12 @@
-// Measuring and drawing one run of text: UTF-8 decoding, tab stops, glyphs
-// blended from their coverage (through the compositor's glyph cache for
-// clips of many rectangles), underline and strike-out.
+// Measuring and drawing one run of text through its layout: glyphs blended
+// from their coverage (through the compositor's glyph cache for clips of
+// many rectangles), underline and strike-out.
 #include "platform/gdi/text_run.h"
 
 #include <algorithm>
 #include <climits>
 #include <vector>
 
-#include "platform/base/utf8.h"
 #include "platform/gdi/engine_state.h"
 #include "platform/gdi/glyph_blend.h"
 #include "platform/gdi/glyph_cache.h"
@@ -16,27 +15,6 @@ namespace gdi {
 
 namespace {
 
-// Walks a run, calling visit(character, penX) for each character and
-// answering the pen's final position.
-template <class Visit>
-int Walk(FontFace& face, std::string_view text, RunLayout layout, Visit&& visit) {
-    int pen = 0;
-    std::size_t offset = 0;
-    for (int index = 0; offset < text.size(); ++index) {
-        const std::size_t start = offset;
-        const char32_t character = utf8::Decode(text, offset);
-        visit(character, pen, start);
-        if (layout.dx) {
-            pen += layout.dx[index];
-        } else if (character == U'\t' && layout.tabWidth > 0) {
-            pen = (pen / layout.tabWidth + 1) * layout.tabWidth;
-        } else {
-            pen += face.GlyphFor(character).advance;
-        }
-    }
-    return pen;
-}
-
 void FillBar(const Canvas& canvas, const Region& clip, RECT bar, std::uint32_t pixel) {
     Region area(bar);
     canvas.FillSolid(area.Intersect(clip), pixel);
@@ -44,17 +22,17 @@ void FillBar(const Canvas& canvas, const Region& clip, RECT bar, std::uint32_t p
 
 }  // namespace
 
+std::shared_ptr<const text_layout::ShapedLine> LayOutRun(FontFace& face, std::string_view text, RunLayout layout) {
+    return State().Layouts().Line(face, text, {layout.order, layout.tabWidth, layout.dx});
+}
+
 int RunWidth(FontFace& face, std::string_view text, RunLayout layout) {
-    return Walk(face, text, layout, [](char32_t, int, std::size_t) {});
+    if (text.empty()) return 0;
+    return LayOutRun(face, text, layout)->Width();
 }
 
 std::size_t FittingPrefix(FontFace& face, std::string_view text, int width, RunLayout layout) {
-    // The pen at a character's start is the width of the text before it.
-    std::size_t fitting = 0;
-    const int whole = Walk(face, text, layout, [&](char32_t, int pen, std::size_t start) {
-        if (pen <= width) fitting = start;
-    });
-    return whole <= width ? text.size() : fitting;
+    return LayOutRun(face, text, layout)->FittingPrefix(width);
 }
 
 void DrawRun(const Canvas& canvas, const Region& clip, FontObject& font, POINT origin, std::string_view text,
@@ -63,19 +41,29 @@ void DrawRun(const Canvas& canvas, const Region& clip, FontObject& font, POINT o
     if (!face || clip.IsEmpty()) return;
     const FaceMetrics& metrics = face->Metrics();
     const int baseline = origin.y + metrics.ascent;
+    const auto line = LayOutRun(*face, text, layout);
     std::vector<GlyphCache::Placed> glyphs;
-    glyphs.reserve(text.size());
+    std::vector<GlyphCache::Placed> colourGlyphs;  // Emoji keep their own colours.
+    glyphs.reserve(line->Glyphs().size());
     // The glyphs' bounds: one rectangle costs less than a region grown per glyph.
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-    const int width = Walk(*face, text, layout, [&](char32_t character, int pen, std::size_t) {
-        const Glyph& glyph = face->GlyphFor(character);
-        if (glyph.width == 0 || glyph.rows == 0) return;
-        glyphs.push_back({face, &glyph, origin.x + pen, baseline});
-        const int x = origin.x + pen + glyph.left;
-        const int y = baseline - glyph.top;
+    for (const text_layout::PlacedGlyph& placed : line->Glyphs()) {
+        const Glyph& glyph = *placed.glyph;
+        if (glyph.width == 0 || glyph.rows == 0) continue;
+        const int pen = origin.x + placed.x;
+        const int penBaseline = baseline - placed.rise;
+        (glyph.colour.empty() ? glyphs : colourGlyphs).push_back({placed.face, &glyph, pen, penBaseline});
+        const int x = pen + glyph.left;
+        const int y = penBaseline - glyph.top;
         left = std::min(left, x), right = std::max(right, x + glyph.width);
         top = std::min(top, y), bottom = std::max(bottom, y + glyph.rows);
-    });
+    }
+    const int width = line->Width();
+    if (!colourGlyphs.empty()) {
+        CompositeColourGlyphs(canvas.Target(), clip, colourGlyphs);
+        // The compositor sets the pixels' unused top byte; touching clears it.
+        canvas.TouchComposited(Region(RECT{left, top, right, bottom}).Intersect(clip));
+    }
     if (!glyphs.empty()) {
         Region composited(RECT{left, top, right, bottom});
         composited.Intersect(clip);
@@ -102,16 +90,13 @@ void UnderlineCharacter(const Canvas& canvas, const Region& clip, FontObject& fo
                         std::size_t offset, std::uint32_t pixel, RunLayout layout) {
     FontFace* face = FaceOf(font);
     if (!face || offset >= text.size()) return;
-    int left = 0;
-    int right = 0;
-    Walk(*face, text, layout, [&](char32_t character, int pen, std::size_t start) {
-        if (start != offset) return;
-        left = pen;
-        right = pen + face->GlyphFor(character).advance;
-    });
+    const auto line = LayOutRun(*face, text, layout);
+    const std::size_t cluster = line->ClusterAt(offset);
+    if (cluster >= line->Clusters().size()) return;
+    const text_layout::ClusterBox& box = line->Clusters()[cluster];
     const FaceMetrics& metrics = face->Metrics();
     const int top = origin.y + metrics.ascent + metrics.underlineOffset;
-    FillBar(canvas, clip, {origin.x + left, top, origin.x + right, top + metrics.underlineThickness}, pixel);
+    FillBar(canvas, clip, {origin.x + box.left, top, origin.x + box.right, top + metrics.underlineThickness}, pixel);
 }
 
 }  // namespace gdi

@@ -1,12 +1,14 @@
 // One line of text on a canvas: measuring it and drawing its glyphs, shared
-// by the text-out calls and DrawTextA.
+// by the text-out calls and DrawTextA. Both go through the line's layout.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/font_face.h"
+#include "platform/gdi/text_layout/shaped_line.h"
 
 namespace gdi {
 
@@ -14,16 +16,21 @@ FontFace* FaceOf(FontObject& font);
 // The DC's selected font (the system font when the selection went stale).
 FontObject* SelectedFont(const DeviceContext& dc);
 
-// How a run advances: tabs to multiples of `tabWidth` from the run's start
-// when it is positive, or per-character advances from `dx`.
+// How a run is laid out: tabs to multiples of `tabWidth` from the run's
+// start when it is positive, or per-character advances from `dx`; the
+// paragraph's direction from its text or right to left.
 struct RunLayout {
     int tabWidth = 0;
     const int* dx = nullptr;
+    text_layout::ReadingOrder order = text_layout::ReadingOrder::FirstStrong;
 };
 
+// The laid-out line, from the engine's cache.
+std::shared_ptr<const text_layout::ShapedLine> LayOutRun(FontFace& face, std::string_view text, RunLayout layout = {});
+
 int RunWidth(FontFace& face, std::string_view text, RunLayout layout = {});
-// The length of the longest start of `text`, cut before a character, that is
-// at most `width` wide: the whole text when it fits. One walk over the run.
+// The length of the longest start of `text`, cut between clusters, that is
+// at most `width` wide: the whole text when it fits.
 std::size_t FittingPrefix(FontFace& face, std::string_view text, int width, RunLayout layout = {});
 
 // Draws `text` with its cell's top left at `origin` (target coordinates),
@@ -31,7 +38,7 @@ std::size_t FittingPrefix(FontFace& face, std::string_view text, int width, RunL
 void DrawRun(const Canvas& canvas, const Region& clip, FontObject& font, POINT origin, std::string_view text,
              std::uint32_t pixel, RunLayout layout = {});
 
-// The underline of the character that starts at byte `offset` of the run
+// The underline of the cluster that starts at byte `offset` of the run
 // (the mnemonic mark).
 void UnderlineCharacter(const Canvas& canvas, const Region& clip, FontObject& font, POINT origin, std::string_view text,
                         std::size_t offset, std::uint32_t pixel, RunLayout layout = {});

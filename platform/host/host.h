@@ -14,6 +14,8 @@
 #include "platform/base/geometry.h"
 #include "platform/gdi/surface.h"
 
+#pragma GCC visibility push(default)
+
 namespace host {
 
 using SurfaceId = std::uint32_t;
@@ -46,6 +48,12 @@ struct KeyEvent {
 };
 struct TextEvent {
     std::string utf8;  // One or more characters typed.
+};
+// What an input method is composing and has not committed yet (its preedit),
+// with its cursor as a byte offset; empty when the composition ends.
+struct CompositionEvent {
+    std::string utf8;
+    std::size_t cursor = 0;
 };
 struct MouseButtonEvent {
     MouseButton button = MouseButton::Left;
@@ -84,8 +92,8 @@ struct PointerLeaveEvent {  // The pointer left a surface: for another one, the 
     SurfaceId surface = 0;
 };
 
-using Event = std::variant<KeyEvent, TextEvent, MouseButtonEvent, MouseMoveEvent, WheelEvent, ActivateEvent, CloseEvent,
-                           MinimizeEvent, MoveEvent, ExposeEvent, PointerLeaveEvent>;
+using Event = std::variant<KeyEvent, TextEvent, CompositionEvent, MouseButtonEvent, MouseMoveEvent, WheelEvent,
+                           ActivateEvent, CloseEvent, MinimizeEvent, MoveEvent, ExposeEvent, PointerLeaveEvent>;
 
 // The pointer shapes a host shows over its surfaces; Hidden hides the pointer.
 enum class Cursor {
@@ -129,6 +137,9 @@ public:
     virtual void Present(SurfaceId surface, const gdi::Surface& pixels, const RECT& area) = 0;
     // The pointer's shape over every surface of this host from now on.
     virtual void SetCursor(Cursor cursor) = 0;
+    // Where text typed into `surface` goes (the caret, surface coordinates):
+    // an input method puts its candidate window beside it.
+    virtual void SetTextInputArea(SurfaceId surface, const RECT& area) = 0;
 
     // Waits for the next raw event until `deadlineMs` on this host's clock
     // (no deadline: until an event comes).
@@ -151,3 +162,5 @@ public:
 };
 
 }  // namespace host
+
+#pragma GCC visibility pop

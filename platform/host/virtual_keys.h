@@ -5,6 +5,8 @@
 
 #include "platform/base/types.h"
 
+#pragma GCC visibility push(default)
+
 inline constexpr UINT VK_LBUTTON = 0x01;
 inline constexpr UINT VK_RBUTTON = 0x02;
 inline constexpr UINT VK_CANCEL = 0x03;
@@ -38,3 +40,5 @@ inline constexpr UINT VK_F2 = 0x71;
 inline constexpr UINT VK_F4 = 0x73;
 inline constexpr UINT VK_F10 = 0x79;
 inline constexpr UINT VK_F12 = 0x7B;
+
+#pragma GCC visibility pop

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <memory>
 
+#include "platform/shell/user_folders.h"
+
 namespace shell {
 namespace {
 
@@ -18,9 +20,6 @@ struct DirCloser {
     void operator()(DIR* dir) const { closedir(dir); }
 };
 using OpenDir = std::unique_ptr<DIR, DirCloser>;
-
-// The home folder's well-known folders, listed on the desktop where they exist.
-constexpr const char* kWellKnown[] = {"Desktop", "Documents", "Downloads", "Music", "Pictures", "Videos"};
 
 std::optional<std::string> HomeFolder() {
     const char* home = std::getenv("HOME");
@@ -31,6 +30,8 @@ std::optional<std::string> HomeFolder() {
 std::string Joined(const std::string& folder, const std::string& name) {
     return folder.empty() || folder.back() == '/' ? folder + name : folder + '/' + name;
 }
+
+std::string LastName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 std::optional<std::string> RealPath(const std::string& path) {
     char resolved[PATH_MAX];
@@ -78,8 +79,9 @@ std::vector<Folder> DesktopFolders() {
     const IdBytes root = EmptyList();
     if (const auto home = HomeFolder()) {
         folders.push_back(PlaceFolder(root, "Home", *home));
-        for (const char* name : kWellKnown) {
-            if (IsFolderPath(Joined(*home, name))) folders.push_back(PlaceFolder(root, name, Joined(*home, name)));
+        // The user's well-known folders that exist, under the names the desktop gives them.
+        for (const std::string& path : UserFolderPaths(*home)) {
+            if (IsFolderPath(path)) folders.push_back(PlaceFolder(root, LastName(path), path));
         }
     }
     folders.push_back({Append(root, ItemId{ItemKind::Computer, "", ""}), "Computer"});
@@ -89,7 +91,7 @@ std::vector<Folder> DesktopFolders() {
 std::vector<Folder> ComputerFolders(const IdBytes& computer) {
     std::vector<Folder> folders{PlaceFolder(computer, "File System", "/")};
     for (const std::string& volume : MountedVolumes()) {
-        folders.push_back(PlaceFolder(computer, volume.substr(volume.rfind('/') + 1), volume));
+        folders.push_back(PlaceFolder(computer, LastName(volume), volume));
     }
     return folders;
 }
@@ -216,9 +218,9 @@ std::optional<IdBytes> SpecialFolder(int csidl) {
             return std::nullopt;
         case CSIDL_PERSONAL:
         case CSIDL_DESKTOPDIRECTORY: {
-            const char* name = csidl == CSIDL_PERSONAL ? "Documents" : "Desktop";
-            if (home && IsFolderPath(Joined(*home, name)))
-                return Append(root, ItemId{ItemKind::Place, name, Joined(*home, name)});
+            const UserFolder folder = csidl == CSIDL_PERSONAL ? UserFolder::Documents : UserFolder::Desktop;
+            const std::optional<std::string> path = home ? UserFolderPath(folder, *home) : std::nullopt;
+            if (path && IsFolderPath(*path)) return Append(root, ItemId{ItemKind::Place, LastName(*path), *path});
             return std::nullopt;
         }
         default:

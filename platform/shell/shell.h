@@ -7,6 +7,8 @@
 
 #include "platform/user/user.h"
 
+#pragma GCC visibility push(default)
+
 using HRESULT = LONG;
 inline constexpr HRESULT S_OK = 0;
 inline constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
@@ -110,3 +112,5 @@ inline constexpr UINT BFFM_SETSELECTIONA = WM_USER + 102;
 // Runs the modal folder-browse dialog; the chosen item's list (from the task
 // allocator, the caller frees it) or null when the user cancelled.
 LPITEMIDLIST SHBrowseForFolderA(const BROWSEINFOA* info);
+
+#pragma GCC visibility pop

@@ -31,6 +31,21 @@ void DrawIfShown(WindowManager& manager) {
     if (caret.hideCount == 0 && !caret.drawn && LookUp(caret.hwnd)) Invert(manager);
 }
 
+// The input method's candidate window goes beside the caret of the focus
+// window: the host is told where it stands on the top-level's surface.
+void TellInputMethod(WindowManager& manager) {
+    const CaretState& caret = manager.m_caret;
+    Window* window = manager.Find(caret.hwnd);
+    if (!window || caret.hwnd != GetFocus()) return;
+    Window* top = TopLevelOf(*window);
+    if (!top || !top->hostSurface) return;
+    POINT at = caret.position;
+    ClientToScreen(caret.hwnd, &at);
+    at.x -= top->rect.left;
+    at.y -= top->rect.top;
+    manager.Host().SetTextInputArea(top->hostSurface, {at.x, at.y, at.x + caret.width, at.y + caret.height});
+}
+
 bool Owns(const WindowManager& manager, HWND hwnd) {
     return manager.m_caret.hwnd && (!hwnd || manager.m_caret.hwnd == hwnd);
 }
@@ -47,10 +62,14 @@ void ShowCaretAfterPaint(HWND hwnd) {
     if (manager && Owns(*manager, hwnd) && manager->m_caret.hwnd == hwnd) ShowCaret(hwnd);
 }
 
+namespace {
+
 // The blink timer, unless the caret is set never to blink.
 void StartBlinking(WindowManager& manager) {
     if (manager.m_caretBlinkMs != INFINITE) StartInternalTimer(manager, manager.m_caret.hwnd, manager.m_caretBlinkMs);
 }
+
+}  // namespace
 
 void BlinkCaret(WindowManager& manager) {
     if (manager.m_caret.hideCount != 0) return;
@@ -87,6 +106,7 @@ BOOL SetCaretPos(int x, int y) {
     if (!manager || !manager->m_caret.hwnd) return FALSE;
     Undraw(*manager);
     manager->m_caret.position = {x, y};
+    TellInputMethod(*manager);
     DrawIfShown(*manager);
     if (manager->m_caret.hideCount == 0) StartBlinking(*manager);
     return TRUE;

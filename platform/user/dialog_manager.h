@@ -6,6 +6,8 @@
 
 #include "platform/user/user.h"
 
+#pragma GCC visibility push(default)
+
 // A dialog window's extra bytes, as GetWindowLongPtrA reads them.
 inline constexpr int DWLP_DLGPROC = static_cast<int>(sizeof(LRESULT));
 inline constexpr int DWLP_USER = static_cast<int>(2 * sizeof(LRESULT));
@@ -33,3 +35,5 @@ INT_PTR RunModalLoop(HWND dialog, const PreTranslateHook& hook);
 bool IsDialog(HWND hwnd);
 
 }  // namespace user
+
+#pragma GCC visibility pop

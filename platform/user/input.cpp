@@ -76,6 +76,8 @@ void HandleHostEvent(WindowManager& manager, const host::Event& event) {
                 OnKey(manager, e);
             else if constexpr (std::is_same_v<E, host::TextEvent>)
                 OnText(manager, e);
+            else if constexpr (std::is_same_v<E, host::CompositionEvent>)
+                OnComposition(manager, e);
             else if constexpr (std::is_same_v<E, host::MouseButtonEvent>)
                 OnMouseButton(manager, e);
             else if constexpr (std::is_same_v<E, host::MouseMoveEvent>)

@@ -11,6 +11,7 @@ void OnMouseMove(WindowManager& manager, const host::MouseMoveEvent& event);
 void OnWheel(WindowManager& manager, const host::WheelEvent& event);
 void OnKey(WindowManager& manager, const host::KeyEvent& event);
 void OnText(WindowManager& manager, const host::TextEvent& event);
+void OnComposition(WindowManager& manager, const host::CompositionEvent& event);
 // The modifier keys an event reports, kept for GetKeyState and MK_ flags.
 void TrackModifiers(WindowManager& manager, unsigned modifiers);
 WPARAM MouseKeyFlags(const WindowManager& manager);

@@ -13,6 +13,8 @@
 #include "platform/host/host.h"
 #include "platform/user/user.h"
 
+#pragma GCC visibility push(default)
+
 namespace user {
 
 class WindowManager;  // The window manager's state; private to platform/user.
@@ -45,3 +47,5 @@ private:
 };
 
 }  // namespace user
+
+#pragma GCC visibility pop

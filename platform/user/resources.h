@@ -6,6 +6,8 @@
 #include "platform/base/types.h"
 #include "platform/user/user.h"
 
+#pragma GCC visibility push(default)
+
 namespace user {
 
 // Icons -------------------------------------------------------------------------
@@ -96,3 +98,5 @@ UINT ResourceId(LPCSTR name);
 HICON CreateIconFromImage(const IconImage& image, const COLORREF* palette);
 
 }  // namespace user
+
+#pragma GCC visibility pop

@@ -4,6 +4,8 @@
 #include "platform/base/handle.h"
 #include "platform/base/types.h"
 
+#pragma GCC visibility push(default)
+
 inline constexpr DWORD WS_OVERLAPPED = 0x00000000;
 inline constexpr DWORD WS_POPUP = 0x80000000;
 inline constexpr DWORD WS_CHILD = 0x40000000;
@@ -94,3 +96,5 @@ inline constexpr UINT GW_CHILD = 5;
 // GetAncestor.
 inline constexpr UINT GA_PARENT = 1;
 inline constexpr UINT GA_ROOT = 2;
+
+#pragma GCC visibility pop

@@ -14,6 +14,8 @@
 #include "platform/user/messages.h"
 #include "platform/user/styles.h"
 
+#pragma GCC visibility push(default)
+
 // Records ----------------------------------------------------------------------
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
@@ -196,6 +198,12 @@ BOOL SetWindowSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR refD
 // `wants` answers by the message number alone: it is asked once for each
 // number below WM_USER when the link is set, and at delivery above it.
 BOOL SetFilteredWindowSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR refData, SubclassFilter wants);
+
+// What the input method is composing for the keyboard focus (its preedit,
+// not yet the window's text), with the composition's cursor in bytes from
+// its start: copied into `buffer` (truncated between characters, always
+// ended) and answered as its length; 0 when nothing is being composed.
+int GetCompositionTextA(char* buffer, int capacity, int* cursor);
 BOOL GetWindowSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR* refData);
 BOOL RemoveWindowSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id);
 // Passes the message the current link is handling to the next link down.
@@ -539,3 +547,5 @@ const MSG* CurrentMessage(HWND hwnd = HWND());
 // for tests and tools that read a window's presented pixels from the host.
 std::uint32_t HostSurfaceOf(HWND topLevel);
 }  // namespace user
+
+#pragma GCC visibility pop

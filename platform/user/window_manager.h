@@ -166,6 +166,13 @@ struct InputState {
     KeyStates keys;         // As the host reports them now.
     KeyStates messageKeys;  // As they were when the input message last read happened.
     ClickRecord lastClick;
+    // The input method's composition (its preedit and cursor, bytes), and
+    // the text of the key pressed while it showed: that key's commit comes
+    // after it, so the key's own text waits for the commit.
+    std::string composition;
+    std::size_t compositionCursor = 0;
+    bool keyTextExpected = false;
+    std::string heldKeyText;
 };
 
 struct MenuItem {

@@ -4,7 +4,7 @@
 # once through find_package and once through pkg-config, and runs each build
 # on the headless host: it must read, extend and save a file of folders.
 # Last, a program with an object of each of the control's classes links
-# against every installed library and runs.
+# against every installed library and runs (the outside project's program).
 # Usage: install_and_build.sh BUILD_DIR SOURCE_DIR CXX_COMPILER
 set -euo pipefail
 
@@ -42,21 +42,26 @@ cmake --build "$work/cmake-build" --parallel 2 >/dev/null
 check_run "$work/cmake-build/folder_list/folder-list-headless"
 
 pc_dir=$(dirname "$(find "$prefix" -name slatline.pc)")
+for module in slatline-headless slatline-sdl; do
+    [ -f "$pc_dir/$module.pc" ] || fail "no pkg-config module $module"
+done
 export PKG_CONFIG_PATH=$pc_dir
 version=$(pkg-config --modversion slatline)
 grep -q "kVersionText = \"$version\"" "$prefix/include/slatline/slatline_version.h" ||
     fail "pkg-config's version $version is not the headers' version"
+# The flags carry the language level; the compiler's own default is older.
 read -r -a flags <<<"$(pkg-config --cflags --libs slatline)"
+read -r -a headless_flags <<<"$(pkg-config --cflags --libs slatline-headless)"
+read -r -a sdl_flags <<<"$(pkg-config --cflags --libs slatline-sdl)"
 mkdir "$work/objects"
 for window_source in "${window_sources[@]}"; do
-    "$cxx" -std=c++20 -c "$window_source" "${flags[@]}" -o "$work/objects/$(basename "$window_source" .cpp).o"
+    "$cxx" -c "$window_source" "${flags[@]}" -o "$work/objects/$(basename "$window_source" .cpp).o"
 done
-"$cxx" -std=c++20 "$work/examples/folder_list/headless_run.cpp" "$work"/objects/*.o "${flags[@]}" -o "$work/pkg-config-run"
+"$cxx" "$work/examples/folder_list/headless_run.cpp" "$work"/objects/*.o "${headless_flags[@]}" -o "$work/pkg-config-run"
 check_run "$work/pkg-config-run"
 # The program itself, whose main is the platform's, links too.
-"$cxx" -std=c++20 "$work/examples/folder_list/folder_list_app.cpp" "$work"/objects/*.o "${flags[@]}" \
+"$cxx" "$work/examples/folder_list/folder_list_app.cpp" "$work"/objects/*.o "${sdl_flags[@]}" \
       -o "$work/pkg-config-folder-list"
 
-cp "$source/tests/package/every_library.cpp" "$work/"
-"$cxx" -std=c++20 "$work/every_library.cpp" "${flags[@]}" -o "$work/every-library"
-"$work/every-library" || fail "a program using every library did not run"
+"$cxx" "$source/tests/package/outside/rows_check.cpp" "${headless_flags[@]}" -o "$work/every-library"
+"$work/every-library" >/dev/null || fail "a program using every library did not run"

@@ -3,6 +3,8 @@
 
 #include "platform/user/user.h"
 
+#pragma GCC visibility push(default)
+
 inline constexpr LPCSTR WC_BUTTON = "BUTTON";
 
 inline constexpr DWORD BS_PUSHBUTTON = 0x0000;
@@ -23,3 +25,5 @@ inline constexpr UINT BST_CHECKED = 0x0001;
 inline constexpr UINT BST_PUSHED = 0x0004;
 inline constexpr UINT BST_FOCUS = 0x0008;
 inline constexpr WORD BN_CLICKED = 0;
+
+#pragma GCC visibility pop

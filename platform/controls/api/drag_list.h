@@ -6,6 +6,8 @@
 #include "platform/base/handle.h"
 #include "platform/user/user.h"
 
+#pragma GCC visibility push(default)
+
 inline constexpr LPCSTR DRAGLISTMSGSTRING = "commctrl_DragListMsg";
 inline constexpr UINT DL_BEGINDRAG = 0x0485;
 inline constexpr UINT DL_DRAGGING = 0x0486;
@@ -28,3 +30,5 @@ BOOL MakeDragList(HWND listBox);
 int LBItemFromPt(HWND listBox, POINT screenPoint, BOOL autoScroll);
 // Draws the platform's insertion arrow beside a row of a drag list.
 void DrawInsert(HWND parent, HWND listBox, int item);
+
+#pragma GCC visibility pop

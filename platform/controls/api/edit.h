@@ -3,6 +3,8 @@
 
 #include "platform/user/user.h"
 
+#pragma GCC visibility push(default)
+
 inline constexpr LPCSTR WC_EDIT = "EDIT";
 
 inline constexpr DWORD ES_LEFT = 0x0000;
@@ -36,3 +38,5 @@ inline constexpr WORD EN_SETFOCUS = 0x0100;
 inline constexpr WORD EN_KILLFOCUS = 0x0200;
 inline constexpr WORD EN_CHANGE = 0x0300;
 inline constexpr WORD EN_UPDATE = 0x0400;
+
+#pragma GCC visibility pop

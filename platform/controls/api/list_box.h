@@ -3,6 +3,8 @@
 
 #include "platform/user/user.h"
 
+#pragma GCC visibility push(default)
+
 inline constexpr LPCSTR WC_LISTBOX = "LISTBOX";
 
 inline constexpr DWORD LBS_NOTIFY = 0x0001;
@@ -61,3 +63,5 @@ inline constexpr WORD LBN_DBLCLK = 2;
 inline constexpr WORD LBN_SELCANCEL = 3;
 inline constexpr WORD LBN_SETFOCUS = 4;
 inline constexpr WORD LBN_KILLFOCUS = 5;
+
+#pragma GCC visibility pop

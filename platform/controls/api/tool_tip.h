@@ -23,6 +23,8 @@
 #include "platform/base/handle.h"
 #include "platform/user/user.h"
 
+#pragma GCC visibility push(default)
+
 inline constexpr LPCSTR TOOLTIPS_CLASS = "tooltips_class32";
 
 inline constexpr UINT TTF_IDISHWND = 0x0001;
@@ -77,3 +79,5 @@ struct NMTTDISPINFOA {
     UINT uFlags = 0;
     LPARAM lParam = 0;
 };
+
+#pragma GCC visibility pop

@@ -6,6 +6,8 @@
 
 #include "platform/user/user.h"
 
+#pragma GCC visibility push(default)
+
 inline constexpr LPCSTR WC_TREEVIEW = "SysTreeView32";
 
 inline constexpr DWORD TVS_HASBUTTONS = 0x0001;
@@ -129,3 +131,5 @@ struct NMTVDISPINFOA {
     NMHDR hdr;
     TVITEMA item;
 };
+
+#pragma GCC visibility pop

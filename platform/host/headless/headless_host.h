@@ -14,6 +14,8 @@
 
 #include "platform/host/host.h"
 
+#pragma GCC visibility push(default)
+
 namespace host {
 
 class HeadlessHost final : public Host {
@@ -30,6 +32,9 @@ public:
     void RaiseSurface(SurfaceId surface) override;
     void Present(SurfaceId surface, const gdi::Surface& pixels, const RECT& area) override;
     void SetCursor(Cursor cursor) override { m_cursor = cursor; }
+    void SetTextInputArea(SurfaceId surface, const RECT& area) override { m_textInputArea = {surface, area}; }
+    // The surface and area last given to SetTextInputArea.
+    std::pair<SurfaceId, RECT> TextInputArea() const { return m_textInputArea; }
     // An event waiting comes first (a pointer event that finds the pointer
     // leaving the surface it was over comes after a PointerLeaveEvent for it); then Timeout once `deadlineMs` has come;
     // then the next script step runs (answering Timeout when it injected
@@ -63,6 +68,8 @@ public:
     void KeyUp(unsigned virtualKey, unsigned modifiers = 0);
     void Key(unsigned virtualKey, unsigned modifiers = 0);  // Down, then up.
     void Type(std::string_view utf8);                       // Text events, as a keyboard layout gives them.
+    // An input method's composition: its text so far and cursor (bytes); "" ends it.
+    void Compose(std::string_view utf8, std::size_t cursor);
     void MouseMove(POINT screen, unsigned modifiers = 0);
     void MouseDown(MouseButton button, POINT screen, unsigned modifiers = 0);
     void MouseUp(MouseButton button, POINT screen, unsigned modifiers = 0);
@@ -132,6 +139,7 @@ private:
     SurfaceId m_nextSurface = 1;
     SurfaceId m_keyboard = 0;
     SurfaceId m_pointerSurface = 0;  // The surface the pointer was last reported over.
+    std::pair<SurfaceId, RECT> m_textInputArea{};
     Cursor m_cursor = Cursor::Arrow;
     std::string m_clipboard;
     bool m_refuseClipboardWrites = false;
@@ -139,3 +147,5 @@ private:
 };
 
 }  // namespace host
+
+#pragma GCC visibility pop

@@ -30,6 +30,10 @@ void HeadlessHost::Key(unsigned virtualKey, unsigned modifiers) {
 
 void HeadlessHost::Type(std::string_view utf8) { Post(TextEvent{std::string(utf8)}); }
 
+void HeadlessHost::Compose(std::string_view utf8, std::size_t cursor) {
+    Post(CompositionEvent{std::string(utf8), cursor});
+}
+
 void HeadlessHost::MouseMove(POINT screen, unsigned modifiers) { Post(MouseMoveEvent{screen, modifiers}); }
 
 void HeadlessHost::MouseDown(MouseButton button, POINT screen, unsigned modifiers) {

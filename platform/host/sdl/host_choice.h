@@ -5,6 +5,8 @@
 
 #include "platform/host/host.h"
 
+#pragma GCC visibility push(default)
+
 namespace host {
 
 // The SDL host when a display is there. Without one it writes one line saying
@@ -17,3 +19,5 @@ std::unique_ptr<Host> ChooseHost();
 bool SteadyCaretRequested();
 
 }  // namespace host
+
+#pragma GCC visibility pop

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "platform/base/utf8.h"
+#include "platform/host/sdl/sdl_host_impl.h"
 #include "platform/host/sdl/sdl_input.h"
 
 namespace host::sdl {
@@ -82,6 +83,14 @@ void SdlHost::ShowSurface(SurfaceId surface, bool visible) {
 
 void SdlHost::SetSurfaceTitle(SurfaceId surface, std::string_view title) {
     if (SdlWindow* window = Find(surface)) window->SetTitle(title);
+}
+
+// The input method places its candidate window by the rectangle given
+// last, in the keyboard window's coordinates.
+void SdlHost::SetTextInputArea(SurfaceId surface, const RECT& area) {
+    if (Find(surface) == nullptr) return;
+    SDL_Rect rect{area.left, area.top, area.right - area.left, area.bottom - area.top};
+    SDL_SetTextInputRect(&rect);
 }
 
 void SdlHost::RaiseSurface(SurfaceId surface) {

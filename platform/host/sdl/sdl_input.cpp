@@ -24,6 +24,17 @@ std::optional<Event> Text(const SDL_TextInputEvent& text, Uint16 modifiersNow) {
     return TextEvent{text.text};
 }
 
+// SDL gives the composition's cursor in characters; the platform counts bytes.
+Event Composition(const SDL_TextEditingEvent& editing) {
+    const std::string text = editing.text;
+    std::size_t cursor = 0;
+    for (Sint32 characters = 0; cursor < text.size() && characters < editing.start; ++characters) {
+        do ++cursor;
+        while (cursor < text.size() && (static_cast<unsigned char>(text[cursor]) & 0xC0) == 0x80);
+    }
+    return CompositionEvent{text, cursor};
+}
+
 // SDL's click count is ignored: the platform applies its own double-click rule.
 std::optional<Event> Button(const SDL_MouseButtonEvent& button, POINT origin, Uint16 modifiersNow) {
     MouseButton which = MouseButton::Left;
@@ -60,6 +71,8 @@ std::optional<Event> TranslateInput(const SDL_Event& event, POINT windowOrigin, 
             return Key(event.key);
         case SDL_TEXTINPUT:
             return Text(event.text, sdlModifiersNow);
+        case SDL_TEXTEDITING:
+            return Composition(event.edit);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             return Button(event.button, windowOrigin, sdlModifiersNow);

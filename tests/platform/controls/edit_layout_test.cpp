@@ -7,6 +7,7 @@
 
 #include "platform/base/utf8.h"
 #include "platform/controls/edit_layout.h"
+#include "platform/controls/edit_pieces.h"
 
 namespace controls {
 namespace {
@@ -126,6 +127,61 @@ TEST(EditLines, FollowingASpliceGivesTheLinesOfAFreshLayout) {
             lines.Follow(after, c.splice, kFixedWidth);
             const EditLines fresh(after, flow, 50, kFixedWidth);
             EXPECT_EQ(lines.Lines(), fresh.Lines()) << c.name << ", flow " << static_cast<int>(flow);
+        }
+    }
+}
+
+// A long single line is kept in pieces; after any splice the pieces tile
+// the line, cut between clusters, and the caret's x, the hit test and the
+// width are those of the line measured whole.
+TEST(LinePieces, ALongLineFollowsSplicesAsIfMeasuredWhole) {
+    std::string words;
+    while (words.size() < 3 * LinePieces::kPiecedFrom) words += "row " + std::to_string(words.size()) + " ";
+    std::string unbroken(3 * LinePieces::kPiecedFrom, 'x');
+    unbroken.replace(5000, 2, "\xC3\xA9");  // "é" across no cut.
+    struct Case {
+        const char* name;
+        const std::string& before;
+        TextSplice splice;
+        std::string inserted;
+    };
+    const std::size_t end = words.size();
+    const Case cases[] = {
+        {"typing at the end", words, {end, 0, 1}, "x"},
+        {"typing in the middle", words, {9000, 0, 3}, "abc"},
+        {"erasing across pieces", words, {1000, 5000, 0}, ""},
+        {"a long insert", words, {10, 0, 5000}, std::string(5000, 'y')},
+        {"shrinking below the pieced length", words, {0, end - 100, 0}, ""},
+        {"a line without spaces", unbroken, {4999, 0, 1}, "z"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditLines lines(c.before, Flow::SingleLine, 50, kFixedWidth);
+        ASSERT_NE(lines.Pieces(), nullptr);
+        std::string after = c.before;
+        after.replace(c.splice.start, c.splice.removed, c.inserted);
+        lines.Follow(after, c.splice, kFixedWidth);
+        const EditLines fresh(after, Flow::SingleLine, 50, kFixedWidth);
+        EXPECT_EQ(lines.Lines(), fresh.Lines());
+        if (after.size() < LinePieces::kPiecedFrom / 2) {
+            EXPECT_EQ(lines.Pieces(), nullptr);
+        }
+        if (const LinePieces* pieces = lines.Pieces()) {
+            std::size_t next = 0;
+            for (const LinePiece& piece : pieces->Pieces()) {
+                EXPECT_EQ(piece.start, next);
+                EXPECT_LE(piece.length, 2 * LinePieces::kPieceBytes + 1);
+                EXPECT_TRUE(utf8::IsLeadByte(static_cast<unsigned char>(after[piece.start])));
+                next += piece.length;
+            }
+            EXPECT_EQ(next, after.size());
+        }
+        const EditLayout pieced(after, lines, kFixedWidth);
+        const EditLayout whole(after, Flow::Lines, 50, kFixedWidth);
+        for (std::size_t offset : {std::size_t{0}, std::size_t{1500}, after.size() / 2, after.size()}) {
+            offset = utf8::FloorBoundary(after, offset);
+            EXPECT_EQ(pieced.XOf(offset), whole.XOf(offset)) << offset;
+            EXPECT_EQ(pieced.OffsetAt(0, whole.XOf(offset) + 3), whole.OffsetAt(0, whole.XOf(offset) + 3)) << offset;
         }
     }
 }

@@ -224,4 +224,46 @@ TEST_F(TextTest, CharactersTheFaceLacksComeFromAFaceThatHasThem) {
     EXPECT_EQ(mixed.cx, latin.cx + cjkExtent.cx);
 }
 
+// Right-to-left text is drawn from the right: "של" shows ל at the left and
+// ש after it, as the two letters drawn one by one in that order. With the
+// reading flag a neutral end goes to the left too.
+TEST_F(TextTest, RightToLeftTextIsDrawnFromTheRight) {
+    const std::vector<std::uint32_t> word = Render("של", DT_SINGLELINE | DT_NOCLIP);
+    const RECT all{0, 0, kWidth, kHeight};
+    FillRect(m_dc, &all, GetSysColorBrush(COLOR_WINDOW));
+    TextOutA(m_dc, 4, 4, "ל", -1);
+    TextOutA(m_dc, 4 + Extent("ל").cx, 4, "ש", -1);
+    const std::vector<std::uint32_t> byLetter(m_surface.Pixels(), m_surface.Pixels() + kWidth * kHeight);
+    EXPECT_EQ(word, byLetter);
+
+    EXPECT_EQ(Render("abc!", DT_SINGLELINE | DT_RTLREADING), Render("!abc", DT_SINGLELINE));
+    EXPECT_NE(Render("abc!", DT_SINGLELINE), Render("!abc", DT_SINGLELINE));
+    EXPECT_EQ(Extent("שלום").cx, Extent("ש").cx + Extent("ל").cx + Extent("ו").cx + Extent("ם").cx);
+}
+
+// Emoji come from the colour bitmap face, in their own colours, scaled to
+// the line: "📁✅" and the ZWJ sequence of the rainbow flag are coloured pictures no taller than
+// the line, not the empty boxes of a face without them.
+TEST_F(TextTest, EmojiAreDrawnInColourWithinTheLine) {
+    const TEXTMETRICA metrics = Metrics();
+    for (const char* text : {"\U0001F4C1\u2705", "\U0001F3F3\uFE0F\u200D\U0001F308"}) {
+        SCOPED_TRACE(text);
+        Render(text, DT_SINGLELINE | DT_NOCLIP);
+        const std::optional<RECT> ink = InkBounds();
+        ASSERT_TRUE(ink.has_value());
+        EXPECT_LE(ink->bottom - ink->top, metrics.tmHeight);
+        EXPECT_GE(ink->bottom - ink->top, metrics.tmAscent / 2) << "scaled to the line, not to a dot";
+        int coloured = 0;
+        for (int y = ink->top; y < ink->bottom; ++y) {
+            for (int x = ink->left; x < ink->right; ++x) {
+                const COLORREF c = At(x, y);
+                coloured += GetRValue(c) != GetGValue(c) || GetGValue(c) != GetBValue(c);
+            }
+        }
+        EXPECT_GT(coloured, 10) << "drawn in the emoji's colours, not in the text colour";
+    }
+    EXPECT_EQ(Extent("\U0001F468\u200D\U0001F469\u200D\U0001F467").cx, Extent("\U0001F468").cx)
+        << "a ZWJ sequence (a family) is one picture";
+}
+
 }  // namespace

@@ -124,6 +124,38 @@ TEST_F(ShellTest, TheDesktopHoldsHomeItsWellKnownFoldersAndAComputerWithTheFileS
     EXPECT_EQ(PathOf(shell::AsList(desktop[0].id)), m_home);
 }
 
+TEST_F(ShellTest, TheWellKnownFoldersAreThoseOfTheUserDirectoriesFileUnderTheirOwnNames) {
+    const std::string music = m_temp.Make("elsewhere/Musik");
+    for (const char* name : {"Schreibtisch", "Dokumente", "Downloads", "Bilder \"neu\"", "Videos"})
+        m_temp.Make(std::string("home/") + name);
+    const std::string lines[] = {
+        "# Written by the desktop.",
+        R"(XDG_DESKTOP_DIR="$HOME/Schreibtisch")",
+        R"(  XDG_DOCUMENTS_DIR="$HOME/Dokumente/")",
+        R"(XDG_DOWNLOAD_DIR="$HOME")",  // Turned off.
+        "XDG_MUSIC_DIR=\"" + music + "\"",
+        R"(XDG_PICTURES_DIR="$HOME/Bilder \"neu\"")",
+        R"(XDG_TEMPLATES_DIR="relative/is/ignored")",
+    };
+    std::ofstream file(m_config + "/user-dirs.dirs");
+    for (const std::string& line : lines) file << line << '\n';
+    file.close();
+    // Videos is not in the file: its default stands. Documents, in English, is not listed.
+    const std::vector<shell::Folder> desktop = shell::ListFolders(shell::EmptyList());
+    EXPECT_EQ(NamesOf(desktop), (std::vector<std::string>{"Home", "Schreibtisch", "Dokumente", "Musik",
+                                                          "Bilder \"neu\"", "Videos", "Computer"}));
+    EXPECT_EQ(PathOf(shell::AsList(desktop[2].id)), m_home + "/Dokumente");
+    EXPECT_EQ(PathOf(shell::AsList(desktop[3].id)), music);
+
+    for (const auto& [csidl, path] : {std::pair{CSIDL_PERSONAL, m_home + "/Dokumente"},
+                                      std::pair{CSIDL_DESKTOPDIRECTORY, m_home + "/Schreibtisch"}}) {
+        LPITEMIDLIST list = nullptr;
+        ASSERT_EQ(SHGetSpecialFolderLocation(HWND(), csidl, &list), S_OK) << csidl;
+        EXPECT_EQ(PathOf(list), path);
+        Free(list);
+    }
+}
+
 TEST_F(ShellTest, FoldersAreSortedAsAPersonExpectsWithHiddenOnesAndFilesLeftOut) {
     const std::string root = m_temp.Make("tree");
     for (const char* name : {"b", "A", "a10", "a9", ".hidden", "bad\xFF", "Zeta"})

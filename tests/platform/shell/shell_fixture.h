@@ -24,9 +24,12 @@ protected:
 
     testing_support::TempFolder m_temp;
     std::string m_home = m_temp.Make("home");
+    // The user-directories file is the test's own: none unless it writes one.
+    std::string m_config = m_temp.Make("config");
 
 private:
     const testing_support::ScopedEnv m_homeVariable{"HOME", m_home.c_str()};
+    const testing_support::ScopedEnv m_configVariable{"XDG_CONFIG_HOME", m_config.c_str()};
 };
 
 }  // namespace shell_test

@@ -1,6 +1,7 @@
 // The window manager on the SDL host while another program is in front: the
 // program's own focus moves never raise its window nor take the keyboard
 // back from the other program. Runs where DISPLAY names an X server.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -12,7 +12,7 @@
 
 #include "platform/gdi/surface.h"
 #include "platform/host/sdl/host_choice.h"
-#include "platform/host/sdl/sdl_host.h"
+#include "platform/host/sdl/sdl_host_impl.h"
 #include "tests/platform/host/sdl/on_display.h"
 #include "tests/platform/host/sdl/x_display.h"
 #include "tests/support/scoped_env.h"
