@@ -26,6 +26,8 @@
 // as it is: one of its handlers is still running.
 #pragma once
 
+#pragma GCC visibility push(default)
+
 class EditSession {
 public:
     enum class State { Idle, Editing, Browsing, Ending };
@@ -79,3 +81,5 @@ private:
     State m_state = State::Idle;
     int m_row = -1;
 };
+
+#pragma GCC visibility pop

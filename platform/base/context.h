@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <thread>
 
+#pragma GCC visibility push(default)
+
 namespace gdi {
 class Engine;
 }
@@ -110,3 +112,5 @@ private:
 };
 
 }  // namespace platform
+
+#pragma GCC visibility pop
