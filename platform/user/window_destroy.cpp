@@ -82,7 +82,7 @@ void Free(WindowManager& manager, HWND hwnd) {
     std::erase_if(manager.m_queue, [&](const QueuedMessage& q) { return q.msg.hwnd == hwnd; });
     Unlink(manager, *window);
     ReleaseSurface(manager, *window);
-    manager.m_menus.Remove(window->windowMenu);
+    manager.Menus().Remove(window->windowMenu);
     EndDeliveriesTo(manager, *window);
     manager.m_windows.Remove(hwnd);
 }

@@ -17,6 +17,7 @@
 #include "platform/gdi/surface.h"
 #include "platform/host/host.h"
 #include "platform/user/user.h"
+#include "platform/user/wm_menus.h"
 
 namespace user {
 
@@ -175,17 +176,6 @@ struct InputState {
     std::string heldKeyText;
 };
 
-struct MenuItem {
-    UINT flags = 0;  // MF_SEPARATOR, MF_GRAYED, MF_DISABLED.
-    UINT_PTR id = 0;
-    std::string text;
-};
-
-struct Menu {
-    std::vector<MenuItem> items;
-    HWND systemMenuOf;  // The window whose window menu this is, or null.
-};
-
 class WindowManager {
 public:
     explicit WindowManager(host::Host& host) : m_host(host) {}
@@ -258,11 +248,11 @@ public:
     HCURSOR m_cursor;
     bool m_cursorShown = false;  // The host has been told a shape.
     std::optional<LeaveTracking> m_leaveTracking;
-    HandleTable<HMENU, Menu> m_menus;
-    HWND m_menuWindow;  // The menu shown by TrackPopupMenu; one at a time.
-    HMENU m_menuShown;  // The menu it shows: destroying it closes the window.
+
+    MenuTable& Menus() { return m_menus; }
 
 private:
+    MenuTable m_menus;
     host::Host& m_host;
     mutable std::uint64_t m_lookUps = 0;
 };
