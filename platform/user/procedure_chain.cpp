@@ -9,29 +9,29 @@ namespace user {
 
 namespace {
 
-// Pops the frame its constructor pushed, also when the procedure destroyed
-// its own window.
+// The innermost frame while it lives; unlinked again also when the procedure
+// destroyed its own window.
 class FrameScope {
 public:
     FrameScope(WindowManager& manager, Window& window, UINT message, WPARAM wParam, LPARAM lParam)
         : m_manager(manager) {
-        DispatchFrame& frame = m_manager.m_frames.emplace_back();
-        frame.msg = manager.m_lastRead;
-        frame.msg.hwnd = window.handle;
-        frame.msg.message = message;
-        frame.msg.wParam = wParam;
-        frame.msg.lParam = lParam;
-        frame.window = &window;
-        m_index = m_manager.m_frames.size() - 1;
+        m_frame.msg = manager.m_lastRead;
+        m_frame.msg.hwnd = window.handle;
+        m_frame.msg.message = message;
+        m_frame.msg.wParam = wParam;
+        m_frame.msg.lParam = lParam;
+        m_frame.window = &window;
+        m_frame.outer = manager.m_innermostFrame;
+        manager.m_innermostFrame = &m_frame;
     }
-    ~FrameScope() { m_manager.m_frames.pop_back(); }
+    ~FrameScope() { m_manager.m_innermostFrame = m_frame.outer; }
     FrameScope(const FrameScope&) = delete;
     FrameScope& operator=(const FrameScope&) = delete;
-    std::size_t Index() const { return m_index; }
+    DispatchFrame& Frame() { return m_frame; }
 
 private:
     WindowManager& m_manager;
-    std::size_t m_index;
+    DispatchFrame m_frame;
 };
 
 inline constexpr std::uint64_t kAboveEveryLink = ~std::uint64_t{0};
@@ -77,12 +77,12 @@ LRESULT Deliver(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* window = manager ? manager->Find(hwnd) : nullptr;
     if (!window) return 0;
     FrameScope frame(*manager, *window, message, wParam, lParam);
-    return RunBelow(manager->m_frames[frame.Index()], kAboveEveryLink, message, wParam, lParam);
+    return RunBelow(frame.Frame(), kAboveEveryLink, message, wParam, lParam);
 }
 
 void EndDeliveriesTo(WindowManager& manager, const Window& window) {
-    for (DispatchFrame& frame : manager.m_frames) {
-        if (frame.window == &window) frame.window = nullptr;
+    for (DispatchFrame* frame = manager.m_innermostFrame; frame; frame = frame->outer) {
+        if (frame->window == &window) frame->window = nullptr;
     }
 }
 
@@ -139,17 +139,15 @@ BOOL RemoveWindowSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id) {
 LRESULT DefSubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowManager* manager = Manager();
     if (!manager) return 0;
-    // The innermost frame of the window; nearly always the last one.
-    auto& frames = manager->m_frames;
-    std::size_t index = frames.size();
-    while (index != 0 && frames[index - 1].msg.hwnd != hwnd) --index;
-    if (index == 0) return LookUp(hwnd) ? DefWindowProcA(hwnd, message, wParam, lParam) : 0;
-    DispatchFrame& frame = frames[--index];
-    if (!frame.window) return 0;  // Freed while its links ran.
-    if (frame.cursor == 0) return DefWindowProcA(hwnd, message, wParam, lParam);
-    const std::uint64_t running = frame.cursor;
-    const LRESULT result = RunBelow(frame, running, message, wParam, lParam);
-    frames[index].cursor = running;  // A second call from the same link passes the message on again.
+    // The innermost frame of the window; nearly always the innermost of all.
+    DispatchFrame* frame = manager->m_innermostFrame;
+    while (frame && frame->msg.hwnd != hwnd) frame = frame->outer;
+    if (!frame) return LookUp(hwnd) ? DefWindowProcA(hwnd, message, wParam, lParam) : 0;
+    if (!frame->window) return 0;  // Freed while its links ran.
+    if (frame->cursor == 0) return DefWindowProcA(hwnd, message, wParam, lParam);
+    const std::uint64_t running = frame->cursor;
+    const LRESULT result = RunBelow(*frame, running, message, wParam, lParam);
+    frame->cursor = running;  // A second call from the same link passes the message on again.
     return result;
 }
 
@@ -173,9 +171,9 @@ namespace user {
 const MSG* CurrentMessage(HWND hwnd) {
     WindowManager* manager = Manager();
     if (!manager) return nullptr;
-    const auto& frames = manager->m_frames;
-    auto frame =
-        std::find_if(frames.rbegin(), frames.rend(), [&](const auto& f) { return !hwnd || f.msg.hwnd == hwnd; });
-    return frame == frames.rend() ? nullptr : &frame->msg;
+    for (const DispatchFrame* frame = manager->m_innermostFrame; frame; frame = frame->outer) {
+        if (!hwnd || frame->msg.hwnd == hwnd) return &frame->msg;
+    }
+    return nullptr;
 }
 }  // namespace user

@@ -109,10 +109,13 @@ struct Window {
 // the innermost frame of its window and moves its cursor one link down. The
 // frame holds the window's record, looked up once per delivery; it is null
 // once the window is freed, and nothing further down the chain runs then.
+// Each frame lives on the stack of its delivery, linked to the one it is
+// nested in, so a nested send moves no frame and a frame's message stays put.
 struct DispatchFrame {
     MSG msg;
     Window* window = nullptr;
     std::uint64_t cursor = 0;  // Order of the link running; 0 is the class procedure.
+    DispatchFrame* outer = nullptr;
 };
 
 using KeyStates = std::bitset<256>;  // Down or up, by virtual-key code.
@@ -203,7 +206,7 @@ public:
     WORD m_nextAtom = 0xC000;
     std::optional<SubclassLink> m_creationLink;
     std::uint64_t m_nextLinkOrder = 1;
-    std::deque<DispatchFrame> m_frames;  // A deque: a nested send moves no frame, so a frame's message stays put.
+    DispatchFrame* m_innermostFrame = nullptr;
 
     std::deque<QueuedMessage> m_queue;
     // Host events taken but not yet routed. Each becomes messages only when
