@@ -28,14 +28,14 @@ void OnActivate(WindowManager& manager, const host::ActivateEvent& event) {
         // is the host's answer to that activation: the window is active and
         // on top already, and raising it again would undo any reordering
         // since.
-        const bool echo = manager.m_inForeground && window->handle == manager.m_active;
-        manager.m_inForeground = true;
+        const bool echo = manager.Focus().InForeground() && window->handle == manager.Focus().Active();
+        manager.Focus().SetInForeground(true);
         if (!echo && IsWindowEnabled(window->handle)) Activate(window->handle, RestoreFocus::Yes);
     } else {
         // The keyboard left the active window for a window the program did
         // not give it to: another program's, or one of its own the user
         // picked, whose activation follows.
-        if (window->handle == manager.m_active) manager.m_inForeground = false;
+        if (window->handle == manager.Focus().Active()) manager.Focus().SetInForeground(false);
         DropActivation(window->handle);
     }
 }

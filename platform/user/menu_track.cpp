@@ -67,7 +67,7 @@ public:
         WindowManager* manager = Manager();
         MSG msg;
         while (!m_outcome.ended) {
-            if (!IsWindow(owner) || !IsWindow(m_view.Handle()) || !manager->m_inForeground) break;
+            if (!IsWindow(owner) || !IsWindow(m_view.Handle()) || !manager->Focus().InForeground()) break;
             if (!ReadLoopMessage(*manager, msg)) break;
             if (IsMouseMessage(msg.message)) {
                 OnMouse(msg);

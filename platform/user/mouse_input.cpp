@@ -81,7 +81,7 @@ std::optional<Target> Route(WindowManager& manager, POINT screen) {
 // shape, which the window under it sets unless one holds the capture.
 void NotePointer(WindowManager& manager, POINT screen, const std::optional<Target>& target, UINT message) {
     if (GetCapture()) {
-        if (manager.m_leaveTracking) FollowPointer(manager, WindowUnderPointer(manager, screen));
+        if (manager.Focus().Tracking()) FollowPointer(manager, WindowUnderPointer(manager, screen));
         return;
     }
     FollowPointer(manager, target.value_or(PointerPlace{}));
@@ -92,7 +92,7 @@ void NotePointer(WindowManager& manager, POINT screen, const std::optional<Targe
 bool ActivateByClick(WindowManager& manager, HWND hwnd, LRESULT hit, UINT message) {
     Window* window = manager.Find(hwnd);
     Window* top = window ? TopLevelOf(*window) : nullptr;
-    if (!top || top->handle == manager.m_active || NeverActivates(*top)) return true;
+    if (!top || top->handle == manager.Focus().Active() || NeverActivates(*top)) return true;
     const LRESULT answer = SendMessageA(hwnd, WM_MOUSEACTIVATE, static_cast<WPARAM>(top->handle.Value()),
                                         MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(message)));
     if (answer != MA_NOACTIVATE && answer != MA_NOACTIVATEANDEAT && IsWindow(top->handle))

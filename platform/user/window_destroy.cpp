@@ -28,8 +28,8 @@ void LetGoOf(WindowManager& manager, HWND hwnd) {
         SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                      SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     MoveFocusOutOf(hwnd);
-    if (IsSelfOrDescendant(hwnd, manager.m_capture)) ReleaseCapture();
-    if (manager.m_active == hwnd) PassActivationOn(hwnd);
+    if (IsSelfOrDescendant(hwnd, manager.Focus().Capture())) ReleaseCapture();
+    if (manager.Focus().Active() == hwnd) PassActivationOn(hwnd);
 }
 
 void SendDestroy(HWND hwnd) {
@@ -76,9 +76,7 @@ void Free(WindowManager& manager, HWND hwnd) {
     if (!window) return;
     KillTimersOf(hwnd);
     if (manager.m_caret.hwnd == hwnd) DestroyCaret();
-    if (manager.m_focus == hwnd) manager.m_focus = nullptr;
-    if (manager.m_capture == hwnd) manager.m_capture = nullptr;
-    if (manager.m_active == hwnd) manager.m_active = nullptr;
+    manager.Focus().Forget(hwnd);
     std::erase_if(manager.m_queue, [&](const QueuedMessage& q) { return q.msg.hwnd == hwnd; });
     Unlink(manager, *window);
     ReleaseSurface(manager, *window);

@@ -17,6 +17,7 @@
 #include "platform/gdi/surface.h"
 #include "platform/host/host.h"
 #include "platform/user/user.h"
+#include "platform/user/wm_focus.h"
 #include "platform/user/wm_menus.h"
 
 namespace user {
@@ -156,12 +157,6 @@ struct ClickRecord {
     bool valid = false;
 };
 
-// A TrackMouseEvent(TME_LEAVE) request that runs.
-struct LeaveTracking {
-    HWND hwnd;
-    bool nonClient = false;  // WM_NCMOUSELEAVE when the pointer leaves the non-client area.
-};
-
 struct InputState {
     POINT cursor;
     bool outside = false;  // The host said the pointer left our windows; the next move says where it is.
@@ -225,17 +220,7 @@ public:
     MSG m_lastRead;
     std::optional<QueuedMessage> m_lastKeyDown;  // The key-down last read, for TranslateMessage.
 
-    HWND m_focus;
-    HWND m_active;
-    // False from the moment the user takes the keyboard from the program's
-    // active window to another program's, until one of the program's windows
-    // gets it back: the foreground is the user's, so meanwhile activation
-    // stays within the program and never raises a window.
-    bool m_inForeground = true;
-    HWND m_shownActive;  // The window WM_NCACTIVATE last told to look active, while it does.
-    HWND m_capture;
-    std::uint64_t m_focusGeneration = 0;
-    HWND m_focusLeaving;  // The window told WM_KILLFOCUS right now.
+    FocusState& Focus() { return m_focus; }
 
     // DCs handed out on windows, with the top-level window whose surface they
     // draw on: they are freed before that surface goes.
@@ -250,12 +235,12 @@ public:
     UINT m_caretBlinkMs = kDefaultCaretBlinkMs;
     HCURSOR m_cursor;
     bool m_cursorShown = false;  // The host has been told a shape.
-    std::optional<LeaveTracking> m_leaveTracking;
 
     MenuTable& Menus() { return m_menus; }
 
 private:
     MenuTable m_menus;
+    FocusState m_focus;
     host::Host& m_host;
     mutable std::uint64_t m_lookUps = 0;
 };
