@@ -25,11 +25,10 @@ HWND KeyTarget() { return GetFocus() ? GetFocus() : GetActiveWindow(); }
 // else as characters of its own.
 void QueueText(WindowManager& manager, std::string_view text) {
     if (text.empty()) return;
-    for (QueuedMessage& queued : manager.m_queue) {
-        if (manager.m_lastKeyDownSerial && queued.serial == manager.m_lastKeyDownSerial) {
-            queued.text += text;
-            return;
-        }
+    const std::uint64_t owner = manager.Queue().TextOwner();
+    if (QueuedMessage* keyDown = owner ? manager.Queue().WithSerial(owner) : nullptr) {
+        keyDown->text += text;
+        return;
     }
     HWND target = KeyTarget();
     if (!target) return;
@@ -59,7 +58,7 @@ void OnKey(WindowManager& manager, const host::KeyEvent& event) {
     const bool wasDown = manager.m_input.keys[vk];
     TrackModifiers(manager, event.modifiers);
     manager.m_input.keys[vk] = event.down;
-    manager.m_lastKeyDownSerial = 0;
+    manager.Queue().SetTextOwner(0);
     HWND target = KeyTarget();
     if (!target) return;
     const bool alt = (event.modifiers & host::kAlt) != 0;
@@ -72,7 +71,7 @@ void OnKey(WindowManager& manager, const host::KeyEvent& event) {
         lParam |= kPreviouslyDown;
     const UINT message = event.down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
     const std::uint64_t serial = QueueInput(manager, StampedMessage(manager, target, message, vk, lParam));
-    if (event.down) manager.m_lastKeyDownSerial = serial;
+    if (event.down) manager.Queue().SetTextOwner(serial);
     if (event.down) {
         // Text held for a commit that never came goes before the next key's.
         ReleaseHeldText(manager);

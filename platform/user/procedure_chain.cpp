@@ -15,7 +15,7 @@ class FrameScope {
 public:
     FrameScope(WindowManager& manager, Window& window, UINT message, WPARAM wParam, LPARAM lParam)
         : m_manager(manager) {
-        m_frame.msg = manager.m_lastRead;
+        m_frame.msg = manager.Queue().LastRead();
         m_frame.msg.hwnd = window.handle;
         m_frame.msg.message = message;
         m_frame.msg.wParam = wParam;

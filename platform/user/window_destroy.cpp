@@ -77,7 +77,7 @@ void Free(WindowManager& manager, HWND hwnd) {
     KillTimersOf(hwnd);
     if (manager.m_caret.hwnd == hwnd) DestroyCaret();
     manager.Focus().Forget(hwnd);
-    std::erase_if(manager.m_queue, [&](const QueuedMessage& q) { return q.msg.hwnd == hwnd; });
+    manager.Queue().Forget(hwnd);
     Unlink(manager, *window);
     ReleaseSurface(manager, *window);
     manager.Menus().Remove(window->windowMenu);

@@ -19,6 +19,7 @@
 #include "platform/user/user.h"
 #include "platform/user/wm_focus.h"
 #include "platform/user/wm_menus.h"
+#include "platform/user/wm_queue.h"
 
 namespace user {
 
@@ -119,24 +120,6 @@ struct DispatchFrame {
     DispatchFrame* outer = nullptr;
 };
 
-using KeyStates = std::bitset<256>;  // Down or up, by virtual-key code.
-
-struct QueuedMessage {
-    MSG msg;
-    std::string text;  // For a key-down: the characters its translation produces.
-    std::uint64_t serial = 0;
-    std::optional<KeyStates> keys;  // Input only: the keys held when the event happened.
-};
-
-struct Timer {
-    HWND hwnd;
-    UINT_PTR id = 0;
-    UINT elapseMs = 0;
-    TIMERPROC proc = nullptr;
-    std::uint64_t due = 0;
-    bool internal = false;  // The caret's blink, handled by the window manager itself.
-};
-
 inline constexpr UINT kDefaultCaretBlinkMs = 530;
 
 struct CaretState {
@@ -203,23 +186,8 @@ public:
     std::uint64_t m_nextLinkOrder = 1;
     DispatchFrame* m_innermostFrame = nullptr;
 
-    std::deque<QueuedMessage> m_queue;
-    // Host events taken but not yet routed. Each becomes messages only when
-    // the queue has none left, so it goes where the focus and capture are by
-    // then (a key after a click reaches the window the click focused).
-    struct RawInput {
-        host::Event event;
-        std::uint64_t time = 0;  // When the host delivered it: its messages carry this time.
-    };
-    std::deque<RawInput> m_rawInput;
-    std::optional<std::uint64_t> m_routingTime;  // The time of the event being routed now.
-    bool m_quitPosted = false;
-    bool m_starved = false;         // The last WM_QUIT read meant "no input will ever come".
-    bool m_starvedPending = false;  // WaitMessage learnt it; the next read says so.
-    int m_quitCode = 0;
-    MSG m_lastRead;
-    std::optional<QueuedMessage> m_lastKeyDown;  // The key-down last read, for TranslateMessage.
-
+    MessageQueue& Queue() { return m_queue; }
+    const MessageQueue& Queue() const { return m_queue; }
     FocusState& Focus() { return m_focus; }
 
     // DCs handed out on windows, with the top-level window whose surface they
@@ -228,9 +196,6 @@ public:
     std::unique_ptr<gdi::Surface> m_scratchSurface;  // Behind GetDC(null): measures, draws nowhere.
 
     InputState m_input;
-    std::uint64_t m_nextSerial = 1;
-    std::uint64_t m_lastKeyDownSerial = 0;  // The key-down that text arriving now belongs to.
-    std::vector<Timer> m_timers;
     CaretState m_caret;
     UINT m_caretBlinkMs = kDefaultCaretBlinkMs;
     HCURSOR m_cursor;
@@ -239,6 +204,7 @@ public:
     MenuTable& Menus() { return m_menus; }
 
 private:
+    MessageQueue m_queue;
     MenuTable m_menus;
     FocusState m_focus;
     host::Host& m_host;
