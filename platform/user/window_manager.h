@@ -17,6 +17,7 @@
 #include "platform/gdi/surface.h"
 #include "platform/host/host.h"
 #include "platform/user/user.h"
+#include "platform/user/wm_dispatch.h"
 #include "platform/user/wm_focus.h"
 #include "platform/user/wm_menus.h"
 #include "platform/user/wm_queue.h"
@@ -33,25 +34,6 @@ struct WindowClass {
     HICON icon;
     HCURSOR cursor;
     HBRUSH background;
-};
-
-// One link of a window's procedure chain. Links are ordered by `order`
-// (larger runs first), so the link below a running one is found even after
-// that one was removed from the chain.
-struct SubclassLink {
-    SUBCLASSPROC proc = nullptr;
-    UINT_PTR id = 0;
-    DWORD_PTR refData = 0;
-    std::uint64_t order = 0;
-    SubclassFilter wants = nullptr;  // Null: every message.
-    // The filter's answers below WM_USER, asked once when the link is set, so
-    // that passing the link by takes one look in the hop itself.
-    std::shared_ptr<const std::bitset<WM_USER>> wanted;
-
-    bool Takes(UINT message) const {
-        if (!wants) return true;
-        return message < WM_USER ? wanted->test(message) : wants(message);
-    }
 };
 
 enum class Lifecycle { Alive, Destroying };
@@ -105,19 +87,6 @@ struct Window {
 
     bool IsChild() const { return (style & WS_CHILD) != 0; }
     bool IsVisibleFlag() const { return (style & WS_VISIBLE) != 0; }
-};
-
-// The message being delivered to a window procedure; DefSubclassProc finds
-// the innermost frame of its window and moves its cursor one link down. The
-// frame holds the window's record, looked up once per delivery; it is null
-// once the window is freed, and nothing further down the chain runs then.
-// Each frame lives on the stack of its delivery, linked to the one it is
-// nested in, so a nested send moves no frame and a frame's message stays put.
-struct DispatchFrame {
-    MSG msg;
-    Window* window = nullptr;
-    std::uint64_t cursor = 0;  // Order of the link running; 0 is the class procedure.
-    DispatchFrame* outer = nullptr;
 };
 
 inline constexpr UINT kDefaultCaretBlinkMs = 530;
@@ -182,9 +151,7 @@ public:
     std::vector<HWND> m_topLevels;  // Top of the Z order first.
     std::vector<std::shared_ptr<WindowClass>> m_classes;
     WORD m_nextAtom = 0xC000;
-    std::optional<SubclassLink> m_creationLink;
-    std::uint64_t m_nextLinkOrder = 1;
-    DispatchFrame* m_innermostFrame = nullptr;
+    Dispatch& Deliveries() { return m_dispatch; }
 
     MessageQueue& Queue() { return m_queue; }
     const MessageQueue& Queue() const { return m_queue; }
@@ -204,6 +171,7 @@ public:
     MenuTable& Menus() { return m_menus; }
 
 private:
+    Dispatch m_dispatch;
     MessageQueue m_queue;
     MenuTable m_menus;
     FocusState m_focus;
