@@ -52,15 +52,7 @@ void Unlink(WindowManager& manager, Window& window) {
 }
 
 void ReleaseSurface(WindowManager& manager, Window& window) {
-    auto& dcs = manager.m_dcs;
-    for (auto it = dcs.begin(); it != dcs.end();) {
-        if (it->first == window.handle) {
-            DeleteDC(it->second);
-            it = dcs.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    manager.Paint().ReleaseOn(window.handle);
     if (window.hostSurface) manager.Host().DestroySurface(window.hostSurface);
     window.hostSurface = 0;
     window.surface.reset();
@@ -75,7 +67,7 @@ void Free(WindowManager& manager, HWND hwnd) {
     window = manager.Find(hwnd);
     if (!window) return;
     KillTimersOf(hwnd);
-    if (manager.m_caret.hwnd == hwnd) DestroyCaret();
+    if (manager.Paint().Caret().hwnd == hwnd) DestroyCaret();
     manager.Focus().Forget(hwnd);
     manager.Queue().Forget(hwnd);
     Unlink(manager, *window);

@@ -15,9 +15,6 @@ void WindowManager::DestroyAllWindows() {
     }
 }
 
-WindowManager::~WindowManager() {
-    for (auto& [owner, dc] : m_dcs) DeleteDC(dc);
-    m_dcs.clear();
-}
+WindowManager::~WindowManager() { m_painting.ReleaseAll(); }
 
 }  // namespace user

@@ -20,6 +20,7 @@
 #include "platform/user/wm_dispatch.h"
 #include "platform/user/wm_focus.h"
 #include "platform/user/wm_menus.h"
+#include "platform/user/wm_painting.h"
 #include "platform/user/wm_queue.h"
 
 namespace user {
@@ -89,18 +90,6 @@ struct Window {
     bool IsVisibleFlag() const { return (style & WS_VISIBLE) != 0; }
 };
 
-inline constexpr UINT kDefaultCaretBlinkMs = 530;
-
-struct CaretState {
-    HWND hwnd;
-    int width = 0;
-    int height = 0;
-    POINT position;
-    int hideCount = 1;  // A new caret starts hidden.
-    bool drawn = false;
-    bool blinkOn = false;
-};
-
 struct ClickRecord {
     HWND hwnd;
     UINT message = 0;  // The button-down message of the first click.
@@ -156,25 +145,18 @@ public:
     MessageQueue& Queue() { return m_queue; }
     const MessageQueue& Queue() const { return m_queue; }
     FocusState& Focus() { return m_focus; }
-
-    // DCs handed out on windows, with the top-level window whose surface they
-    // draw on: they are freed before that surface goes.
-    std::vector<std::pair<HWND, HDC>> m_dcs;
-    std::unique_ptr<gdi::Surface> m_scratchSurface;  // Behind GetDC(null): measures, draws nowhere.
+    Painting& Paint() { return m_painting; }
+    const Painting& Paint() const { return m_painting; }
+    MenuTable& Menus() { return m_menus; }
 
     InputState m_input;
-    CaretState m_caret;
-    UINT m_caretBlinkMs = kDefaultCaretBlinkMs;
-    HCURSOR m_cursor;
-    bool m_cursorShown = false;  // The host has been told a shape.
-
-    MenuTable& Menus() { return m_menus; }
 
 private:
     Dispatch m_dispatch;
     MessageQueue m_queue;
     MenuTable m_menus;
     FocusState m_focus;
+    Painting m_painting;
     host::Host& m_host;
     mutable std::uint64_t m_lookUps = 0;
 };
