@@ -20,7 +20,7 @@ bool NeverActivates(const Window& window) { return IsPopup(window); }
 namespace {
 
 void Raise(WindowManager& manager, Window& window) {
-    auto& tops = manager.m_topLevels;
+    auto& tops = manager.Windows().TopLevels();
     tops.erase(std::remove(tops.begin(), tops.end(), window.handle), tops.end());
     auto at = tops.begin();
     if (!(window.exStyle & WS_EX_TOPMOST)) {
@@ -86,7 +86,7 @@ void PassActivationOn(HWND hwnd) {
         Activate(owner->handle, RestoreFocus::Yes);
         return;
     }
-    for (HWND top : manager->m_topLevels) {
+    for (HWND top : manager->Windows().TopLevels()) {
         Window* other = manager->Find(top);
         if (top != hwnd && other && IsShown(*other) && other->lifecycle == Lifecycle::Alive &&
             !NeverActivates(*other)) {

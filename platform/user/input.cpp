@@ -13,7 +13,7 @@ namespace user {
 namespace {
 
 Window* TopLevelOfSurface(WindowManager& manager, host::SurfaceId surface) {
-    for (HWND top : manager.m_topLevels) {
+    for (HWND top : manager.Windows().TopLevels()) {
         Window* window = manager.Find(top);
         if (window && window->hostSurface == surface) return window;
     }
@@ -107,7 +107,7 @@ bool PassedOver(const std::vector<HWND>& passedOver, HWND hwnd) {
 }  // namespace
 
 HWND WindowAt(const WindowManager& manager, POINT screen, const std::vector<HWND>& passedOver) {
-    for (HWND top : manager.m_topLevels) {
+    for (HWND top : manager.Windows().TopLevels()) {
         Window* window = manager.Find(top);
         RECT rect;
         if (!window || PassedOver(passedOver, top) || !IsShown(*window) || !GetWindowRect(top, &rect) ||

@@ -46,7 +46,7 @@ HWND AddWindow(WindowManager& manager, std::unique_ptr<Window> record) {
         manager.Deliveries().SetCreationLink(std::nullopt);
         return HWND();
     }
-    HWND hwnd = manager.m_windows.Add(std::move(record));
+    HWND hwnd = manager.Windows().Add(std::move(record));
     if (!hwnd) {  // The table is full and has freed the record.
         manager.Deliveries().SetCreationLink(std::nullopt);
         return hwnd;
@@ -56,7 +56,7 @@ HWND AddWindow(WindowManager& manager, std::unique_ptr<Window> record) {
         parent->children.insert(parent->children.begin(), hwnd);
     } else {
         // Top-most windows stay above the others.
-        auto& tops = manager.m_topLevels;
+        auto& tops = manager.Windows().TopLevels();
         auto at = tops.begin();
         if (!(window.exStyle & WS_EX_TOPMOST)) {
             at = std::find_if(tops.begin(), tops.end(), [&](HWND h) {

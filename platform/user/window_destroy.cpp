@@ -16,7 +16,7 @@ namespace {
 
 void DestroyOwnedWindows(WindowManager& manager, HWND owner) {
     std::vector<HWND> owned;
-    for (HWND top : manager.m_topLevels) {
+    for (HWND top : manager.Windows().TopLevels()) {
         Window* window = manager.Find(top);
         if (window && window->owner == owner) owned.push_back(top);
     }
@@ -44,8 +44,8 @@ void SendDestroy(HWND hwnd) {
 }
 
 void Unlink(WindowManager& manager, Window& window) {
-    std::vector<HWND>& list =
-        window.IsChild() && manager.Find(window.parent) ? manager.Find(window.parent)->children : manager.m_topLevels;
+    std::vector<HWND>& list = window.IsChild() && manager.Find(window.parent) ? manager.Find(window.parent)->children
+                                                                              : manager.Windows().TopLevels();
     // A handle is listed once; a parent frees its children from the front, so
     // the search ends at once there.
     if (auto at = std::find(list.begin(), list.end(), window.handle); at != list.end()) list.erase(at);
@@ -74,7 +74,7 @@ void Free(WindowManager& manager, HWND hwnd) {
     ReleaseSurface(manager, *window);
     manager.Menus().Remove(window->windowMenu);
     EndDeliveriesTo(manager, *window);
-    manager.m_windows.Remove(hwnd);
+    manager.Windows().Remove(hwnd);
 }
 
 }  // namespace
