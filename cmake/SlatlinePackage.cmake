@@ -20,6 +20,7 @@ set(slatline_package_libraries
     slatline_inplace=inplace
     platform_main=main
     platform_framework=framework
+    platform_access=access
     platform_shell=shell
     platform_controls=controls
     platform_user=user
@@ -29,7 +30,8 @@ set(slatline_package_libraries
     platform_base=base)
 # The pkg-config modules the libraries link, as "PREFIX=module".
 set(slatline_package_modules PIXMAN=pixman-1 FREETYPE=freetype2 FONTCONFIG=fontconfig PNG=libpng HARFBUZZ=harfbuzz
-    FRIBIDI=fribidi ICU=icu-uc)
+    FRIBIDI=fribidi ICU=icu-uc
+    SYSTEMD=libsystemd)
 if(TARGET platform_host_sdl)
   list(APPEND slatline_package_modules SDL2=sdl2 X11=x11)
 endif()

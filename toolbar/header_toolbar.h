@@ -10,12 +10,14 @@
 // The class spans a few files by concern: header_toolbar.cpp (construction,
 // layout, hit testing, the mouse and the commands), header_toolbar_paint.cpp
 // (the off-screen paint and the button strip), header_toolbar_tips.cpp (the
-// tool tips).
+// tool tips), header_toolbar_accessible.cpp (what it says to assistive
+// technology).
 #pragma once
 
 #include <memory>
 
 #include "platform/framework/framework.h"
+#include "platform/user/accessible.h"
 
 #pragma GCC visibility push(default)
 
@@ -40,6 +42,24 @@ public:
     static void GetToolTipText(UINT nButton, LPSTR lpszText);
 
 protected:
+    // What the bar says of itself to assistive technology
+    // (header_toolbar_accessible.cpp), made when first asked.
+    class CAccessible : public user::WindowAccessible {
+    public:
+        explicit CAccessible(CHeaderToolbar& toolbar);
+        user::AccessibleRole Role(user::AccessibleItem item) const override;
+        std::string Name(user::AccessibleItem item) const override;
+        std::uint32_t States(user::AccessibleItem item) const override;
+        RECT Bounds(user::AccessibleItem item) const override;
+        std::vector<user::AccessibleItem> Items(user::AccessibleItem parent) const override;
+        std::vector<std::string> Actions(user::AccessibleItem item) const override;
+        bool DoAction(user::AccessibleItem item, int index) override;
+
+    private:
+        CHeaderToolbar& m_toolbar;
+    };
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void PreSubclassWindow() override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
@@ -75,6 +95,7 @@ protected:
     BOOL m_bPressed;
     std::unique_ptr<RECT[]> m_prcButtons;  // The four button rectangles, client coordinates.
     CToolTipCtrl m_wndToolTip;
+    std::unique_ptr<CAccessible> m_pAccessible;
 
     SLATLINE_DECLARE_MESSAGE_TABLE()
 };

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "bench/workload/workloads.h"
+#include "platform/access/bridge.h"
 #include "platform/framework/platform.h"
 #include "platform/host/headless/headless_host.h"
 #ifdef SLATLINE_WORKLOAD_SDL
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
     const std::unique_ptr<host::Host> display = MakeHost(hostName);
     if (!display) return 1;
     framework::Platform platform(*display);
+    // As the demo does: a screen reader, when one runs, sees the workload too.
+    const std::unique_ptr<accessibility::Bridge> accessibility = accessibility::Bridge::Start("slatline-workload");
     bench::Report report;
     if (workload == "W1") {
         report = bench::Start();

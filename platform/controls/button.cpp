@@ -37,6 +37,8 @@ LRESULT Button::Route(UINT message, WPARAM wParam, LPARAM lParam) {
             return OnSetFont(wParam, lParam);
         case WM_GETFONT:
             return HandleToDword(m_font);
+        case WM_GETOBJECT:
+            return user::AnswerAccessible(m_accessible, lParam);
         case WM_GETDLGCODE:
             return OnGetDlgCode();
         case BM_CLICK:

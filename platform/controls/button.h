@@ -3,6 +3,7 @@
 // holds the press rules, button_paint.cpp draws.
 #pragma once
 
+#include "platform/controls/accessibles.h"
 #include "platform/controls/api/button.h"
 #include "platform/controls/button_behavior.h"
 #include "platform/controls/owner_draw.h"
@@ -55,6 +56,7 @@ private:
     void DrawOwnerDrawn(HDC dc, DrawAction action);
 
     HWND m_hwnd;
+    ButtonAccessible m_accessible{m_hwnd};
     ButtonBehavior m_behavior;
     HFONT m_font;
     bool m_focused = false;

@@ -55,6 +55,8 @@ LRESULT EditControl::Route(UINT message, WPARAM wParam, LPARAM lParam) {
             return OnSetReadOnly(static_cast<BOOL>(wParam));
         case EM_GETLINECOUNT:
             return OnGetLineCount();
+        case WM_GETOBJECT:
+            return user::AnswerAccessible(m_accessible, lParam);
         case WM_GETDLGCODE:
             return OnGetDlgCode(reinterpret_cast<const MSG*>(lParam));
         case WM_SETFONT:

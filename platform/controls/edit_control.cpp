@@ -180,6 +180,7 @@ void EditControl::Show(Change change, Scroll scroll, Notify notify) {
     if (scroll == Scroll::ToCaret) m_view.ScrollToCaret();
     InvalidateRect(m_hwnd, nullptr, FALSE);
     PlaceCaret();
+    m_accessible.AnnounceChanges();
     if (change == Change::Text && notify == Notify::Yes) NotifyParent(EN_CHANGE);
 }
 

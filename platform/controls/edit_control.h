@@ -8,6 +8,7 @@
 
 #include "platform/base/geometry.h"
 #include "platform/base/handle.h"
+#include "platform/controls/accessibles.h"
 #include "platform/controls/edit_model.h"
 #include "platform/controls/edit_view.h"
 #include "platform/user/user.h"
@@ -121,6 +122,7 @@ private:
     EditView m_view;
     Drag m_drag;
     bool m_ownsCaret = false;
+    EditAccessible m_accessible{m_hwnd};
 };
 
 }  // namespace controls

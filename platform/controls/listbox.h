@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/accessibles.h"
 #include "platform/controls/api/list_box.h"
+#include "platform/controls/listbox_accessible_events.h"
 #include "platform/controls/listbox_rows.h"
 #include "platform/controls/listbox_selection.h"
 #include "platform/controls/owner_draw.h"
@@ -200,6 +202,7 @@ private:
     MouseTrack m_track;
     RowScroll m_scroll;
     std::optional<DWORD> m_lastAutoScroll;
+    ListBoxAccessible m_accessible{m_hwnd};
 };
 
 }  // namespace controls::listbox

@@ -19,6 +19,7 @@ LRESULT ListBox::InsertRow(int index, LPARAM item) {
     const int at = m_rows.Insert(index, text, data);
     if (at < 0) return LB_ERR;
     m_selection.RowInserted(at);
+    AnnounceRowAdded(m_hwnd, at);
     if (IsBelowClientArea(at, style)) {
         // The top row stays in range (the rows above fill the page) and
         // nothing in view changed: only the bar's range grows.
@@ -38,11 +39,13 @@ LRESULT ListBox::OnInsertString(int index, LPARAM item) {
 LRESULT ListBox::OnDeleteString(int index) {
     if (!m_rows.Delete(index)) return LB_ERR;
     m_selection.RowDeleted(index, m_rows.Count());
+    AnnounceRowRemoved(m_hwnd, index);
     AfterRowsChanged(index, Style());
     return m_rows.Count();
 }
 
 LRESULT ListBox::OnResetContent() {
+    for (int row = m_rows.Count() - 1; row >= 0; --row) AnnounceRowRemoved(m_hwnd, row);
     m_rows.Clear();
     m_selection.Reset();
     m_scroll.ResetTop();

@@ -125,6 +125,7 @@ ListBox::SelectionSnapshot ListBox::TakeSelectionSnapshot() {
 
 bool ListBox::ShowSelectionChanges(const SelectionSnapshot& before) {
     const bool changed = before.version != m_rows.SelectionVersion() || before.caret != m_selection.Caret();
+    if (changed) AnnounceSelection(m_hwnd, before.caret != m_selection.Caret());
     if (!changed || !CanDraw()) return changed;
     const int focusRow = m_selection.FocusRow(m_rows);
     for (std::size_t i = 0; i < before.selected.size(); ++i) {

@@ -126,6 +126,8 @@ LRESULT ListBox::Route(UINT message, WPARAM wParam, LPARAM lParam) {
             return OnEnable(wParam, lParam);
         case WM_GETDLGCODE:
             return OnGetDlgCode();
+        case WM_GETOBJECT:
+            return user::AnswerAccessible(m_accessible, lParam);
         default:
             return DefWindowProcA(m_hwnd, message, wParam, lParam);
     }

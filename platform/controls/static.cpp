@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/controls/accessibles.h"
 #include "platform/controls/api/static.h"
 #include "platform/controls/control_text.h"
 #include "platform/controls/object_class.h"
@@ -53,6 +54,8 @@ public:
                 return OnHitTest(wParam, lParam);
             case WM_GETDLGCODE:
                 return DLGC_STATIC;
+            case WM_GETOBJECT:
+                return user::AnswerAccessible(m_accessible, lParam);
             default:
                 return DefWindowProcA(m_hwnd, message, wParam, lParam);
         }
@@ -127,6 +130,7 @@ private:
     }
 
     HWND m_hwnd;
+    StaticAccessible m_accessible{m_hwnd};
     HFONT m_font;
     HICON m_icon;
 };

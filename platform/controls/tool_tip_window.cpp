@@ -80,6 +80,8 @@ LRESULT ToolTip::Route(UINT message, WPARAM wParam, LPARAM lParam) {
         case TTM_RELAYEVENT:
             if (const auto* msg = reinterpret_cast<const MSG*>(lParam)) Watch(*msg);
             return 0;
+        case WM_GETOBJECT:
+            return user::AnswerAccessible(m_accessible, lParam);
         default:
             return DefWindowProcA(m_hwnd, message, wParam, lParam);
     }

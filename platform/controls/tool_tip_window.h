@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/accessibles.h"
 #include "platform/controls/api/tool_tip.h"
 
 namespace controls {
@@ -70,6 +71,7 @@ private:
     void ShowAt(const std::string& text, POINT screen);
 
     HWND m_hwnd;
+    ToolTipAccessible m_accessible{m_hwnd};
     std::vector<Tool> m_tools;
     std::vector<HWND> m_watched;  // Tool windows whose chains hold our subclass.
     Delays m_delays;

@@ -112,6 +112,8 @@ LRESULT TreeView::Route(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        case WM_GETOBJECT:
+            return user::AnswerAccessible(m_accessible, lParam);
         default:
             return DefWindowProcA(m_hwnd, message, wParam, lParam);
     }
@@ -157,6 +159,7 @@ LRESULT TreeView::OnInsertItem(const TVINSERTSTRUCTA* insert) {
     const bool textGiven = (record.mask & TVIF_TEXT) && record.pszText;
     Item* item = m_items.Insert(parent, insert->hInsertAfter, textGiven ? record.pszText : "");
     if (!item) return 0;
+    AnnounceAdded(item);
     TVITEMA rest = record;
     rest.mask &= ~TVIF_TEXT;  // Taken already.
     TakeRecord(*item, rest);
@@ -168,10 +171,38 @@ LRESULT TreeView::OnInsertItem(const TVINSERTSTRUCTA* insert) {
     return Answer(item->handle);
 }
 
+namespace {
+int IndexAmongSiblings(const Item* item) {
+    int index = 0;
+    for (const Item* before = item->previous; before; before = before->previous) ++index;
+    return index;
+}
+HTREEITEM ParentHandle(const Item* item) { return item->parent ? item->parent->handle : HTREEITEM(); }
+}  // namespace
+
+void TreeView::AnnounceAdded(const Item* item) {
+    if (user::AccessibilityListening())
+        AnnounceItemAdded(m_hwnd, item->handle, ParentHandle(item), IndexAmongSiblings(item));
+}
+
+void TreeView::AnnounceRemoved(const Item* item) {
+    if (user::AccessibilityListening())
+        AnnounceItemRemoved(m_hwnd, item->handle, ParentHandle(item), IndexAmongSiblings(item));
+}
+
+// The top items go last first, so that each one's index holds as it goes.
+void TreeView::AnnounceAllRemoved() {
+    if (!user::AccessibilityListening()) return;
+    const Item* last = m_items.FirstTop();
+    while (last && last->next) last = last->next;
+    for (const Item* item = last; item; item = item->previous) AnnounceRemoved(item);
+}
+
 LRESULT TreeView::OnDeleteItem(HTREEITEM handle) {
     if (!handle || handle == TVI_ROOT) {
         const bool hadCaret = m_caret != nullptr;
         m_caret = nullptr;
+        AnnounceAllRemoved();
         m_items.DeleteAll();
         m_scroll.ResetTop();
         InvalidateAll();
@@ -191,6 +222,7 @@ LRESULT TreeView::OnDeleteItem(HTREEITEM handle) {
     Item* parent = item->parent;
     const bool wasVisible = m_items.IsVisible(item);
     if (Items::IsWithin(m_caret, item)) m_caret = nullptr;
+    AnnounceRemoved(item);
     m_items.Delete(item);
     if (parent && !parent->first && parent->children != I_CHILDRENCALLBACK) parent->children = 0;
     if (wasVisible) AfterRowsChanged();
@@ -223,6 +255,7 @@ bool TreeView::Expand(Item* item, WPARAM code, UINT action) {
     } else {
         item->state &= ~TVIS_EXPANDED;
     }
+    AnnounceExpanded(m_hwnd, handle, item->IsExpanded());
     if (m_items.IsVisible(item)) {
         m_items.RowsChanged();
         AfterRowsChanged();
@@ -276,6 +309,7 @@ bool TreeView::Select(Item* item, UINT action) {
         m_scroll.EnsureVisible(m_items.RowOf(item));
         InvalidateItem(item);
     }
+    AnnounceSelection(m_hwnd, newHandle);
     change.itemOld.state &= ~TVIS_SELECTED;
     change.itemNew.state |= item ? TVIS_SELECTED : 0;
     return Notify(change.hdr, TVN_SELCHANGEDA);

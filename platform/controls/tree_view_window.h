@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/controls/accessibles.h"
 #include "platform/controls/row_scroll.h"
 #include "platform/controls/tree_items.h"
+#include "platform/controls/tree_view_accessible_events.h"
 
 namespace controls::tree {
 
@@ -80,6 +82,11 @@ private:
     void InvalidateAll();
     // The rows changed: the top row kept in range and everything redrawn.
     void AfterRowsChanged();
+    // Tells assistive technology an item came, or an item (with its subtree)
+    // or every item goes.
+    void AnnounceAdded(const Item* item);
+    void AnnounceRemoved(const Item* item);
+    void AnnounceAllRemoved();
     DWORD Style() const;
 
     // The rows as the shared scrolling sees them.
@@ -97,6 +104,7 @@ private:
     std::string m_typed;  // The name typed so far, and when its last character came.
     DWORD m_typedAt = 0;
     RowScroll m_scroll;
+    TreeViewAccessible m_accessible{m_hwnd};
 };
 
 }  // namespace controls::tree

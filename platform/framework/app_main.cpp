@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "platform/access/bridge.h"
 #include "platform/framework/platform.h"
 #include "platform/framework/win_app.h"
 #include "platform/gdi/engine.h"
@@ -17,6 +18,9 @@ int RunApplication(host::Host& host, RunOptions options) {
         return 1;
     }
     if (options.steadyCaret) SetCaretBlinkTime(INFINITE);
+    // Screen readers see the program's windows when the desktop asks for it.
+    const std::unique_ptr<accessibility::Bridge> accessibility =
+        accessibility::Bridge::Start(app->m_pszAppName ? app->m_pszAppName : "");
     const BOOL initialised = app->InitInstance();
     const int runCode = initialised ? app->Run() : 0;
     const int exitCode = app->ExitInstance();

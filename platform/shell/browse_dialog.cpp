@@ -74,6 +74,9 @@ INT_PTR BrowseProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
                 return TRUE;
             }
             return FALSE;
+        case WM_GETOBJECT:
+            SetWindowLongPtrA(dialog, DWLP_MSGRESULT, user::AnswerAccessible(browse->Accessible(), lParam));
+            return TRUE;
         case BFFM_SETSTATUSTEXTA:
             SetDlgItemTextA(dialog, kStatusId, reinterpret_cast<LPCSTR>(lParam));
             return TRUE;
@@ -92,6 +95,7 @@ INT_PTR BrowseProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 
 void BrowseDialog::OnInitDialog(HWND dialog) {
     m_dialog = dialog;
+    m_accessible = user::DialogAccessible(dialog);
     m_tree = GetDlgItem(dialog, kTreeId);
     SetDlgItemTextA(dialog, kTitleId, m_info.lpszTitle ? m_info.lpszTitle : "");
     if (!(m_info.ulFlags & BIF_STATUSTEXT)) ShowWindow(GetDlgItem(dialog, kStatusId), SW_HIDE);

@@ -10,6 +10,7 @@
 
 #include "platform/controls/controls.h"
 #include "platform/shell/namespace.h"
+#include "platform/user/accessible.h"
 
 namespace shell {
 
@@ -33,6 +34,9 @@ public:
     void Confirm();
     // The choice's list in task-allocator memory, or null.
     LPITEMIDLIST TakeChoice(bool confirmed);
+    // What the dialog says of itself to assistive technology: a dialog,
+    // whether or not it has an owner.
+    user::Accessible& Accessible() { return m_accessible; }
 
 private:
     struct Node {
@@ -60,6 +64,7 @@ private:
     std::vector<std::unique_ptr<Node>> m_nodes;  // Each tree item's lParam is its node.
     std::optional<IdBytes> m_choice;
     bool m_reporting = false;  // Selection changes reach the callback once initialisation is over.
+    user::DialogAccessible m_accessible{HWND()};
 };
 
 }  // namespace shell

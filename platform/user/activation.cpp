@@ -8,6 +8,7 @@
 // looks active only once the user comes back.
 #include <algorithm>
 
+#include "platform/user/accessible.h"
 #include "platform/user/focus.h"
 #include "platform/user/popup.h"
 #include "platform/user/procedure_chain.h"
@@ -45,6 +46,7 @@ void Deactivate(WindowManager& manager, HWND old, HWND next) {
     if (IsSelfOrDescendant(old, manager.Focus().Focused())) window->savedFocus = manager.Focus().Focused();
     ShowActivation(manager, old, false);
     Deliver(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), static_cast<LPARAM>(next.Value()));
+    NotifyAccessible(AccessibleEvent::Deactivated, old);
 }
 
 void GiveFocusBack(WindowManager& manager, HWND top) {
@@ -73,6 +75,7 @@ HWND Activate(HWND topLevel, RestoreFocus restore) {
     manager->Focus().SetActive(topLevel);
     ShowActivation(*manager, topLevel, manager->Focus().InForeground());
     Deliver(topLevel, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, 0), static_cast<LPARAM>(old.Value()));
+    NotifyAccessible(AccessibleEvent::Activated, topLevel);
     if (restore == RestoreFocus::Yes && manager->Focus().Active() == topLevel) GiveFocusBack(*manager, topLevel);
     return old;
 }

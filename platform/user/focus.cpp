@@ -4,6 +4,8 @@
 // then sends nothing more, and the old window is not told twice.
 #include "platform/user/focus.h"
 
+#include "platform/user/accessible.h"
+
 #include "platform/user/procedure_chain.h"
 #include "platform/user/tree.h"
 
@@ -57,7 +59,10 @@ HWND SetFocus(HWND hwnd) {
         if (!focus.IsLatestChange(change)) return old;
     }
     focus.SetFocused(manager->Find(hwnd) ? hwnd : HWND());
-    if (focus.Focused()) Deliver(hwnd, WM_SETFOCUS, static_cast<WPARAM>(old.Value()), 0);
+    if (focus.Focused()) {
+        Deliver(hwnd, WM_SETFOCUS, static_cast<WPARAM>(old.Value()), 0);
+        if (focus.Focused() == hwnd) NotifyAccessible(AccessibleEvent::Focused, hwnd);
+    }
     return old;
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/user/accessible.h"
 #include "platform/user/input.h"
 #include "platform/user/painting.h"
 #include "platform/user/procedure_chain.h"
@@ -117,6 +118,19 @@ Arrival AskHost(WindowManager& manager, std::optional<std::uint64_t> deadline) {
     return Arrival::Events;
 }
 
+// The bridge to assistive technology is served whenever the queue is empty;
+// answers whether it did something.
+bool ServeAccessibility(WindowManager& manager) { return manager.Accessibility() && manager.Accessibility()->OnIdle(); }
+
+// Until when to wait for input: the next timer, and while the bridge runs
+// no longer than its service interval.
+std::optional<std::uint64_t> WaitDeadline(WindowManager& manager) {
+    std::optional<std::uint64_t> deadline = NextTimerDue(manager);
+    if (!manager.Accessibility()) return deadline;
+    const std::uint64_t service = manager.Host().NowMs() + kAccessibilityServiceMs;
+    return deadline ? std::min(*deadline, service) : service;
+}
+
 MSG Starved(WindowManager& manager) {
     manager.Queue().SetStarved(true);
     return StampedMessage(manager, nullptr, WM_QUIT, 0, 0);
@@ -133,7 +147,8 @@ std::optional<MSG> NextMessage(WindowManager& manager, const Filter& filter, Rem
             if (AskHost(manager, manager.Host().NowMs()) != Arrival::Events) return std::nullopt;
             continue;
         }
-        if (AskHost(manager, NextTimerDue(manager)) == Arrival::Starved) return Starved(manager);
+        if (ServeAccessibility(manager)) continue;
+        if (AskHost(manager, WaitDeadline(manager)) == Arrival::Starved) return Starved(manager);
     }
 }
 

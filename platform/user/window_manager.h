@@ -27,6 +27,8 @@
 
 namespace user {
 
+class AccessibilityListener;  // accessible.h
+
 struct ClickRecord {
     HWND hwnd;
     UINT message = 0;  // The button-down message of the first click.
@@ -80,6 +82,10 @@ public:
 
     InputState m_input;
 
+    // The bridge to assistive technology, when one runs.
+    AccessibilityListener* Accessibility() const { return m_accessibility; }
+    void SetAccessibility(AccessibilityListener* listener) { m_accessibility = listener; }
+
 private:
     WindowTable m_windows;
     Dispatch m_dispatch;
@@ -88,6 +94,7 @@ private:
     FocusState m_focus;
     Painting m_painting;
     host::Host& m_host;
+    AccessibilityListener* m_accessibility = nullptr;
 };
 
 // The window manager of the calling thread's instance, or null when it has

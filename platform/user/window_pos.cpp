@@ -3,6 +3,7 @@
 // minimising and restoring top-level windows.
 #include <algorithm>
 
+#include "platform/user/accessible.h"
 #include "platform/user/focus.h"
 #include "platform/user/nonclient.h"
 #include "platform/user/painting.h"
@@ -130,6 +131,7 @@ void FollowVisibility(HWND hwnd, bool wasShown, UINT flags) {
     Window* window = LookUp(hwnd);
     if (!window) return;
     const bool nowShown = IsShown(*window);
+    if (wasShown != nowShown) NotifyAccessible(nowShown ? AccessibleEvent::Shown : AccessibleEvent::Hidden, hwnd);
     if (wasShown && !nowShown) {
         MoveFocusOutOf(hwnd);
         if (!window->IsChild()) PassActivationOn(hwnd);
