@@ -151,14 +151,14 @@ HWND WindowFromPoint(POINT screenPoint) {
 BOOL GetCursorPos(POINT* point) {
     WindowManager* manager = Manager();
     if (!manager || !point) return FALSE;
-    *point = manager->m_input.cursor;
+    *point = manager->Input().cursor;
     return TRUE;
 }
 
 BOOL SetCursorPos(int x, int y) {
     WindowManager* manager = Manager();
     if (!manager) return FALSE;
-    manager->m_input.cursor = {x, y};
+    manager->Input().cursor = {x, y};
     return TRUE;
 }
 
@@ -172,11 +172,11 @@ SHORT Down(const KeyStates& keys, int virtualKey) {
 // As of the input message last read, so a handler sees the keys of its own event.
 SHORT GetKeyState(int virtualKey) {
     WindowManager* manager = Manager();
-    return manager ? Down(manager->m_input.messageKeys, virtualKey) : 0;
+    return manager ? Down(manager->Input().messageKeys, virtualKey) : 0;
 }
 
 // As the host reports them now.
 SHORT GetAsyncKeyState(int virtualKey) {
     WindowManager* manager = Manager();
-    return manager ? Down(manager->m_input.keys, virtualKey) : 0;
+    return manager ? Down(manager->Input().keys, virtualKey) : 0;
 }

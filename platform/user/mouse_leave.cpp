@@ -30,7 +30,7 @@ void FollowPointer(WindowManager& manager, const PointerPlace& place) {
 }
 
 void OnPointerLeave(WindowManager& manager, const host::PointerLeaveEvent& event) {
-    manager.m_input.outside = true;
+    manager.Input().outside = true;
     if (!manager.Focus().Tracking()) return;
     Window* tracked = manager.Find(manager.Focus().Tracking()->hwnd);
     if (!tracked || TopLevelOf(*tracked)->hostSurface == event.surface) PostLeave(manager);
@@ -61,6 +61,6 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT* track) {
     if (!(track->dwFlags & TME_LEAVE)) return FALSE;
     running = asked;
     FollowPointer(*manager,
-                  manager->m_input.outside ? PointerPlace{} : WindowUnderPointer(*manager, manager->m_input.cursor));
+                  manager->Input().outside ? PointerPlace{} : WindowUnderPointer(*manager, manager->Input().cursor));
     return TRUE;
 }

@@ -43,7 +43,7 @@ std::optional<MSG> FromQueue(WindowManager& manager, const Filter& filter, Remov
     if (removal == Removal::Remove) {
         const bool keyDown = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
         queue.LastKeyDown() = keyDown ? std::optional<QueuedMessage>(*found) : std::nullopt;
-        if (found->keys) manager.m_input.messageKeys = *found->keys;
+        if (found->keys) manager.Input().messageKeys = *found->keys;
         queue.Remove(found);
     }
     return msg;
@@ -71,7 +71,7 @@ std::optional<MSG> Generated(WindowManager& manager, const Filter& filter, Remov
         if (auto timer = TakeDueTimer(manager, filter.hwnd, removal == Removal::Remove)) {
             MSG msg = *timer;
             msg.time = static_cast<DWORD>(manager.Host().NowMs());
-            msg.pt = manager.m_input.cursor;
+            msg.pt = manager.Input().cursor;
             return msg;
         }
     }
@@ -165,12 +165,12 @@ MSG StampedMessage(WindowManager& manager, HWND hwnd, UINT message, WPARAM wPara
     msg.wParam = wParam;
     msg.lParam = lParam;
     msg.time = static_cast<DWORD>(EventTime(manager));
-    msg.pt = manager.m_input.cursor;
+    msg.pt = manager.Input().cursor;
     return msg;
 }
 
 std::uint64_t QueueInput(WindowManager& manager, const MSG& msg) {
-    return manager.Queue().Post(msg, manager.m_input.keys);
+    return manager.Queue().Post(msg, manager.Input().keys);
 }
 
 void RunQueueUntilIdle(WindowManager& manager, const std::function<bool(MSG&)>& preTranslate) {

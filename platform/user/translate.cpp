@@ -69,7 +69,7 @@ BOOL TranslateMessage(const MSG* msg) {
         for (std::size_t offset = 0; offset < text.size();) {
             characters.push_back(CharacterMessage(*msg, WM_CHAR, utf8::Decode(text, offset)));
         }
-    } else if (auto control = ControlCharacter(msg->wParam, manager->m_input.messageKeys[VK_CONTROL])) {
+    } else if (auto control = ControlCharacter(msg->wParam, manager->Input().messageKeys[VK_CONTROL])) {
         characters.push_back(CharacterMessage(*msg, WM_CHAR, *control));
     }
     QueueFront(*manager, characters);

@@ -80,7 +80,9 @@ public:
     const Painting& Paint() const { return m_painting; }
     MenuTable& Menus() { return m_menus; }
 
-    InputState m_input;
+    // What input has come so far, which the input files share.
+    InputState& Input() { return m_input; }
+    const InputState& Input() const { return m_input; }
 
     // The bridge to assistive technology, when one runs.
     AccessibilityListener* Accessibility() const { return m_accessibility; }
@@ -93,6 +95,7 @@ private:
     MenuTable m_menus;
     FocusState m_focus;
     Painting m_painting;
+    InputState m_input;
     host::Host& m_host;
     AccessibilityListener* m_accessibility = nullptr;
 };
