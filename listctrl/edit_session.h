@@ -20,6 +20,9 @@
 //   an in-place report    answer    answer         answer         ignored
 //   SetEditStyle          rebuild   end, rebuild   end, restyle   restyle
 //
+// (A hook that runs after the row was closed under it may begin a new edit;
+// the step it runs in goes on.)
+//
 // An in-place report in Ending comes from the edit's own taking down (the
 // focus it hands back leaving the pair) or from the end hook's dialog; the
 // edit is ending already and ends once. Outside Idle the in-place pair stays
