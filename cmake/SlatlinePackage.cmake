@@ -33,7 +33,7 @@ set(slatline_package_modules PIXMAN=pixman-1 FREETYPE=freetype2 FONTCONFIG=fontc
     FRIBIDI=fribidi ICU=icu-uc
     SYSTEMD=libsystemd)
 if(TARGET platform_host_sdl)
-  list(APPEND slatline_package_modules SDL2=sdl2 X11=x11)
+  list(APPEND slatline_package_modules SDL2=sdl2 X11=x11 XEXT=xext)
 endif()
 
 set(slatline_header_root ${CMAKE_INSTALL_INCLUDEDIR}/slatline)

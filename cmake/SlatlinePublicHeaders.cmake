@@ -14,8 +14,9 @@ foreach(line IN LISTS public_lines)
   string(REGEX MATCH "^public ([^:]+):(.*)$" matched "${line}")
   set(folder ${CMAKE_MATCH_1})
   separate_arguments(names UNIX_COMMAND "${CMAKE_MATCH_2}")
+  # Only the platform installs headers: a tool's public headers serve the tree.
   # A host that is not built offers nothing.
-  if(folder STREQUAL "platform/host/sdl" AND NOT TARGET platform_host_sdl)
+  if(NOT folder MATCHES "^platform/" OR (folder STREQUAL "platform/host/sdl" AND NOT TARGET platform_host_sdl))
     continue()
   endif()
   foreach(name IN LISTS names)

@@ -13,7 +13,7 @@ shift || true
 packages=(build-essential clang-14 libclang-rt-14-dev clang-format-14 cmake ninja-build pkg-config git
           libpixman-1-dev libfreetype-dev libfontconfig-dev libpng-dev libharfbuzz-dev libfribidi-dev libicu-dev
           fonts-dejavu-core fonts-droid-fallback fonts-lohit-deva fonts-tlwg-garuda-ttf fonts-noto-color-emoji
-          libsdl2-dev libx11-dev libxfixes-dev libglib2.0-dev libgtest-dev libgmock-dev libbenchmark-dev
+          libsdl2-dev libx11-dev libxext-dev libxfixes-dev libglib2.0-dev libgtest-dev libgmock-dev libbenchmark-dev
           xvfb x11-xkb-utils xdotool imagemagick x11-utils openbox time valgrind hyperfine python3
           libsystemd-dev dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
 missing=()

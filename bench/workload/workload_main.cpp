@@ -3,9 +3,11 @@
 // and operations), what the end-state check saw, and "check=ok" or the
 // failures. The status is 0 only when the check passed.
 //
-//   slatline-workload [--host=headless|sdl] W1 | W2 ROWS | W3 [ROWS] | W4 [ROWS] | W5 | W6
+//   slatline-workload [--host=headless|sdl] W1 | W2 ROWS | W3 [ROWS] | W4 [ROWS] | W5 | W6 | W7 [SHOWS]
+//                                          | W8 [WIDTH HEIGHT]
 //
-// W3 and W4 run at 100,000 rows unless told otherwise.
+// W3 and W4 run at 100,000 rows unless told otherwise, W7 shows 200 tips,
+// W8 draws at 1280 x 1024.
 //
 // bench/callgrind.sh runs it under callgrind, counting the timed phases only.
 #include <cstdio>
@@ -25,7 +27,8 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: slatline-workload [--host=headless|sdl] W1 | W2 ROWS | W3 [ROWS] | W4 [ROWS] | W5 | W6\n");
+                 "usage: slatline-workload [--host=headless|sdl] W1 | W2 ROWS | W3 [ROWS] | W4 [ROWS] | W5 | W6 | W7 "
+                 "[SHOWS] | W8 [WIDTH HEIGHT]\n");
     return 2;
 }
 
@@ -71,7 +74,14 @@ int main(int argc, char** argv) {
     if (next < argc && (workload == "W2" || workload == "W3" || workload == "W4")) rows = std::atoi(argv[next++]);
     if ((workload == "W3" || workload == "W4") && rows <= 2000)
         return Usage();  // Room for 1,000 moves past the middle.
-    if (rows <= 0) return Usage();
+    if (workload == "W7") rows = next < argc ? std::atoi(argv[next++]) : 200;
+    if (workload == "W7" && rows < 2) return Usage();  // A first show and another.
+    SIZE frame{1280, 1024};
+    if (workload == "W8" && next + 1 < argc) {
+        frame = {std::atoi(argv[next]), std::atoi(argv[next + 1])};
+        next += 2;
+    }
+    if (rows <= 0 || frame.cx <= 0 || frame.cy <= 0) return Usage();
     if (next != argc) return Usage();
 
     const std::unique_ptr<host::Host> display = MakeHost(hostName);
@@ -92,6 +102,10 @@ int main(int argc, char** argv) {
         report = bench::EditCycles();
     } else if (workload == "W6") {
         report = bench::Floor();
+    } else if (workload == "W7") {
+        report = bench::TipShows(rows);
+    } else if (workload == "W8") {
+        report = bench::FullFrames(frame);
     } else {
         return Usage();
     }

@@ -7,15 +7,16 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <thread>
 #include <vector>
 
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#endif
-
+#include "bench/counted_by_callgrind.h"
+#include "bench/workload/display_link.h"
 #include "bench/workload/paint_counter.h"
 #include "bench/workload/workload_dialog.h"
+#include "platform/framework/framework.h"
 #include "platform/framework/platform.h"
+#include "platform/host/headless/headless_host.h"
 
 namespace bench {
 namespace {
@@ -42,30 +43,6 @@ void ExpectText(Report& report, CSlatline& list, int row, const std::string& exp
     const std::string actual = TextOf(list, row);
     Expect(report, actual == expected, "row " + std::to_string(row) + " is " + actual + ", not " + expected);
 }
-
-// Under callgrind started with --collect-atstart=no, collection is on for
-// the body of each phase only, and each phase is dumped on its own, named.
-// Outside callgrind the requests cost nothing.
-class CountedByCallgrind {
-public:
-    explicit CountedByCallgrind(const char* name) : m_name(name) { Toggle(); }
-    ~CountedByCallgrind() {
-        Toggle();
-#ifdef CALLGRIND_DUMP_STATS_AT
-        CALLGRIND_DUMP_STATS_AT(m_name);
-#endif
-    }
-    CountedByCallgrind(const CountedByCallgrind&) = delete;
-    CountedByCallgrind& operator=(const CountedByCallgrind&) = delete;
-
-private:
-    static void Toggle() {
-#ifdef CALLGRIND_TOGGLE_COLLECT
-        CALLGRIND_TOGGLE_COLLECT;
-#endif
-    }
-    const char* m_name;
-};
 
 void TimedPhase(Report& report, const char* name, int operations, const std::function<void()>& body) {
     const auto start = std::chrono::steady_clock::now();
@@ -316,6 +293,141 @@ Report Floor() {
             }
         });
         Fact(report, "bytes", bytes);
+        Expect(report, to[bytes - 1] == 1, "the copy arrived");
+    });
+    return report;
+}
+
+namespace {
+
+double MsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A millisecond on the host's clock: the headless host's moves only when told.
+void LetTimePass() {
+    if (auto* headless = dynamic_cast<host::HeadlessHost*>(&framework::Platform::Current().Host())) {
+        headless->AdvanceTime(1);
+    } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// The pointer relayed to a tip as a move over `list` at `client`.
+void PointerAt(CToolTipCtrl& tip, CSlatline& list, POINT client) {
+    MSG msg{};
+    msg.hwnd = list.GetSafeHwnd();
+    msg.message = WM_MOUSEMOVE;
+    msg.lParam = MAKELPARAM(client.x, client.y);
+    tip.RelayEvent(&msg);
+}
+
+}  // namespace
+
+Report TipShows(int shows) {
+    Report report("W7");
+    RunInDialog([&](WorkloadDialog& dialog) {
+        CSlatline& list = dialog.List();
+        RECT client;
+        list.GetClientRect(&client);
+        const LONG middle = client.right / 2;
+        const RECT tools[] = {{0, 0, middle, client.bottom}, {middle, 0, client.right, client.bottom}};
+        const char* texts[] = {"Add a new folder to the list", "Delete"};
+        CToolTipCtrl tip;
+        tip.Create(&dialog);
+        for (UINT_PTR id = 1; id <= 2; ++id) tip.AddTool(&list, texts[id - 1], &tools[id - 1], id);
+        tip.SendMessage(TTM_SETDELAYTIME, TTDT_INITIAL, 0);
+        Pump();
+        double firstMs = 0;
+        double restMs = 0;
+        unsigned long requests[2] = {};  // The first show's, then the others'.
+        unsigned long roundTrips[2] = {};
+        int shown = 0;
+        for (int i = 0; i < shows; ++i) {
+            const RECT& tool = tools[i % 2];
+            PointerAt(tip, list, POINT{(tool.left + tool.right) / 2, client.bottom / 2});
+            // The show timer's message, taken when it is due; the wait for it
+            // is the tip's delay, not its cost.
+            MSG due{};
+            const auto waitStart = std::chrono::steady_clock::now();
+            while (!::PeekMessageA(&due, tip.GetSafeHwnd(), WM_TIMER, WM_TIMER, PM_REMOVE) && MsSince(waitStart) < 1000)
+                LetTimePass();
+            const unsigned long requestsBefore = DisplayRequests();
+            const unsigned long tripsBefore = DisplayRoundTrips();
+            const auto start = std::chrono::steady_clock::now();
+            {
+                const CountedByCallgrind counted(i == 0 ? "first-tip" : i == shows - 1 ? "tip" : nullptr);
+                ::DispatchMessageA(&due);
+                RepaintNow(tip.GetSafeHwnd());
+            }
+            requests[i == 0 ? 0 : 1] += DisplayRequests() - requestsBefore;
+            roundTrips[i == 0 ? 0 : 1] += DisplayRoundTrips() - tripsBefore;
+            WaitForDisplay();  // On the screen: the end of the show.
+            (i == 0 ? firstMs : restMs) += MsSince(start);
+            if (::IsWindowVisible(tip.GetSafeHwnd())) ++shown;
+            PointerAt(tip, list, POINT{client.right + 1, client.bottom + 1});  // Off both tools: the tip hides.
+            Pump();
+        }
+        report.phases.push_back({"first-tip", 1, firstMs});
+        report.phases.push_back({"tip", shows - 1, restMs});
+        Fact(report, "shown", shown);
+        Fact(report, "first_requests", requests[0]);
+        Fact(report, "first_round_trips", roundTrips[0]);
+        Fact(report, "requests_per_show", static_cast<double>(requests[1]) / (shows - 1));
+        Fact(report, "round_trips_per_show", static_cast<double>(roundTrips[1]) / (shows - 1));
+        Expect(report, shown == shows, "every tip shown");
+        Expect(report, !::IsWindowVisible(tip.GetSafeHwnd()), "the last tip hidden");
+    });
+    return report;
+}
+
+Report FullFrames(SIZE size) {
+    Report report("W8");
+    RunInDialog([&](WorkloadDialog& dialog) {
+        const HWND hwnd = dialog.GetSafeHwnd();
+        ::SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        RepaintNow(hwnd);
+        WaitForDisplay();
+        RECT window;
+        ::GetWindowRect(hwnd, &window);
+        const std::size_t bytes =
+            static_cast<std::size_t>(window.right - window.left) * (window.bottom - window.top) * 4;
+        std::vector<unsigned char> from(bytes, 1);
+        std::vector<unsigned char> to(bytes);
+        const int repeats = kRepeats / 10;
+        TimedPhase(report, "memcpy", repeats, [&] {
+            for (int i = 0; i < repeats; ++i) {
+                std::memcpy(to.data(), from.data(), bytes);
+                asm volatile("" : : "r"(to.data()) : "memory");
+            }
+        });
+        const auto frames = [&](const char* name, bool onDisplay) {
+            TimedPhase(report, name, repeats, [&] {
+                for (int i = 0; i < repeats; ++i) {
+                    ::RedrawWindow(hwnd, nullptr, HRGN(), RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+                    RepaintNow(hwnd);
+                    if (onDisplay) WaitForDisplay();
+                }
+            });
+        };
+        frames("frame", false);
+        frames("frame-on-display", true);
+        // One row of the list, as a selection moving by one row changes it.
+        CSlatline& list = dialog.List();
+        RECT row;
+        list.GetItemRect(0, &row);
+        const unsigned long requestsBefore = DisplayRequests();
+        TimedPhase(report, "row", repeats, [&] {
+            for (int i = 0; i < repeats; ++i) {
+                list.InvalidateRect(&row, TRUE);
+                RepaintNow(list.GetSafeHwnd());
+            }
+        });
+        Fact(report, "requests_per_row", static_cast<double>(DisplayRequests() - requestsBefore) / repeats);
+        WaitForDisplay();
+        Fact(report, "bytes", bytes);
+        Expect(report, window.right - window.left == size.cx && window.bottom - window.top == size.cy,
+               "the dialog at the frame's size");
         Expect(report, to[bytes - 1] == 1, "the copy arrived");
     });
     return report;

@@ -1,10 +1,12 @@
-// The list workloads W1 to W6: each runs in the demo's dialog on whatever
+// The workloads W1 to W8: each runs in the demo's dialog on whatever
 // host is current, times its phases and checks its own end state.
 #pragma once
 
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/base/geometry.h"
 
 namespace bench {
 
@@ -45,5 +47,13 @@ Report EditCycles();
 // W6: the floor: memset and memcpy of a surface of the dialog's size; and
 // one full repaint of the dialog to compare with it.
 Report Floor();
+// W7: a tool tip over the dialog's list shown `shows` times, two tools in
+// turn, each show from its timer's message to its pixels on the screen; the
+// first show apart from the others.
+Report TipShows(int shows);
+// W8: the dialog at `size`, its whole frame drawn and presented again (with
+// and without waiting for the server to show it), against a memcpy of its
+// pixels; then one row of the list drawn and presented again.
+Report FullFrames(SIZE size);
 
 }  // namespace bench

@@ -86,10 +86,16 @@ void Append(std::string& out, char32_t cp) {
     }
 }
 
+// Runs of ASCII, valid whatever surrounds them, are copied whole.
 std::string Sanitised(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t offset = 0; offset < text.size();) Append(out, Decode(text, offset));
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t start = offset;
+        while (offset < text.size() && static_cast<unsigned char>(text[offset]) < 0x80) ++offset;
+        out.append(text, start, offset - start);
+        if (offset < text.size()) Append(out, Decode(text, offset));
+    }
     return out;
 }
 

@@ -164,7 +164,9 @@ LRESULT TreeView::OnInsertItem(const TVINSERTSTRUCTA* insert) {
     rest.mask &= ~TVIF_TEXT;  // Taken already.
     TakeRecord(*item, rest);
     if (m_items.IsVisible(item)) {
-        AfterRowsChanged();
+        // With drawing off, the rows are laid out once, when it comes back
+        // on: a batch of thousands of inserts costs one layout, not one each.
+        if (m_redraw) AfterRowsChanged();
     } else if (parent && m_items.IsVisible(parent)) {
         InvalidateItem(parent);  // Its button may appear.
     }

@@ -3,11 +3,20 @@
 // manager directly.
 #include "platform/shell/browse_dialog.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/base/utf8.h"
 #include "platform/user/dialog_manager.h"
 
 namespace shell {
 namespace {
+
+// A folder's first batch fills the tree's view many times over; each later
+// batch takes a few milliseconds, short of a pause a person notices.
+inline constexpr std::size_t kFirstBatch = 256;
+inline constexpr std::size_t kLaterBatch = 2000;
+inline constexpr UINT_PTR kListTimer = 1;
 
 constexpr DialogItemTemplate kItems[] = {
     {0, 0, WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 7, 6, 213, 20, kTitleId, WC_STATIC, ""},
@@ -86,6 +95,10 @@ INT_PTR BrowseProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         case BFFM_SETSELECTIONA:
             browse->OnSetSelection(wParam != 0, lParam);
             return TRUE;
+        case WM_TIMER:
+            if (wParam != kListTimer) return FALSE;
+            browse->ListMore();
+            return TRUE;
         default:
             return FALSE;
     }
@@ -132,16 +145,45 @@ BrowseDialog::Node* BrowseDialog::NodeOf(HTREEITEM item) const {
     return reinterpret_cast<Node*>(record.lParam);
 }
 
-// A folder's children are read the first time it is expanded, with drawing
-// off so that thousands of them cost one repaint.
+// A folder's children are read and sorted the first time it is expanded;
+// a first batch goes into the tree at once, with drawing off so that it
+// costs one repaint, and the rest follow in batches from a timer, which the
+// window manager delivers after the input and the painting that wait: the
+// dialog shows and answers while a folder of 100,000 fills in.
 void BrowseDialog::FillChildren(HTREEITEM item) {
     Node* node = NodeOf(item);
     if (!node || node->listed) return;
     node->listed = true;
-    std::vector<Folder> folders = ListFolders(node->folder.id);
+    node->waiting = ListFoldersInOrder(node->folder.id);
+    AddWaiting(item, kFirstBatch);
+    if (!node->waiting.Done()) {
+        m_listing.push_back(item);
+        SetTimer(m_dialog, kListTimer, 0, nullptr);
+    }
+}
+
+void BrowseDialog::AddWaiting(HTREEITEM item, std::size_t count) {
+    Node* node = NodeOf(item);
+    if (!node || node->waiting.Done()) return;
+    std::vector<Folder> batch = node->waiting.TakeNext(count);
     SendMessageA(m_tree, WM_SETREDRAW, FALSE, 0);
-    for (Folder& folder : folders) AddItem(item, std::move(folder));
+    for (Folder& folder : batch) AddItem(item, std::move(folder));
     SendMessageA(m_tree, WM_SETREDRAW, TRUE, 0);
+    if (node->waiting.Done()) node->waiting = {};
+}
+
+bool BrowseDialog::ListMore() {
+    while (!m_listing.empty()) {
+        const HTREEITEM item = m_listing.front();
+        const Node* node = NodeOf(item);
+        if (node && !node->waiting.Done()) {
+            AddWaiting(item, kLaterBatch);
+            return true;
+        }
+        m_listing.erase(m_listing.begin());
+    }
+    KillTimer(m_dialog, kListTimer);
+    return false;
 }
 
 LRESULT BrowseDialog::OnNotify(const NMHDR& header) {
@@ -206,6 +248,7 @@ std::optional<std::string> NormalPathOf(const Folder& folder) {
 // The child of `parent` whose path holds `path`, the deepest such place
 // first (the home folder before the file system's root).
 HTREEITEM BrowseDialog::ChildHolding(HTREEITEM parent, const std::string& path) {
+    AddWaiting(parent, SIZE_MAX);
     HTREEITEM best;
     std::size_t bestLength = 0;
     for (HTREEITEM child = TreeNext(m_tree, TVGN_CHILD, parent); child; child = TreeNext(m_tree, TVGN_NEXT, child)) {
@@ -271,6 +314,7 @@ bool BrowseDialog::SelectDownTo(const IdBytes& list) {
         if (own == list) break;
         SendMessageA(m_tree, TVM_EXPAND, TVE_EXPAND, ValueOf(item));
         FillChildren(item);
+        AddWaiting(item, SIZE_MAX);
         HTREEITEM next;
         for (HTREEITEM child = TreeNext(m_tree, TVGN_CHILD, item); child && !next;
              child = TreeNext(m_tree, TVGN_NEXT, child)) {

@@ -29,6 +29,8 @@ public:
     void OnInitDialog(HWND dialog);
     LRESULT OnNotify(const NMHDR& header);
     void OnSetSelection(bool byPath, LPARAM target);
+    // The next batch of a folder listed in part; false when none is left.
+    bool ListMore();
     // OK: the caret's item becomes the choice, its name goes into the
     // caller's buffer.
     void Confirm();
@@ -42,11 +44,14 @@ private:
     struct Node {
         Folder folder;
         bool listed = false;
+        FolderList waiting;  // Listed, not in the tree yet.
     };
 
     HTREEITEM AddItem(HTREEITEM parent, Folder folder);
     Node* NodeOf(HTREEITEM item) const;
     void FillChildren(HTREEITEM item);
+    // Adds `count` of the folders `item` still waits for (all when more).
+    void AddWaiting(HTREEITEM item, std::size_t count);
     void ReportSelection();
     void EnableOkFor(const Node* node);
     // Expands down from the root to the deepest item that holds the target
@@ -62,6 +67,7 @@ private:
     HWND m_dialog;
     HWND m_tree;
     std::vector<std::unique_ptr<Node>> m_nodes;  // Each tree item's lParam is its node.
+    std::vector<HTREEITEM> m_listing;            // Items with folders waiting, the oldest first.
     std::optional<IdBytes> m_choice;
     bool m_reporting = false;  // Selection changes reach the callback once initialisation is over.
     user::DialogAccessible m_accessible{HWND()};

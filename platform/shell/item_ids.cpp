@@ -103,12 +103,7 @@ std::optional<std::string> PathOf(const std::vector<ItemId>& items) {
     return path;
 }
 
-std::string ShownName(const std::string& name) {
-    std::string shown;
-    shown.reserve(name.size());
-    for (std::size_t offset = 0; offset < name.size();) utf8::Append(shown, utf8::Decode(name, offset));
-    return shown;
-}
+std::string ShownName(const std::string& name) { return utf8::Sanitised(name); }
 
 std::string DisplayNameOf(const std::vector<ItemId>& items) {
     if (items.empty()) return "Desktop";

@@ -119,13 +119,8 @@ std::vector<Folder> SubFolders(const IdBytes& parent, const std::string& folder)
         }
         folders.push_back(std::move(child));
     }
-    std::sort(folders.begin(), folders.end(),
-              [](const Folder& a, const Folder& b) { return NaturalLess(a.displayName, b.displayName); });
     return folders;
 }
-
-// Bytes of UTF-8 sequences compare as they are; only ASCII letters fold.
-int AsciiLower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 
 }  // namespace
 
@@ -157,39 +152,19 @@ bool IsFolderPath(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool NaturalLess(std::string_view a, std::string_view b) {
-    std::size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        const auto ca = static_cast<unsigned char>(a[i]);
-        const auto cb = static_cast<unsigned char>(b[j]);
-        if (std::isdigit(ca) && std::isdigit(cb)) {
-            std::size_t ei = i, ej = j;
-            while (ei < a.size() && std::isdigit(static_cast<unsigned char>(a[ei]))) ++ei;
-            while (ej < b.size() && std::isdigit(static_cast<unsigned char>(b[ej]))) ++ej;
-            std::string_view na = a.substr(i, ei - i), nb = b.substr(j, ej - j);
-            while (na.size() > 1 && na[0] == '0') na.remove_prefix(1);
-            while (nb.size() > 1 && nb[0] == '0') nb.remove_prefix(1);
-            if (na.size() != nb.size()) return na.size() < nb.size();
-            if (na != nb) return na < nb;
-            i = ei;
-            j = ej;
-            continue;
-        }
-        const int la = AsciiLower(ca), lb = AsciiLower(cb);
-        if (la != lb) return la < lb;
-        ++i;
-        ++j;
-    }
-    if (a.size() - i != b.size() - j) return a.size() - i < b.size() - j;
-    return a < b;  // Equal but for case or leading zeros: a fixed order all the same.
+// The desktop's and the Computer's folders come in their own order; a
+// folder's sub-folders in the natural order of their names.
+FolderList ListFoldersInOrder(const IdBytes& parent) {
+    const std::vector<ItemId> items = Decode(AsList(parent));
+    if (items.empty()) return FolderList(DesktopFolders(), false);
+    if (items.back().kind == ItemKind::Computer) return FolderList(ComputerFolders(parent), false);
+    const std::optional<std::string> path = PathOf(items);
+    return FolderList(path ? SubFolders(parent, *path) : std::vector<Folder>(), true);
 }
 
 std::vector<Folder> ListFolders(const IdBytes& parent) {
-    const std::vector<ItemId> items = Decode(AsList(parent));
-    if (items.empty()) return DesktopFolders();
-    if (items.back().kind == ItemKind::Computer) return ComputerFolders(parent);
-    const std::optional<std::string> path = PathOf(items);
-    return path ? SubFolders(parent, *path) : std::vector<Folder>();
+    FolderList list = ListFoldersInOrder(parent);
+    return list.TakeNext(list.Size());
 }
 
 bool HasFolders(const IdBytes& parent) {

@@ -10,18 +10,15 @@
 #include <vector>
 
 #include "platform/shell/item_ids.h"
+#include "platform/shell/natural_order.h"
 
 namespace shell {
-
-struct Folder {
-    IdBytes id;                  // The whole list, from the desktop down.
-    std::string displayName;     // Valid UTF-8.
-    bool mayHaveFolders = true;  // False for a link back up its own path, which would loop.
-};
 
 // The folders under a list's place, sorted as a person expects. Hidden (dot)
 // folders are left out; a folder that cannot be read has none.
 std::vector<Folder> ListFolders(const IdBytes& parent);
+// The same, put in order as they are taken (natural_order.h).
+FolderList ListFoldersInOrder(const IdBytes& parent);
 // Whether the place holds at least one folder that ListFolders would list.
 bool HasFolders(const IdBytes& parent);
 // The list of a special folder number, none when it is unknown or missing.
@@ -33,7 +30,5 @@ bool IsFolderPath(const std::string& path);
 std::optional<std::string> NormalFolderPath(std::string_view path);
 // Whether the folder `inner` lies inside `outer` (or is it).
 bool IsInside(const std::string& inner, const std::string& outer);
-// Case-insensitive, with runs of digits compared by their numbers.
-bool NaturalLess(std::string_view a, std::string_view b);
 
 }  // namespace shell

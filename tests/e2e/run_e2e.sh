@@ -2,7 +2,7 @@
 # Plays a scenario on a program in real windows under a private X server and
 # compares every shot with its reference picture, pixel for pixel.
 #
-#   run_e2e.sh --build DIR [--refs DIR] [--out DIR] [--update] PROGRAM SCENARIO [ARGS...]
+#   run_e2e.sh --build DIR [--refs DIR] [--out DIR] [--update] [--measure FILE] PROGRAM SCENARIO [ARGS...]
 #   run_e2e.sh --build DIR --self-test
 #
 # --build   the build folder (for scenario_xdo, and sdl_probe in the self-test)
@@ -10,6 +10,9 @@
 # --out     where shots, expected pictures and differences go
 #           (default: BUILD/e2e/SCENARIO-NAME)
 # --update  writes each shot as its reference instead of comparing
+# --measure writes to FILE the program's wall time from its start to its end
+#           ("wall_ms=N") and its peak resident set as read before each step
+#           and after the last ("peak_kib=N")
 # --self-test  runs sdl_probe through tests/e2e/probe/probe.scenario against
 #           pictures the probe draws itself.
 # The scenario format is described in tests/e2e/README.md. Exit status: 0 when
@@ -25,13 +28,14 @@ usage() {
     exit 2
 }
 
-build="" refs="" out="" update=0 self_test=0
+build="" refs="" out="" update=0 self_test=0 measure=""
 while [ $# -gt 0 ]; do
     case $1 in
         --build) build=$2; shift 2 ;;
         --refs) refs=$2; shift 2 ;;
         --out) out=$2; shift 2 ;;
         --update) update=1; shift ;;
+        --measure) measure=$2; shift 2 ;;
         --self-test) self_test=1; shift ;;
         --*) usage ;;
         *) break ;;
@@ -70,7 +74,16 @@ mkdir -p "$out"
 
 trap e2e_cleanup EXIT
 e2e_start_xvfb || exit 2
+started_ms=$(e2e_now_ms)
 e2e_start_program "$out/program.log" "$program" "$@"
+peak_kib=0
+# The program's peak resident set so far (the kernel keeps it).
+note_peak() {
+    local now
+    now=$(awk '/^VmHWM:/ { print $2 }' "/proc/$e2e_program_pid/status" 2>/dev/null || true)
+    [ -n "$now" ] && [ "$now" -gt "$peak_kib" ] && peak_kib=$now
+    return 0
+}
 window=$(e2e_find_window) || { cat "$out/program.log" >&2; exit 1; }
 timeout 5 xdotool windowfocus --sync "$window" || e2e_say "could not give the window the keyboard"
 read -r origin_x origin_y _ _ < <(e2e_geometry "$window")
@@ -110,6 +123,7 @@ check_shot() {
 }
 
 while read -r line command rest <&3; do
+    note_peak
     if ! e2e_program_running; then
         e2e_say "line $line: the program ended before this step"
         failures=$((failures + 1))
@@ -125,7 +139,12 @@ while read -r line command rest <&3; do
 done 3< <("$xdo" --origin "$origin_x" "$origin_y" "$scenario")
 
 # A program that ends by itself must end well; one that still runs is stopped.
-for _ in $(seq 100); do e2e_program_running || break; sleep 0.01; done
+for _ in $(seq 1000); do
+    note_peak
+    e2e_program_running || break
+    sleep 0.001
+done
+[ -z "$measure" ] || echo "wall_ms=$(($(e2e_now_ms) - started_ms)) peak_kib=$peak_kib" >"$measure"
 if e2e_program_running; then
     e2e_say "the program still runs after the scenario; stopping it"
 else

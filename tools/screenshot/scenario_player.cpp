@@ -19,10 +19,15 @@ void ScenarioPlayer::Queue(const scenario::Scenario& scenario) {
     });
 }
 
+// The window that opened first has the lowest id of the windows there are;
+// a popup (a tool tip) never is it, wherever the Z order has put it.
 host::SurfaceId ScenarioPlayer::FirstWindow() const {
-    // The bottom of the Z order is the window that opened first.
-    const std::vector<host::SurfaceId> order = m_host.ZOrder();
-    return order.empty() ? 0 : order.back();
+    host::SurfaceId first = 0;
+    for (const host::SurfaceId id : m_host.ZOrder()) {
+        const host::HeadlessHost::SurfaceState* state = m_host.Find(id);
+        if (state && state->params.kind == host::SurfaceKind::Window && (first == 0 || id < first)) first = id;
+    }
+    return first;
 }
 
 POINT ScenarioPlayer::Origin() const {

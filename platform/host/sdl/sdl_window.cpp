@@ -19,6 +19,10 @@ Uint32 FlagsOf(SurfaceKind kind) {
 
 int Extent(LONG from, LONG to) { return std::max(1, static_cast<int>(to - from)); }
 
+// The platform's pixels, 0x00RRGGBB in 32 bits, by SDL's name: a window of
+// this format under X takes them without a conversion.
+inline constexpr Uint32 kPlatformPixels = SDL_PIXELFORMAT_RGB888;
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const SurfaceParams& params, std::string* error) {
@@ -32,15 +36,19 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const SurfaceParams& params, std::s
     }
     std::optional<X11Window> x11 = X11Window::Of(window);
     std::unique_ptr<X11Presenter> presenter;
-    if (SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_UNKNOWN) {
+    const Uint32 format = SDL_GetWindowPixelFormat(window);
+    if (format == SDL_PIXELFORMAT_UNKNOWN) {
         presenter = X11Presenter::Create(x11, error);
         if (!presenter) {
             SDL_DestroyWindow(window);
             return nullptr;
         }
+    } else if (format == kPlatformPixels && x11) {
+        presenter = X11Presenter::Create(x11, nullptr);  // Without it, SDL's framebuffer shows the pixels.
     }
+    const SIZE size{Extent(bounds.left, bounds.right), Extent(bounds.top, bounds.bottom)};
     return std::unique_ptr<SdlWindow>(
-        new SdlWindow(window, params.kind, POINT{bounds.left, bounds.top}, std::move(presenter), x11));
+        new SdlWindow(window, params.kind, POINT{bounds.left, bounds.top}, size, std::move(presenter), x11));
 }
 
 SdlWindow::~SdlWindow() {
@@ -55,22 +63,26 @@ POINT SdlWindow::Origin() const {
     return {x, y};
 }
 
+// A popup the host maps itself is also moved and sized through X: SDL
+// would wait for the server after each, to see whether a window manager
+// let the change happen.
 void SdlWindow::SetBounds(const RECT& screenBounds) {
-    const int width = Extent(screenBounds.left, screenBounds.right);
-    const int height = Extent(screenBounds.top, screenBounds.bottom);
+    const SIZE size{Extent(screenBounds.left, screenBounds.right), Extent(screenBounds.top, screenBounds.bottom)};
     const POINT place{screenBounds.left, screenBounds.top};
-    if (place != Place()) {
-        m_placement.Asked(place);
-        SDL_SetWindowPosition(m_window, place.x, place.y);
-    }
-    int oldWidth = 0;
-    int oldHeight = 0;
-    SDL_GetWindowSize(m_window, &oldWidth, &oldHeight);
-    if (oldWidth != width || oldHeight != height) {
-        SDL_SetWindowSize(m_window, width, height);
+    const bool moved = place != Place();
+    const bool resized = size.cx != m_size.cx || size.cy != m_size.cy;
+    if (moved) m_placement.Asked(place);
+    if (resized) {
+        m_size = size;
         m_framebufferHoldsPixels = false;  // SDL makes a new framebuffer for the new size.
         if (m_x11) m_x11->Resized();
     }
+    if (MapsItself()) {
+        if (moved || resized) m_x11->MoveResize(place, size);
+        return;
+    }
+    if (moved) SDL_SetWindowPosition(m_window, place.x, place.y);
+    if (resized) SDL_SetWindowSize(m_window, static_cast<int>(size.cx), static_cast<int>(size.cy));
 }
 
 void SdlWindow::Show(bool visible) {
@@ -110,11 +122,11 @@ void SdlWindow::TakeKeyboard() {
 
 void SdlWindow::Present(const gdi::Surface& pixels, const RECT& area) {
     const PixelView view{pixels.Pixels(), pixels.Width(), pixels.Height(), pixels.Stride()};
+    const bool whole = area.left <= 0 && area.top <= 0 && area.right >= m_size.cx && area.bottom >= m_size.cy;
     if (m_presenter) {
-        int width = 0;
-        int height = 0;
-        SDL_GetWindowSize(m_window, &width, &height);
-        m_presenter->Present(view, area, SIZE{width, height});
+        const unsigned long firstRequest = m_x11 ? m_x11->NextRequestNumber() : 0;
+        m_presenter->Present(view, area, m_size);
+        if (whole && m_x11) m_x11->PresentedWhole(firstRequest);
         return;
     }
     SDL_Surface* framebuffer = SDL_GetWindowSurface(m_window);
@@ -141,16 +153,16 @@ bool SdlWindow::OnSystemEvent(const SDL_SysWMmsg& message) {
 }
 
 bool SdlWindow::Repaint() {
-    if (m_presenter) return m_presenter->Repaint();
+    if (m_presenter) return m_presenter->Repaint(m_size);
     if (!m_framebufferHoldsPixels) return false;
     return Update(nullptr, true);
 }
 
 // A window just mapped is exposed, and the exposure is read after its first
-// frame went out: showing the framebuffer again would cost a copy of the
-// whole window and a round trip for pixels already on the screen.
+// frame went out: showing the framebuffer again would put the whole window
+// once more for pixels already on the screen.
 bool SdlWindow::Exposed() {
-    if (m_x11 && !m_x11->TakeLostPixels() && !m_presenter) return true;
+    if (m_x11 && !m_x11->TakeLostPixels()) return true;
     return Repaint();
 }
 

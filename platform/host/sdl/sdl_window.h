@@ -1,5 +1,6 @@
 // The SDL host's window slice: one top-level surface as one SDL window shown
-// through SDL's window-surface API (a framebuffer in memory, no GPU).
+// through an image of its own under X (x11_presenter.h), else through SDL's
+// window-surface API (a framebuffer in memory, no GPU).
 #pragma once
 
 #include <SDL.h>
@@ -64,9 +65,14 @@ public:
     bool OnSystemEvent(const SDL_SysWMmsg& message);
 
 private:
-    SdlWindow(SDL_Window* window, SurfaceKind kind, POINT place, std::unique_ptr<X11Presenter> presenter,
+    SdlWindow(SDL_Window* window, SurfaceKind kind, POINT place, SIZE size, std::unique_ptr<X11Presenter> presenter,
               std::optional<X11Window> x11)
-        : m_window(window), m_kind(kind), m_placement(place), m_presenter(std::move(presenter)), m_x11(x11) {}
+        : m_window(window),
+          m_kind(kind),
+          m_placement(place),
+          m_size(size),
+          m_presenter(std::move(presenter)),
+          m_x11(x11) {}
     // Shows `shown` of the framebuffer (all of it when null), which covers
     // the whole window when `whole`.
     bool Update(const SDL_Rect* shown, bool whole);
@@ -76,8 +82,10 @@ private:
     SDL_Window* m_window;
     SurfaceKind m_kind;
     Placement m_placement;
-    // Presents through X itself when SDL knows no framebuffer format for the
-    // window's visual (30-bit deep colour, 8-bit palettes); null otherwise.
+    SIZE m_size;  // As the platform last asked; SDL's own record lags behind X's for a popup.
+    // Presents through X itself under X, where the visual takes the
+    // platform's pixels as they are or SDL knows no framebuffer format for
+    // it (30-bit deep colour, 8-bit palettes); null otherwise.
     std::unique_ptr<X11Presenter> m_presenter;
     std::optional<X11Window> m_x11;  // Under X.
     bool m_framebufferHoldsPixels = false;

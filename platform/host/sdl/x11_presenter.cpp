@@ -1,4 +1,4 @@
-// Presenting through X itself: the visual, its colours, one image.
+// Presenting through X itself: the visual, its colours, one image with room.
 #include "platform/host/sdl/x11_presenter.h"
 
 #include <SDL_syswm.h>
@@ -6,8 +6,11 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <vector>
+
+#include "platform/host/sdl/x11_image.h"
 
 namespace host::sdl {
 namespace {
@@ -44,10 +47,11 @@ struct X11Presenter::Connection {
     int depth = 0;
     Colormap colourMap = 0;
     GC gc = nullptr;
-    XImage* image = nullptr;  // The whole window, as last presented.
+    std::unique_ptr<X11Image> image;  // The whole window, as last presented.
+    SIZE size{};                      // The window's, as last presented.
 
     ~Connection() {
-        if (image) XDestroyImage(image);
+        image.reset();
         if (gc) XFreeGC(display, gc);
         if (child) XDestroyWindow(display, child);
     }
@@ -95,6 +99,7 @@ std::unique_ptr<X11Presenter> X11Presenter::Create(const std::optional<X11Window
         x->colourMap = childAttributes.colormap;
     }
     x->gc = XCreateGC(x->display, x->target, 0, nullptr);
+    x->image = std::make_unique<X11Image>(x->display, x->visual, x->depth);
     return std::unique_ptr<X11Presenter>(new X11Presenter(std::move(x)));
 }
 
@@ -121,27 +126,23 @@ unsigned long X11Presenter::PixelOf(std::uint32_t rgb) {
     return std::visit([rgb](auto& colours) { return colours.PixelOf(rgb); }, m_colours);
 }
 
-// An image as large as the window (and the child with it); a new size starts empty.
+// An image with room for the window (and the child as large as the window);
+// a new size starts with nothing presented.
 bool X11Presenter::Fit(SIZE size) {
-    if (m_x->image && m_x->image->width == size.cx && m_x->image->height == size.cy) return true;
-    if (m_x->image) XDestroyImage(m_x->image);
-    m_x->image = nullptr;
-    m_holdsPixels = false;
-    if (m_x->child)
-        XResizeWindow(m_x->display, m_x->child, static_cast<unsigned>(size.cx), static_cast<unsigned>(size.cy));
-    // The image's depth and padding are X's; its data, freed by XDestroyImage, is ours.
-    XImage* image = XCreateImage(m_x->display, m_x->visual, static_cast<unsigned>(m_x->depth), ZPixmap, 0, nullptr,
-                                 static_cast<unsigned>(size.cx), static_cast<unsigned>(size.cy), 32, 0);
-    if (!image) return false;
-    image->data = static_cast<char*>(std::calloc(static_cast<std::size_t>(image->bytes_per_line), size.cy));
-    if (!image->data) {
-        XDestroyImage(image);
-        return false;
+    if (size.cx != m_x->size.cx || size.cy != m_x->size.cy) {
+        m_holdsPixels = false;
+        m_x->size = size;
+        if (m_x->child)
+            XResizeWindow(m_x->display, m_x->child, static_cast<unsigned>(size.cx), static_cast<unsigned>(size.cy));
     }
-    m_x->image = image;
-    return true;
+    return m_x->image->Fit(size);
 }
 
+// Where the image takes the platform's pixels as they are, a present is a
+// copy of the rows and one put; else each pixel is converted. The server
+// may read the image after a later present wrote into it: it then shows
+// newer pixels early, and the later present's own put makes the rectangle
+// whole, so no present waits for the server.
 void X11Presenter::Present(const PixelView& source, const RECT& area, SIZE windowSize) {
     if (windowSize.cx <= 0 || windowSize.cy <= 0 || !Fit(windowSize)) return;
     const int left = std::max<int>(0, area.left);
@@ -149,27 +150,31 @@ void X11Presenter::Present(const PixelView& source, const RECT& area, SIZE windo
     const int right = std::min({static_cast<int>(area.right), source.width, static_cast<int>(windowSize.cx)});
     const int bottom = std::min({static_cast<int>(area.bottom), source.height, static_cast<int>(windowSize.cy)});
     if (left >= right || top >= bottom) return;
+    const X11Image& image = *m_x->image;
+    const bool asTheyAre = image.TakesPlatformPixels();
     for (int y = top; y < bottom; ++y) {
         const std::uint32_t* row = source.pixels + static_cast<std::ptrdiff_t>(y) * source.stride;
-        for (int x = left; x < right; ++x) XPutPixel(m_x->image, x, y, PixelOf(row[x]));
+        if (asTheyAre) {
+            std::memcpy(image.Row(y) + left, row + left, static_cast<std::size_t>(right - left) * sizeof *row);
+        } else {
+            for (int x = left; x < right; ++x) XPutPixel(image.Raw(), x, y, PixelOf(row[x]));
+        }
     }
-    XPutImage(m_x->display, m_x->target, m_x->gc, m_x->image, left, top, left, top, static_cast<unsigned>(right - left),
-              static_cast<unsigned>(bottom - top));
+    image.Put(m_x->target, m_x->gc, RECT{left, top, right, bottom});
     XFlush(m_x->display);
     m_holdsPixels = true;
 }
 
-bool X11Presenter::Repaint() {
-    if (!m_holdsPixels || !m_x->image) return false;
-    XPutImage(m_x->display, m_x->target, m_x->gc, m_x->image, 0, 0, 0, 0, static_cast<unsigned>(m_x->image->width),
-              static_cast<unsigned>(m_x->image->height));
+bool X11Presenter::Repaint(SIZE windowSize) {
+    if (!m_holdsPixels || windowSize.cx != m_x->size.cx || windowSize.cy != m_x->size.cy) return false;
+    m_x->image->Put(m_x->target, m_x->gc, RECT{0, 0, m_x->size.cx, m_x->size.cy});
     XFlush(m_x->display);
     return true;
 }
 
 bool X11Presenter::OnXEvent(const XEvent& event) {
     if (m_x->child == 0 || event.type != Expose || event.xexpose.window != m_x->child) return false;
-    if (event.xexpose.count == 0) Repaint();
+    if (event.xexpose.count == 0) Repaint(m_x->size);
     return true;
 }
 

@@ -1,7 +1,11 @@
-// The SDL host under X: showing a window's pixels where SDL cannot make a
-// framebuffer for its visual (SDL knows no 30-bit deep-colour format and no
-// 8-bit one). The host then speaks to X itself: it converts the platform's
-// pixels into an image of the visual and puts it on the window.
+// The SDL host under X: showing a window's pixels through X itself. SDL's
+// own framebuffer waits for the server after every update (a round trip a
+// frame) and makes new shared memory whenever the window's size changes; it
+// knows no 30-bit deep-colour format and no 8-bit one either. The host
+// keeps one image a window instead (x11_image.h), into which a present
+// copies the platform's rows where the visual takes them as they are (the
+// usual 24-bit screen), or converts each pixel, and puts the rectangle
+// without waiting.
 //
 // On a screen that works through one colour map (8 bits), SDL's window has
 // a direct-colour visual of its own, whose pixels the screen would show
@@ -37,10 +41,11 @@ public:
     X11Presenter(const X11Presenter&) = delete;
     X11Presenter& operator=(const X11Presenter&) = delete;
 
-    // Converts `area` of `source` and shows it; `windowSize` is the window's now.
+    // Copies or converts `area` of `source` and shows it; `windowSize` is the window's now.
     void Present(const PixelView& source, const RECT& area, SIZE windowSize);
-    // Shows again everything presented since the last resize; false when nothing was.
-    bool Repaint();
+    // Shows again everything presented since the last resize; false when
+    // nothing was, or the window has had a new size since (`windowSize`).
+    bool Repaint(SIZE windowSize);
     // Puts the pixels back when `event` says X lost them from the presenter's
     // own child window; false for any other event.
     bool OnXEvent(const _XEvent& event);

@@ -25,6 +25,12 @@ void X11Window::MapRaised() const {
     XFlush(m_display);
 }
 
+void X11Window::MoveResize(POINT place, SIZE size) const {
+    XMoveResizeWindow(m_display, m_window, place.x, place.y, static_cast<unsigned>(size.cx),
+                      static_cast<unsigned>(size.cy));
+    XFlush(m_display);
+}
+
 void X11Window::Raise() const {
     XRaiseWindow(m_display, m_window);
     XFlush(m_display);

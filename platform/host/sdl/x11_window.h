@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "platform/base/geometry.h"
+
 struct _XDisplay;
 union _XEvent;
 
@@ -31,6 +33,8 @@ public:
     // would take the keyboard from the window the user types into, and SDL
     // reports that detour as every held key released and pressed again.
     void MapRaised() const;
+    // Moves and sizes the window, asking nothing of the server.
+    void MoveResize(POINT place, SIZE size) const;
     void Raise() const;
     void Unmap() const;
 

@@ -68,6 +68,30 @@ protected:
         return text;
     }
 
+    HTREEITEM Next(HTREEITEM item, WPARAM relation) const {
+        return HandleFromDword<HTREEITEM>(static_cast<DWORD>(
+            SendMessageA(Tree(), TVM_GETNEXTITEM, relation, static_cast<LPARAM>(HandleToDword(item)))));
+    }
+    HTREEITEM Caret() const { return Next(HTREEITEM(), TVGN_CARET); }
+    std::vector<std::string> ChildTexts(HTREEITEM parent) const {
+        std::vector<std::string> texts;
+        for (HTREEITEM child = Next(parent, TVGN_CHILD); child; child = Next(child, TVGN_NEXT)) {
+            char text[MAX_PATH] = "";
+            TVITEMA item;
+            item.mask = TVIF_TEXT | TVIF_HANDLE;
+            item.hItem = child;
+            item.pszText = text;
+            item.cchTextMax = sizeof(text);
+            SendMessageA(Tree(), TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+            texts.push_back(text);
+        }
+        return texts;
+    }
+    // A folder of `count` sub-folders named f1 to f<count>, made in reverse.
+    void MakeBigFolder(int count) {
+        for (int i = count; i >= 1; --i) m_temp.Make("tree/big/f" + std::to_string(i));
+    }
+
     std::string m_tree;
     std::string m_initial;
     std::vector<Call> m_calls;
@@ -152,6 +176,52 @@ TEST_F(BrowseDialogTest, APathAskedForCountsRepeatedSeparatorsAsOneAndARelativeO
         Browse();
         EXPECT_EQ(caret, c.caret) << c.asked;
     }
+}
+
+// A large folder shows its first rows at once; the rest follow from a timer,
+// in their order, and keys act on the rows there are meanwhile.
+TEST_F(BrowseDialogTest, ALargeFolderListsItsFirstRowsAtOnceAndTheRestWithoutHoldingInput) {
+    MakeBigFolder(600);
+    m_initial = m_tree + "/big";
+    HTREEITEM big;
+    Host().AddStep([&] {
+        big = Caret();
+        Host().Key(VK_RIGHT);  // Expands "big".
+        Host().Key(VK_DOWN);
+    });
+    Host().AddStep([&] {
+        const std::vector<std::string> first = ChildTexts(big);
+        EXPECT_GT(first.size(), 20u);  // More than the view holds.
+        EXPECT_LT(first.size(), 600u);
+        ASSERT_FALSE(first.empty());
+        EXPECT_EQ(first[0], "f1");
+        EXPECT_EQ(first[9], "f10");
+        EXPECT_EQ(CaretText(), "f1");
+        Host().AdvanceTime(100);
+    });
+    Host().AddStep([&] {
+        const std::vector<std::string> all = ChildTexts(big);
+        ASSERT_EQ(all.size(), 600u);
+        for (int i = 0; i < 600; ++i) EXPECT_EQ(all[i], "f" + std::to_string(i + 1));
+        EXPECT_EQ(CaretText(), "f1");
+        Host().Key(VK_ESCAPE);
+    });
+    EXPECT_FALSE(Browse().first);
+}
+
+// A path beyond the first rows is found at once, and listed once.
+TEST_F(BrowseDialogTest, ASelectionByPathBeyondTheFirstRowsFindsItsFolder) {
+    MakeBigFolder(600);
+    m_initial = m_tree + "/big/f599";
+    Host().AddStep([&] {
+        EXPECT_EQ(CaretText(), "f599");
+        Host().AdvanceTime(100);
+    });
+    Host().AddStep([&] {
+        EXPECT_EQ(ChildTexts(Next(Caret(), TVGN_PARENT)).size(), 600u);
+        Host().Key(VK_RETURN);
+    });
+    EXPECT_EQ(Browse().second, m_tree + "/big/f599");
 }
 
 TEST_F(BrowseDialogTest, ASelectionByItemListFindsItsItem) {

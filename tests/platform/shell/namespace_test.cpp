@@ -198,9 +198,10 @@ TEST_F(ShellTest, NaturalOrderIgnoresCaseAndCountsNumbers) {
         bool less;
     };
     const Case cases[] = {
-        {"a", "B", true},           {"B", "a", false},    {"file2", "file10", true},
-        {"file10", "file2", false}, {"x", "x1", true},    {"007", "7b", true},
-        {"abc", "ABC", false},      {"ABC", "abc", true}, {"a1b2", "a1b10", true},
+        {"a", "B", true},        {"B", "a", false},   {"file2", "file10", true}, {"file10", "file2", false},
+        {"x", "x1", true},       {"007", "7b", true}, {"abc", "ABC", false},     {"ABC", "abc", true},
+        {"a1b2", "a1b10", true}, {"a01", "a1", true}, {"a1", "a01", false},      {"x1y", "x01", false},
+        {"9", "a", true},        {"1a", "12", true},  {"z", "\xc3\xa9", true},   {"file 99", "file 100", true},
     };
     for (const Case& c : cases) EXPECT_EQ(shell::NaturalLess(c.a, c.b), c.less) << c.a << " < " << c.b;
 }

@@ -72,22 +72,47 @@ TEST_F(SdlHostOnDisplay, AWindowSitsAtItsBoundsAndShowsWhatWasPresented) {
     for (int i = 0; i < 100 * 60; ++i) pixels.Pixels()[i] = 0x00123456;
     pixels.Pixels()[5 * 100 + 7] = 0x00FF8000;
     window->Present(pixels, RECT{0, 0, 100, 60});
-    SDL_Surface* framebuffer = SDL_GetWindowSurface(window->Raw());
-    ASSERT_NE(framebuffer, nullptr);
-    Uint8 r = 0, g = 0, b = 0;
-    const auto* row = static_cast<const Uint8*>(framebuffer->pixels) + 5 * framebuffer->pitch;
-    Uint32 value = 0;
-    SDL_memcpy(&value, row + 7 * framebuffer->format->BytesPerPixel, framebuffer->format->BytesPerPixel);
-    SDL_GetRGB(value, framebuffer->format, &r, &g, &b);
-    EXPECT_GE(r, 0xF0);
-    EXPECT_GE(g, 0x78);
-    EXPECT_LE(g, 0x88);
-    EXPECT_EQ(b, 0);
+    const std::optional<host::sdl::X11Window> x11 = host::sdl::X11Window::Of(window->Raw());
+    ASSERT_TRUE(x11);
+    XSync(x11->Connection(), False);  // The screen is read over a connection of its own.
+    const std::optional<std::uint32_t> shown = x_display::ScreenPixel(40 + 7, 30 + 5);
+    ASSERT_TRUE(shown);
+    const std::uint32_t r = *shown >> 16, g = (*shown >> 8) & 0xFF, b = *shown & 0xFF;
+    EXPECT_GE(r, 0xF0u);
+    EXPECT_GE(g, 0x78u);
+    EXPECT_LE(g, 0x88u);
+    EXPECT_EQ(b, 0u);
+    EXPECT_EQ(x_display::ScreenPixel(40 + 8, 30 + 5), 0x123456u);
     EXPECT_TRUE(window->Repaint());
 
     window->SetBounds(RECT{50, 60, 100, 100});
     EXPECT_EQ(window->Origin(), (POINT{50, 60}));
-    EXPECT_FALSE(window->Repaint());  // A new size is a new framebuffer.
+    EXPECT_FALSE(window->Repaint());  // A new size holds nothing presented yet.
+}
+
+// A tip shown again, with another text and so another size, waits for the
+// server nowhere: not to move or size it, not to map it, not to present.
+TEST_F(SdlHostOnDisplay, APopupShownAgainElsewhereAndLargerWaitsForNoAnswer) {
+    std::string error;
+    auto popup = host::sdl::SdlWindow::Create({host::SurfaceKind::Popup, RECT{10, 10, 130, 30}, "tip"}, &error);
+    ASSERT_TRUE(popup) << error;
+    gdi::Surface pixels(140, 24);
+    for (int i = 0; i < 140 * 24; ++i) pixels.Pixels()[i] = 0x00FFFFE1;
+    popup->Show(true);
+    popup->Present(pixels, RECT{0, 0, 120, 20});
+    popup->Show(false);
+
+    pixels.Pixels()[3 * 140 + 4] = 0x000000FF;
+    const unsigned long before = x_display::RoundTrips();
+    popup->SetBounds(RECT{200, 150, 340, 174});
+    popup->Show(true);
+    popup->Present(pixels, RECT{0, 0, 140, 24});
+    EXPECT_EQ(x_display::RoundTrips() - before, 0u);
+
+    XSync(host::sdl::X11Window::Of(popup->Raw())->Connection(), False);
+    EXPECT_EQ(x_display::ScreenPixel(200 + 4, 150 + 3), 0x0000FFu);
+    EXPECT_EQ(x_display::ScreenPixel(200 + 139, 150 + 23), 0xFFFFE1u);
+    EXPECT_TRUE(popup->Repaint());
 }
 
 TEST_F(SdlHostOnDisplay, WaitingEndsAtTheDeadline) {

@@ -5,6 +5,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/Xfixes.h>
 
+#include "tools/x11_round_trips/x11_round_trips.h"
+
 namespace x_display {
 
 std::optional<CursorPicture> ShownCursor() {
@@ -35,5 +37,7 @@ std::optional<std::uint32_t> ScreenPixel(int x, int y) {
     XCloseDisplay(display);
     return pixel;
 }
+
+unsigned long RoundTrips() { return x11_round_trips::SoFar(); }
 
 }  // namespace x_display

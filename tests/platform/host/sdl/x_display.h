@@ -19,5 +19,8 @@ struct CursorPicture {
 std::optional<CursorPicture> ShownCursor();
 // The screen's pixel at a point as 0xRRGGBB; null without a display.
 std::optional<std::uint32_t> ScreenPixel(int x, int y);
+// The times the test program has waited for an X server's answer so far:
+// every reply the X library waits for, each sync among them.
+unsigned long RoundTrips();
 
 }  // namespace x_display
