@@ -6,9 +6,11 @@
 // The class spans a few files by concern: slatline_items.cpp (row
 // operations), slatline_setup.cpp (window set-up and in-place children),
 // slatline_input.cpp (keyboard, mouse, drag-and-drop), slatline_drawing.cpp
-// (rows) and slatline_editing.cpp (the in-place edit cycle).
+// (rows) and slatline_editing.cpp (the in-place edit cycle, whose states
+// edit_session.h draws).
 #pragma once
 
+#include "listctrl/edit_session.h"
 #include "platform/framework/framework.h"
 
 #pragma GCC visibility push(default)
@@ -110,6 +112,8 @@ protected:
 
     void CreateInPlaceControls();
     void EndEditing(BOOL bCancel);
+    // The row being edited; -1 when no edit is under way.
+    int EditedRow() const { return m_session.Row(); }
     void DrawInsertMarker(int nIndex);
 
     DWORD m_dwEditStyle;
@@ -120,7 +124,7 @@ protected:
     // The row last clicked or put into editing; -1 none. It follows its row
     // through moves; deletes and inserts leave the index as it is.
     int m_nCurrent;
-    int m_nEditItem;  // The row being edited; -1 when no edit is under way.
+    EditSession m_session;
 
 public:
     // Rows may be edited in place (F2, double-click, BeginEditing, AddNewItem).
@@ -132,8 +136,8 @@ private:
     int RowUnder(CPoint clientPoint);
     bool IsRow(int nIndex);
     LRESULT AnswerCtrlMsg(const IPC_NOTIFY& notify);
-    BOOL AskEndHook(BOOL bEscape);
     void EndEditingByHook();
+    void EndEditingByEscape();
     void GiveEditTheKeyboard();
     void AbandonEditing();
     void FollowEditedRow(int nNewIndex);
@@ -144,22 +148,6 @@ private:
     bool EditFitsTheList();
     void CancelRunningDrag();
 
-    // True while the control rewrites rows itself, which is not a change
-    // under the edit.
-    bool m_bChangingRows = false;
-    // True while an edit ends (or is abandoned): the focus that the hidden
-    // edit hands to the list leaves the still-shown button, and that loss of
-    // focus ends nothing more.
-    bool m_bEndingEdit = false;
-    // True while OnEndEditing runs: the edit is already ending, and a hook
-    // that changes the edit style must not end it a second time.
-    bool m_bAskingEndHook = false;
-    // How many in-place notifications are being handled: their senders are
-    // still inside their handlers and must outlive them.
-    int m_nNotifying = 0;
-    // True while the in-place controls are put over their row: the messages
-    // that sends are no reason to look again.
-    bool m_bPlacingInPlace = false;
     // True from an answered DL_BEGINDRAG to its drop or cancel.
     bool m_bDragging = false;
 

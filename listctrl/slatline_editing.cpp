@@ -7,6 +7,8 @@
 #include "inplace/in_place_edit.h"
 #include "platform/base/scoped_flag.h"
 
+using State = EditSession::State;
+
 namespace {
 
 constexpr int kEditInset = 5;
@@ -20,7 +22,7 @@ BOOL CSlatline::OnEndEditing(int, BOOL) { return TRUE; }
 void CSlatline::OnBrowseButton(int) {}
 
 void CSlatline::BeginEditing(int nItem) {
-    if (!m_bAllowEditing || m_nEditItem != -1 || !m_pEdit || nItem < -1) return;
+    if (!m_bAllowEditing || m_session.IsOpen() || !m_pEdit || nItem < -1) return;
     if (nItem == -1) nItem = m_nCurrent;
     if (nItem == -1) return;  // No current row: nothing to edit.
     // An edit that cannot be shown would leave a row edited with nothing on
@@ -33,7 +35,8 @@ void CSlatline::BeginEditing(int nItem) {
         SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(""));
     }
     SendMessage(LB_SETCURSEL, nItem, 0);
-    m_nCurrent = m_nEditItem = nItem;
+    m_nCurrent = nItem;
+    m_session.Open(nItem);
 
     CString text;
     GetText(nItem, text);
@@ -80,30 +83,28 @@ void CSlatline::AddNewItem() { BeginEditing(static_cast<int>(SendMessage(LB_GETC
 
 LRESULT CSlatline::OnCtrlMsg(WPARAM, LPARAM lParam) {
     if (!lParam) return 0;  // No record: nothing to act on, and the sender stays shown.
-    // Reports caused by an edit's own ending (the focus it hands back to the
-    // list leaving the focused button) end nothing more.
-    if (m_bEndingEdit) return 0;
-    ++m_nNotifying;
-    const LRESULT answer = AnswerCtrlMsg(*reinterpret_cast<const IPC_NOTIFY*>(lParam));
-    --m_nNotifying;
-    return answer;
+    // An edit that is ending ends once: reports from its own taking down (the
+    // focus it hands back leaving the pair) or from the end hook end nothing.
+    if (m_session.Now() == State::Ending) return 0;
+    return AnswerCtrlMsg(*reinterpret_cast<const IPC_NOTIFY*>(lParam));
 }
 
 LRESULT CSlatline::AnswerCtrlMsg(const IPC_NOTIFY& notify) {
     switch (notify.nCode) {
         case IPCN_KEYDOWN:
             if (notify.dwData == VK_ESCAPE) {
-                AskEndHook(TRUE);
-                EndEditing(TRUE);
+                EndEditingByEscape();
             } else {
                 EndEditingByHook();
             }
             return 1;
-        case IPCN_CLICKED:
-            OnBrowseButton(m_nEditItem);
+        case IPCN_CLICKED: {
+            const EditSession::Step browsing(m_session, State::Browsing);
+            OnBrowseButton(m_session.Row());
             // However the hook's dialog ended, typing goes on in the edit.
             GiveEditTheKeyboard();
             return 0;
+        }
         case IPCN_KILLFOCUS: {
             const HWND next = HandleFromDword<HWND>(notify.dwData);
             const bool staysInPlace = next && ((m_pEdit && next == m_pEdit->GetSafeHwnd()) ||
@@ -117,29 +118,34 @@ LRESULT CSlatline::AnswerCtrlMsg(const IPC_NOTIFY& notify) {
     }
 }
 
-BOOL CSlatline::AskEndHook(BOOL bEscape) {
-    const ScopedFlag asking(m_bAskingEndHook);
-    return OnEndEditing(m_nEditItem, bEscape);
+void CSlatline::EndEditingByHook() {
+    const EditSession::Step ending(m_session, State::Ending);
+    EndEditing(OnEndEditing(m_session.Row(), FALSE) ? FALSE : TRUE);
 }
 
-void CSlatline::EndEditingByHook() { EndEditing(AskEndHook(FALSE) ? FALSE : TRUE); }
+void CSlatline::EndEditingByEscape() {
+    const EditSession::Step ending(m_session, State::Ending);
+    OnEndEditing(m_session.Row(), TRUE);
+    EndEditing(TRUE);
+}
 
 void CSlatline::EndEditing(BOOL bCancel) {
-    if (m_nEditItem == -1) return;  // Already ended (the rows changed under the edit).
+    if (!m_session.IsOpen()) return;  // Already ended (the rows changed under the edit).
     {
-        const ScopedFlag ending(m_bEndingEdit);
+        const EditSession::Step ending(m_session, State::Ending);
         m_pEdit->HideInPlace();
         m_pBrowseButton->HideInPlace();
         CString text;
         m_pEdit->GetWindowText(text);
-        const ScopedFlag changingRows(m_bChangingRows);
+        const ScopedFlag rewriting(m_session.rewritingRows);
+        const int row = m_session.Row();
         if (text.IsEmpty()) {
-            SendMessage(LB_DELETESTRING, m_nEditItem, 0);
+            SendMessage(LB_DELETESTRING, row, 0);
         } else if (!bCancel) {
-            SetItemText(m_nEditItem, text);
-            SendMessage(LB_SETCURSEL, m_nEditItem, 0);
+            SetItemText(row, text);
+            SendMessage(LB_SETCURSEL, row, 0);
         }
-        m_nEditItem = -1;
+        m_session.Close();
     }
     Invalidate(TRUE);
 }
@@ -152,7 +158,7 @@ void CSlatline::SetEditText(const CString& strText) {
 
 // The caret goes to the end, so that what the user types next follows the text.
 void CSlatline::GiveEditTheKeyboard() {
-    if (m_nEditItem == -1 || !m_pEdit || !m_pEdit->IsWindowVisible()) return;
+    if (!m_session.IsOpen() || !m_pEdit || !m_pEdit->IsWindowVisible()) return;
     m_pEdit->SetFocus();
     const int length = m_pEdit->GetWindowTextLength();
     m_pEdit->SendMessage(EM_SETSEL, length, length);
@@ -165,16 +171,16 @@ void CSlatline::GiveEditTheKeyboard() {
 // the edit is abandoned without writing its text anywhere.
 
 void CSlatline::FollowEditedRow(int nNewIndex) {
-    m_nEditItem = nNewIndex;
+    m_session.Follow(nNewIndex);
     KeepInPlaceOverEditedRow();
 }
 
 // Whatever moved the edited row (a scroll, a resize, a rewrite that pulled
 // the top row back, the row's own move), the in-place controls go with it.
 void CSlatline::KeepInPlaceOverEditedRow() {
-    const ScopedFlag placing(m_bPlacingInPlace);
+    const ScopedFlag placing(m_session.placingInPlace);
     const CRect edit(m_rcEdit), button(m_rcButton);
-    if (!PlaceInPlaceRects(m_nEditItem)) return;
+    if (!PlaceInPlaceRects(m_session.Row())) return;
     if (edit == CRect(m_rcEdit) && button == CRect(m_rcButton)) return;
     const auto moveShown = [](CWnd& control, const RECT& rect) {
         if (!(control.GetStyle() & WS_VISIBLE)) return;
@@ -188,15 +194,15 @@ void CSlatline::KeepInPlaceOverEditedRow() {
 
 LRESULT CSlatline::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     const LRESULT result = CDragListBox::WindowProc(message, wParam, lParam);
-    if (m_nEditItem != -1 && m_pEdit && !m_bPlacingInPlace && message != WM_NCDESTROY && GetSafeHwnd()) {
+    if (m_session.IsOpen() && m_pEdit && !m_session.placingInPlace && message != WM_NCDESTROY && GetSafeHwnd()) {
         KeepInPlaceOverEditedRow();
     }
     return result;
 }
 
 void CSlatline::AbandonEditing() {
-    m_nEditItem = -1;
-    const ScopedFlag ending(m_bEndingEdit);
+    m_session.Close();
+    const EditSession::Step ending(m_session, State::Ending);
     // The focus comes back to the list only from the in-place controls; a
     // browse dialog open meanwhile keeps it.
     const HWND focus = ::GetFocus();
@@ -214,24 +220,24 @@ void CSlatline::AbandonEditing() {
 LRESULT CSlatline::OnDeleteString(WPARAM wParam, LPARAM) {
     const LRESULT result = Default();
     const int row = static_cast<int>(wParam);
-    if (m_bChangingRows || m_nEditItem == -1 || result == LB_ERR) return result;
-    if (row == m_nEditItem) {
+    if (m_session.rewritingRows || !m_session.IsOpen() || result == LB_ERR) return result;
+    if (row == m_session.Row()) {
         AbandonEditing();
-    } else if (row < m_nEditItem) {
-        FollowEditedRow(m_nEditItem - 1);
+    } else if (row < m_session.Row()) {
+        FollowEditedRow(m_session.Row() - 1);
     }
     return result;
 }
 
 LRESULT CSlatline::OnInsertString(WPARAM, LPARAM) {
     const LRESULT result = Default();
-    if (m_bChangingRows || m_nEditItem == -1 || result < 0) return result;
-    if (static_cast<int>(result) <= m_nEditItem) FollowEditedRow(m_nEditItem + 1);
+    if (m_session.rewritingRows || !m_session.IsOpen() || result < 0) return result;
+    if (static_cast<int>(result) <= m_session.Row()) FollowEditedRow(m_session.Row() + 1);
     return result;
 }
 
 LRESULT CSlatline::OnResetContent(WPARAM, LPARAM) {
     const LRESULT result = Default();
-    if (!m_bChangingRows && m_nEditItem != -1) AbandonEditing();
+    if (!m_session.rewritingRows && m_session.IsOpen()) AbandonEditing();
     return result;
 }

@@ -65,7 +65,7 @@ BOOL CSlatline::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     if (message != kDragListMessage) return CListBox::OnChildNotify(message, wParam, lParam, pResult);
     const auto* info = reinterpret_cast<const DRAGLISTINFO*>(lParam);
     if (info && (info->uNotification == DL_DROPPED || info->uNotification == DL_CANCELDRAG)) m_bDragging = false;
-    if (!info || m_nEditItem != -1 || !m_bAllowMoving) {
+    if (!info || m_session.IsOpen() || !m_bAllowMoving) {
         *pResult = 0;  // No drag while editing or when moving is off.
         return TRUE;
     }

@@ -10,7 +10,7 @@ bool CSlatline::IsRow(int nIndex) { return nIndex >= 0 && nIndex < GetCount(); }
 
 void CSlatline::ReplaceItem(int nIndex, LPCTSTR lpszItem, DWORD_PTR dwItemData) {
     if (!IsRow(nIndex)) return;
-    const ScopedFlag changingRows(m_bChangingRows);
+    const ScopedFlag rewriting(m_session.rewritingRows);
     SendMessage(WM_SETREDRAW, FALSE, 0);
     SendMessage(LB_DELETESTRING, nIndex, 0);
     SendMessage(LB_INSERTSTRING, nIndex, reinterpret_cast<LPARAM>(lpszItem));
@@ -41,9 +41,9 @@ void CSlatline::SwapItems(int nFirst, int nSecond) {
     } else if (m_nCurrent == nSecond) {
         m_nCurrent = nFirst;
     }
-    if (m_nEditItem == nFirst) {
+    if (m_session.Row() == nFirst) {
         FollowEditedRow(nSecond);
-    } else if (m_nEditItem == nSecond) {
+    } else if (m_session.Row() == nSecond) {
         FollowEditedRow(nFirst);
     }
 }

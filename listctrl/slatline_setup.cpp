@@ -30,7 +30,6 @@ CSlatline::CSlatline()
       m_pBrowseButton(nullptr),
       m_rcButton{},
       m_nCurrent(-1),
-      m_nEditItem(-1),
       m_bAllowEditing(TRUE),
       m_bAllowMoving(TRUE) {}
 
@@ -72,10 +71,10 @@ void CSlatline::CreateInPlaceControls() {
 void CSlatline::SetEditStyle(DWORD dwStyle) {
     if (dwStyle == m_dwEditStyle) return;
     // From the end hook the edit is ending already, and ends once.
-    if (m_nEditItem != -1 && !m_bAskingEndHook) EndEditingByHook();
+    if (m_session.IsOpen() && m_session.Now() != EditSession::State::Ending) EndEditingByHook();
     m_dwEditStyle = dwStyle;
     if (!GetSafeHwnd() || !m_pEdit) return;  // The children come with the window, made with the new word.
-    if (m_nEditItem != -1 || m_nNotifying > 0) {
+    if (m_session.Now() != EditSession::State::Idle) {
         // An in-place control's handler (or the ending edit) still uses the
         // pair: it is kept, and the edit takes the new word.
         m_pEdit->Restyle(EditWindowStyle(m_dwEditStyle));

@@ -2,7 +2,8 @@
 # Sets up, builds and runs the whole test suite: the unit and behaviour tests,
 # the end-to-end run of the demo in a real window under a virtual display.
 # With --sanitize the build and the unit tests run under AddressSanitizer and
-# UndefinedBehaviorSanitizer instead. Warnings are errors in either build.
+# UndefinedBehaviorSanitizer instead. Warnings are errors in either build, and
+# either build keeps the counts the tests read (SLATLINE_TEST_COUNTERS).
 # Usage: scripts/test.sh [--sanitize] [--compiler gcc|clang]
 #   --compiler picks GCC (the default, build/) or clang 14 (build-clang/);
 #   with --sanitize the folders are build-sanitize/ and build-sanitize-clang/.
@@ -22,7 +23,7 @@ while (($#)); do
 done
 
 build=$root/build
-cmake_args=(-DSLATLINE_WERROR=ON)
+cmake_args=(-DSLATLINE_WERROR=ON -DSLATLINE_TEST_COUNTERS=ON)
 ctest_args=(--output-on-failure --parallel "${SLATLINE_JOBS:-$(nproc)}")
 if ((sanitize)); then
     build+=-sanitize

@@ -52,7 +52,7 @@ std::vector<std::string> CFolderList::Folders() const {
 }
 
 void CFolderList::FinishEditing() {
-    if (m_nEditItem != -1) EndEditing(OnEndEditing(m_nEditItem, FALSE) ? FALSE : TRUE);
+    if (EditedRow() != -1) EndEditing(OnEndEditing(EditedRow(), FALSE) ? FALSE : TRUE);
 }
 
 bool CFolderList::IsPlaceholder(int nItem) const {

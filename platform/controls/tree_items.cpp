@@ -3,14 +3,16 @@
 
 #include <strings.h>
 
+#include "platform/base/context.h"
+
 namespace controls::tree {
 namespace {
 
-// Item handles are unique across every tree of the process, so a handle of
+// Item handles are unique across every tree of the instance, so a handle of
 // one tree never names an item of another; the values of TVI_ROOT and its
 // kin are never handed out.
 HTREEITEM NewHandle() {
-    static std::uint32_t last = 0;
+    std::uint32_t& last = platform::Context::Current()->LastTreeItem();
     last = last + 1 >= TVI_ROOT.Value() ? 1 : last + 1;
     return HTREEITEM::FromValue(last);
 }

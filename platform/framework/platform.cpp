@@ -9,8 +9,6 @@
 namespace framework {
 namespace {
 
-Platform* g_current = nullptr;  // The current platform instance, as user::Instance keeps its own.
-
 void RegisterPlainWindowClass() {
     WNDCLASSA windowClass;
     windowClass.style = CS_DBLCLKS;
@@ -33,29 +31,31 @@ void DestroyTopLevelWindows() {
 }  // namespace
 
 Platform::Platform(host::Host& host)
-    : m_state(std::make_unique<framework::State>()),
-      m_instance(std::make_unique<user::Instance>(host)),
-      m_previous(g_current) {
-    g_current = this;
+    : m_state(std::make_unique<framework::State>()), m_instance(std::make_unique<user::Instance>(host)) {
     RegisterBuiltInControls();
     RegisterPlainWindowClass();
 }
 
 Platform::~Platform() {
+    assert(m_part.Get().IsOnItsThread() && "a platform goes on the thread that made it");
     DestroyTopLevelWindows();
     m_state->Release();
     m_instance.reset();  // Window objects may still see messages here; the state is still there.
-    g_current = m_previous;
+    m_part.Leave();
 }
 
 Platform& Platform::Current() {
-    assert(g_current && "no framework platform instance exists");
-    return *g_current;
+    assert(Exists() && "no framework platform instance on this thread");
+    return *platform::Context::Current()->Platform();
 }
 
-bool Platform::Exists() { return g_current != nullptr; }
+bool Platform::Exists() {
+    const platform::Context* context = platform::Context::Current();
+    return context && context->Platform();
+}
 
 void Platform::RunUntilIdle() {
+    assert(m_part.Get().IsOnItsThread() && "a platform runs on the thread that made it");
     m_instance->RunUntilIdle([](MSG& msg) { return CWnd::WalkPreTranslateTree(HWND(), &msg) != FALSE; });
 }
 

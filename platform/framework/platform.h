@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "platform/base/context.h"
 #include "platform/framework/state.h"
 #include "platform/host/host.h"
 #include "platform/user/instance.h"
@@ -43,7 +44,7 @@ public:
 private:
     std::unique_ptr<framework::State> m_state;  // First in: it outlives the windows.
     std::unique_ptr<user::Instance> m_instance;
-    Platform* m_previous;
+    platform::ContextPart<Platform> m_part{*this};
 };
 
 }  // namespace framework

@@ -1,5 +1,5 @@
-// The engine's lifetime, the current-engine pointer and the object tables'
-// stock contents.
+// The engine's lifetime, how the classic calls find it, and the object
+// tables' stock contents.
 #include "platform/gdi/engine.h"
 
 #include <cassert>
@@ -10,8 +10,6 @@
 namespace gdi {
 
 namespace {
-
-Engine* g_current = nullptr;  // The current platform instance's engine.
 
 inline constexpr LONG kSystemFontCell = 16;
 inline constexpr LONG kGuiFontHeight = -11;  // 8 points at 96 pixels per inch.
@@ -27,19 +25,19 @@ LOGFONTA StockFont(LONG height, LONG weight) {
 
 }  // namespace
 
-Engine::Engine() : m_state(std::make_unique<EngineState>()), m_previous(g_current) { g_current = this; }
+Engine::Engine() : m_state(std::make_unique<EngineState>()) {}
 
-Engine::~Engine() {
-    assert(g_current == this);
-    g_current = m_previous;
-}
+Engine::~Engine() { assert(m_part.Get().IsOnItsThread() && "an engine goes on the thread that made it"); }
 
 Engine& Engine::Current() {
-    assert(g_current);
-    return *g_current;
+    assert(Exists() && "no drawing engine on this thread");
+    return *platform::Context::Current()->Engine();
 }
 
-bool Engine::Exists() { return g_current != nullptr; }
+bool Engine::Exists() {
+    const platform::Context* context = platform::Context::Current();
+    return context && context->Engine();
+}
 
 std::size_t Engine::LiveObjectCount() const {
     return m_state->Objects().Count() - m_state->StockCount() + m_state->Dcs().Count() + m_state->Icons().Count();

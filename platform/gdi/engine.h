@@ -1,12 +1,14 @@
 // The drawing engine of one platform instance: the object table, stock
 // objects, system colours and the font cache. The classic calls in gdi.h act
-// on the current engine; constructing one makes it current until it is gone.
+// on the engine of the calling thread's platform instance; constructing one
+// makes it that instance's engine until it is gone.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/base/context.h"
 #include "platform/base/handle.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/surface.h"
@@ -40,7 +42,7 @@ public:
 
 private:
     std::unique_ptr<EngineState> m_state;
-    Engine* m_previous;
+    platform::ContextPart<Engine> m_part{*this};  // After the state: the engine is found only while it has one.
 };
 
 // DCs on windows, for the window manager ---------------------------------------

@@ -53,16 +53,16 @@ std::string WithoutMnemonicMarks(std::string_view text) {
 }
 
 void SetAccessibilityListener(AccessibilityListener* listener) {
-    if (WindowManager* manager = Manager()) manager->m_accessibility = listener;
+    if (WindowManager* manager = Manager()) manager->SetAccessibility(listener);
 }
 
 bool AccessibilityListening() {
     const WindowManager* manager = Manager();
-    return manager && manager->m_accessibility && manager->m_accessibility->WantsChanges();
+    return manager && manager->Accessibility() && manager->Accessibility()->WantsChanges();
 }
 
 void NotifyAccessible(const AccessibleChange& change) {
-    if (AccessibilityListening()) Manager()->m_accessibility->OnAccessibleChange(change);
+    if (AccessibilityListening()) Manager()->Accessibility()->OnAccessibleChange(change);
 }
 
 namespace {

@@ -21,7 +21,7 @@ bool NeverActivates(const Window& window) { return IsPopup(window); }
 namespace {
 
 void Raise(WindowManager& manager, Window& window) {
-    auto& tops = manager.m_topLevels;
+    auto& tops = manager.Windows().TopLevels();
     tops.erase(std::remove(tops.begin(), tops.end(), window.handle), tops.end());
     auto at = tops.begin();
     if (!(window.exStyle & WS_EX_TOPMOST)) {
@@ -36,14 +36,14 @@ void Raise(WindowManager& manager, Window& window) {
 
 // WM_NCACTIVATE with whether the window is to look active.
 void ShowActivation(WindowManager& manager, HWND hwnd, bool active) {
-    manager.m_shownActive = active ? hwnd : HWND();
+    manager.Focus().SetShownActive(active ? hwnd : HWND());
     Deliver(hwnd, WM_NCACTIVATE, active, 0);
 }
 
 void Deactivate(WindowManager& manager, HWND old, HWND next) {
     Window* window = manager.Find(old);
     if (!window) return;
-    if (IsSelfOrDescendant(old, manager.m_focus)) window->savedFocus = manager.m_focus;
+    if (IsSelfOrDescendant(old, manager.Focus().Focused())) window->savedFocus = manager.Focus().Focused();
     ShowActivation(manager, old, false);
     Deliver(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), static_cast<LPARAM>(next.Value()));
     NotifyAccessible(AccessibleEvent::Deactivated, old);
@@ -51,7 +51,7 @@ void Deactivate(WindowManager& manager, HWND old, HWND next) {
 
 void GiveFocusBack(WindowManager& manager, HWND top) {
     Window* window = manager.Find(top);
-    if (!window || window->iconic || IsSelfOrDescendant(top, manager.m_focus)) return;
+    if (!window || window->iconic || IsSelfOrDescendant(top, manager.Focus().Focused())) return;
     Window* saved = manager.Find(window->savedFocus);
     const bool usable =
         saved && IsSelfOrDescendant(top, saved->handle) && IsShown(*saved) && IsWindowEnabled(saved->handle);
@@ -64,31 +64,32 @@ HWND Activate(HWND topLevel, RestoreFocus restore) {
     WindowManager* manager = Manager();
     Window* window = manager ? manager->Find(topLevel) : nullptr;
     if (!window || window->IsChild() || NeverActivates(*window)) return nullptr;
-    const HWND old = manager->Find(manager->m_active) ? manager->m_active : HWND();
-    if (manager->m_inForeground) Raise(*manager, *window);
+    const HWND old = manager->Find(manager->Focus().Active()) ? manager->Focus().Active() : HWND();
+    if (manager->Focus().InForeground()) Raise(*manager, *window);
     if (old == topLevel) {
-        if (manager->m_inForeground && manager->m_shownActive != topLevel) ShowActivation(*manager, topLevel, true);
+        if (manager->Focus().InForeground() && manager->Focus().ShownActive() != topLevel)
+            ShowActivation(*manager, topLevel, true);
         return old;
     }
     Deactivate(*manager, old, topLevel);
-    manager->m_active = topLevel;
-    ShowActivation(*manager, topLevel, manager->m_inForeground);
+    manager->Focus().SetActive(topLevel);
+    ShowActivation(*manager, topLevel, manager->Focus().InForeground());
     Deliver(topLevel, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, 0), static_cast<LPARAM>(old.Value()));
     NotifyAccessible(AccessibleEvent::Activated, topLevel);
-    if (restore == RestoreFocus::Yes && manager->m_active == topLevel) GiveFocusBack(*manager, topLevel);
+    if (restore == RestoreFocus::Yes && manager->Focus().Active() == topLevel) GiveFocusBack(*manager, topLevel);
     return old;
 }
 
 void PassActivationOn(HWND hwnd) {
     WindowManager* manager = Manager();
     Window* window = manager ? manager->Find(hwnd) : nullptr;
-    if (!window || manager->m_active != hwnd) return;
+    if (!window || manager->Focus().Active() != hwnd) return;
     Window* owner = manager->Find(window->owner);
     if (owner && IsShown(*owner) && owner->lifecycle == Lifecycle::Alive && !NeverActivates(*owner)) {
         Activate(owner->handle, RestoreFocus::Yes);
         return;
     }
-    for (HWND top : manager->m_topLevels) {
+    for (HWND top : manager->Windows().TopLevels()) {
         Window* other = manager->Find(top);
         if (top != hwnd && other && IsShown(*other) && other->lifecycle == Lifecycle::Alive &&
             !NeverActivates(*other)) {
@@ -101,17 +102,17 @@ void PassActivationOn(HWND hwnd) {
 
 void ReturnToForeground() {
     WindowManager* manager = Manager();
-    if (!manager || manager->m_inForeground) return;
-    manager->m_inForeground = true;
-    if (manager->Find(manager->m_active)) Activate(manager->m_active, RestoreFocus::No);
+    if (!manager || manager->Focus().InForeground()) return;
+    manager->Focus().SetInForeground(true);
+    if (manager->Find(manager->Focus().Active())) Activate(manager->Focus().Active(), RestoreFocus::No);
 }
 
 void DropActivation(HWND hwnd) {
     WindowManager* manager = Manager();
-    if (!manager || manager->m_active != hwnd) return;
+    if (!manager || manager->Focus().Active() != hwnd) return;
     Deactivate(*manager, hwnd, nullptr);
-    manager->m_active = nullptr;
-    if (IsSelfOrDescendant(hwnd, manager->m_focus)) SetFocus(nullptr);
+    manager->Focus().SetActive(nullptr);
+    if (IsSelfOrDescendant(hwnd, manager->Focus().Focused())) SetFocus(nullptr);
 }
 
 }  // namespace user
@@ -122,7 +123,7 @@ HWND SetActiveWindow(HWND hwnd) { return Activate(hwnd, RestoreFocus::Yes); }
 
 HWND GetActiveWindow() {
     WindowManager* manager = Manager();
-    return manager && manager->Find(manager->m_active) ? manager->m_active : HWND();
+    return manager && manager->Find(manager->Focus().Active()) ? manager->Focus().Active() : HWND();
 }
 
 BOOL SetForegroundWindow(HWND hwnd) {

@@ -12,9 +12,9 @@ using namespace user;
 HWND SetCapture(HWND hwnd) {
     WindowManager* manager = Manager();
     if (!manager) return nullptr;
-    const HWND previous = manager->m_capture;
+    const HWND previous = manager->Focus().Capture();
     if (!manager->Find(hwnd) || previous == hwnd) return previous;
-    manager->m_capture = hwnd;
+    manager->Focus().SetCapture(hwnd);
     if (manager->Find(previous)) Deliver(previous, WM_CAPTURECHANGED, 0, static_cast<LPARAM>(hwnd.Value()));
     return previous;
 }
@@ -22,15 +22,15 @@ HWND SetCapture(HWND hwnd) {
 BOOL ReleaseCapture() {
     WindowManager* manager = Manager();
     if (!manager) return FALSE;
-    const HWND previous = manager->m_capture;
-    manager->m_capture = nullptr;
+    const HWND previous = manager->Focus().Capture();
+    manager->Focus().SetCapture(nullptr);
     if (manager->Find(previous)) Deliver(previous, WM_CAPTURECHANGED, 0, 0);
     return TRUE;
 }
 
 HWND GetCapture() {
     WindowManager* manager = Manager();
-    return manager && manager->Find(manager->m_capture) ? manager->m_capture : HWND();
+    return manager && manager->Find(manager->Focus().Capture()) ? manager->Focus().Capture() : HWND();
 }
 
 namespace user {

@@ -12,7 +12,7 @@ namespace user {
 namespace {
 
 void Invert(WindowManager& manager) {
-    CaretState& caret = manager.m_caret;
+    CaretState& caret = manager.Paint().Caret();
     HDC dc = GetDC(caret.hwnd);
     if (!dc) return;
     const RECT rect = {caret.position.x, caret.position.y, caret.position.x + caret.width,
@@ -23,18 +23,18 @@ void Invert(WindowManager& manager) {
 }
 
 void Undraw(WindowManager& manager) {
-    if (manager.m_caret.drawn) Invert(manager);
+    if (manager.Paint().Caret().drawn) Invert(manager);
 }
 
 void DrawIfShown(WindowManager& manager) {
-    CaretState& caret = manager.m_caret;
+    CaretState& caret = manager.Paint().Caret();
     if (caret.hideCount == 0 && !caret.drawn && LookUp(caret.hwnd)) Invert(manager);
 }
 
 // The input method's candidate window goes beside the caret of the focus
 // window: the host is told where it stands on the top-level's surface.
 void TellInputMethod(WindowManager& manager) {
-    const CaretState& caret = manager.m_caret;
+    const CaretState& caret = manager.Paint().Caret();
     Window* window = manager.Find(caret.hwnd);
     if (!window || caret.hwnd != GetFocus()) return;
     Window* top = TopLevelOf(*window);
@@ -47,32 +47,33 @@ void TellInputMethod(WindowManager& manager) {
 }
 
 bool Owns(const WindowManager& manager, HWND hwnd) {
-    return manager.m_caret.hwnd && (!hwnd || manager.m_caret.hwnd == hwnd);
+    return manager.Paint().Caret().hwnd && (!hwnd || manager.Paint().Caret().hwnd == hwnd);
 }
 
 }  // namespace
 
 void HideCaretForPaint(HWND hwnd) {
     WindowManager* manager = Manager();
-    if (manager && Owns(*manager, hwnd) && manager->m_caret.hwnd == hwnd) HideCaret(hwnd);
+    if (manager && Owns(*manager, hwnd) && manager->Paint().Caret().hwnd == hwnd) HideCaret(hwnd);
 }
 
 void ShowCaretAfterPaint(HWND hwnd) {
     WindowManager* manager = Manager();
-    if (manager && Owns(*manager, hwnd) && manager->m_caret.hwnd == hwnd) ShowCaret(hwnd);
+    if (manager && Owns(*manager, hwnd) && manager->Paint().Caret().hwnd == hwnd) ShowCaret(hwnd);
 }
 
 namespace {
 
 // The blink timer, unless the caret is set never to blink.
 void StartBlinking(WindowManager& manager) {
-    if (manager.m_caretBlinkMs != INFINITE) StartInternalTimer(manager, manager.m_caret.hwnd, manager.m_caretBlinkMs);
+    if (manager.Paint().CaretBlinkMs() != INFINITE)
+        StartInternalTimer(manager, manager.Paint().Caret().hwnd, manager.Paint().CaretBlinkMs());
 }
 
 }  // namespace
 
 void BlinkCaret(WindowManager& manager) {
-    if (manager.m_caret.hideCount != 0) return;
+    if (manager.Paint().Caret().hideCount != 0) return;
     Invert(manager);
 }
 
@@ -84,7 +85,7 @@ BOOL CreateCaret(HWND hwnd, HBITMAP, int width, int height) {
     WindowManager* manager = Manager();
     if (!manager || !manager->Find(hwnd)) return FALSE;
     DestroyCaret();
-    CaretState& caret = manager->m_caret;
+    CaretState& caret = manager->Paint().Caret();
     caret = CaretState{};
     caret.hwnd = hwnd;
     caret.width = width > 0 ? width : GetSystemMetrics(SM_CXBORDER);
@@ -94,35 +95,35 @@ BOOL CreateCaret(HWND hwnd, HBITMAP, int width, int height) {
 
 BOOL DestroyCaret() {
     WindowManager* manager = Manager();
-    if (!manager || !manager->m_caret.hwnd) return FALSE;
+    if (!manager || !manager->Paint().Caret().hwnd) return FALSE;
     Undraw(*manager);
     StopInternalTimer(*manager);
-    manager->m_caret = CaretState{};
+    manager->Paint().Caret() = CaretState{};
     return TRUE;
 }
 
 BOOL SetCaretPos(int x, int y) {
     WindowManager* manager = Manager();
-    if (!manager || !manager->m_caret.hwnd) return FALSE;
+    if (!manager || !manager->Paint().Caret().hwnd) return FALSE;
     Undraw(*manager);
-    manager->m_caret.position = {x, y};
+    manager->Paint().Caret().position = {x, y};
     TellInputMethod(*manager);
     DrawIfShown(*manager);
-    if (manager->m_caret.hideCount == 0) StartBlinking(*manager);
+    if (manager->Paint().Caret().hideCount == 0) StartBlinking(*manager);
     return TRUE;
 }
 
 BOOL GetCaretPos(POINT* point) {
     WindowManager* manager = Manager();
-    if (!manager || !manager->m_caret.hwnd || !point) return FALSE;
-    *point = manager->m_caret.position;
+    if (!manager || !manager->Paint().Caret().hwnd || !point) return FALSE;
+    *point = manager->Paint().Caret().position;
     return TRUE;
 }
 
 BOOL ShowCaret(HWND hwnd) {
     WindowManager* manager = Manager();
-    if (!manager || !Owns(*manager, hwnd) || manager->m_caret.hideCount == 0) return FALSE;
-    if (--manager->m_caret.hideCount == 0) {
+    if (!manager || !Owns(*manager, hwnd) || manager->Paint().Caret().hideCount == 0) return FALSE;
+    if (--manager->Paint().Caret().hideCount == 0) {
         DrawIfShown(*manager);
         StartBlinking(*manager);
     }
@@ -133,22 +134,22 @@ BOOL HideCaret(HWND hwnd) {
     WindowManager* manager = Manager();
     if (!manager || !Owns(*manager, hwnd)) return FALSE;
     Undraw(*manager);
-    if (manager->m_caret.hideCount++ == 0) StopInternalTimer(*manager);
+    if (manager->Paint().Caret().hideCount++ == 0) StopInternalTimer(*manager);
     return TRUE;
 }
 
 UINT GetCaretBlinkTime() {
     WindowManager* manager = Manager();
-    return manager ? manager->m_caretBlinkMs : kDefaultCaretBlinkMs;
+    return manager ? manager->Paint().CaretBlinkMs() : kDefaultCaretBlinkMs;
 }
 
 BOOL SetCaretBlinkTime(UINT ms) {
     WindowManager* manager = Manager();
     if (!manager || ms == 0) return FALSE;
-    manager->m_caretBlinkMs = ms;
+    manager->Paint().SetCaretBlinkMs(ms);
     StopInternalTimer(*manager);
-    if (manager->m_caret.hwnd && manager->m_caret.hideCount == 0) {
-        if (!manager->m_caret.drawn) Invert(*manager);  // A caret that stops blinking stays visible.
+    if (manager->Paint().Caret().hwnd && manager->Paint().Caret().hideCount == 0) {
+        if (!manager->Paint().Caret().drawn) Invert(*manager);  // A caret that stops blinking stays visible.
         StartBlinking(*manager);
     }
     return TRUE;

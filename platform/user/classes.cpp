@@ -20,7 +20,7 @@ bool Names(const WindowClass& windowClass, LPCSTR className) {
 
 std::shared_ptr<const WindowClass> FindClass(const WindowManager& manager, LPCSTR className) {
     if (!className) return nullptr;
-    for (const auto& windowClass : manager.m_classes) {
+    for (const auto& windowClass : manager.Windows().Classes()) {
         if (Names(*windowClass, className)) return windowClass;
     }
     return nullptr;
@@ -36,7 +36,7 @@ WORD RegisterClassA(const WNDCLASSA* windowClass) {
     if (FindClass(*manager, windowClass->lpszClassName)) return 0;
     auto entry = std::make_shared<WindowClass>();
     entry->name = windowClass->lpszClassName;
-    entry->atom = manager->m_nextAtom++;
+    entry->atom = manager->Windows().NextAtom();
     entry->style = windowClass->style;
     entry->proc = windowClass->lpfnWndProc;
     entry->wndExtraBytes = std::max(0, windowClass->cbWndExtra);
@@ -44,14 +44,14 @@ WORD RegisterClassA(const WNDCLASSA* windowClass) {
     entry->icon = windowClass->hIcon;
     entry->cursor = windowClass->hCursor;
     entry->background = windowClass->hbrBackground;
-    manager->m_classes.push_back(entry);
+    manager->Windows().Classes().push_back(entry);
     return entry->atom;
 }
 
 BOOL UnregisterClassA(LPCSTR className, HINSTANCE) {
     WindowManager* manager = Manager();
     if (!manager || !className) return FALSE;
-    auto& classes = manager->m_classes;
+    auto& classes = manager->Windows().Classes();
     auto it = std::find_if(classes.begin(), classes.end(), [&](const auto& c) { return Names(*c, className); });
     if (it == classes.end()) return FALSE;
     // Windows of the class keep their shared copy of it until they go.

@@ -119,13 +119,12 @@ HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name) {
 HCURSOR SetCursor(HCURSOR cursor) {
     WindowManager* manager = Manager();
     if (!manager) return nullptr;
-    const HCURSOR previous = std::exchange(manager->m_cursor, cursor);
-    if (previous != cursor || !manager->m_cursorShown) manager->Host().SetCursor(ShapeOf(cursor));
-    manager->m_cursorShown = true;
+    const HCURSOR previous = manager->Paint().Cursor();
+    if (manager->Paint().TakeCursor(cursor)) manager->Host().SetCursor(ShapeOf(cursor));
     return previous;
 }
 
 HCURSOR GetCursor() {
     WindowManager* manager = Manager();
-    return manager ? manager->m_cursor : HCURSOR();
+    return manager ? manager->Paint().Cursor() : HCURSOR();
 }

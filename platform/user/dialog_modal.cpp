@@ -17,7 +17,7 @@ enum class WaitOutcome { Message, Quit, Starved };
 WaitOutcome WaitForMessage(MSG& msg) {
     if (GetMessageA(&msg, HWND(), 0, 0)) return WaitOutcome::Message;
     const WindowManager* manager = Manager();
-    return manager && manager->m_starved ? WaitOutcome::Starved : WaitOutcome::Quit;
+    return manager && manager->Queue().Starved() ? WaitOutcome::Starved : WaitOutcome::Quit;
 }
 
 // Each dialog whose loop is running, found through the window list.

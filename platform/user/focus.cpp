@@ -13,7 +13,7 @@ namespace user {
 
 void MoveFocusOutOf(HWND hwnd) {
     WindowManager* manager = Manager();
-    if (!manager || !IsSelfOrDescendant(hwnd, manager->m_focus)) return;
+    if (!manager || !IsSelfOrDescendant(hwnd, manager->Focus().Focused())) return;
     Window* window = manager->Find(hwnd);
     for (Window* ancestor = window && window->IsChild() ? ParentOf(*window) : nullptr; ancestor;
          ancestor = ancestor->IsChild() ? ParentOf(*ancestor) : nullptr) {
@@ -42,30 +42,31 @@ HWND SetFocus(HWND hwnd) {
     if (!manager) return nullptr;
     Window* target = manager->Find(hwnd);
     if (hwnd && (!target || !CanTakeFocus(*target))) return nullptr;
-    const HWND old = manager->Find(manager->m_focus) ? manager->m_focus : HWND();
+    const HWND old = manager->Find(manager->Focus().Focused()) ? manager->Focus().Focused() : HWND();
     if (old == hwnd) return old;
     if (target) {
         HWND top = TopLevelOf(*target)->handle;
-        if (manager->m_active != top) Activate(top, RestoreFocus::No);
+        if (manager->Focus().Active() != top) Activate(top, RestoreFocus::No);
         if (!manager->Find(hwnd)) return nullptr;
     }
-    const std::uint64_t generation = ++manager->m_focusGeneration;
-    if (old && old != manager->m_focusLeaving) {
-        const HWND outerLeaving = manager->m_focusLeaving;
-        manager->m_focusLeaving = old;
+    FocusState& focus = manager->Focus();
+    const std::uint64_t change = focus.BeginChange();
+    if (old && old != focus.Leaving()) {
+        const HWND outerLeaving = focus.Leaving();
+        focus.SetLeaving(old);
         Deliver(old, WM_KILLFOCUS, static_cast<WPARAM>(hwnd.Value()), 0);
-        manager->m_focusLeaving = outerLeaving;
-        if (manager->m_focusGeneration != generation) return old;
+        focus.SetLeaving(outerLeaving);
+        if (!focus.IsLatestChange(change)) return old;
     }
-    manager->m_focus = manager->Find(hwnd) ? hwnd : HWND();
-    if (manager->m_focus) {
+    focus.SetFocused(manager->Find(hwnd) ? hwnd : HWND());
+    if (focus.Focused()) {
         Deliver(hwnd, WM_SETFOCUS, static_cast<WPARAM>(old.Value()), 0);
-        if (manager->m_focus == hwnd) NotifyAccessible(AccessibleEvent::Focused, hwnd);
+        if (focus.Focused() == hwnd) NotifyAccessible(AccessibleEvent::Focused, hwnd);
     }
     return old;
 }
 
 HWND GetFocus() {
     WindowManager* manager = Manager();
-    return manager && manager->Find(manager->m_focus) ? manager->m_focus : HWND();
+    return manager && manager->Find(manager->Focus().Focused()) ? manager->Focus().Focused() : HWND();
 }

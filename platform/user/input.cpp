@@ -13,7 +13,7 @@ namespace user {
 namespace {
 
 Window* TopLevelOfSurface(WindowManager& manager, host::SurfaceId surface) {
-    for (HWND top : manager.m_topLevels) {
+    for (HWND top : manager.Windows().TopLevels()) {
         Window* window = manager.Find(top);
         if (window && window->hostSurface == surface) return window;
     }
@@ -28,14 +28,14 @@ void OnActivate(WindowManager& manager, const host::ActivateEvent& event) {
         // is the host's answer to that activation: the window is active and
         // on top already, and raising it again would undo any reordering
         // since.
-        const bool echo = manager.m_inForeground && window->handle == manager.m_active;
-        manager.m_inForeground = true;
+        const bool echo = manager.Focus().InForeground() && window->handle == manager.Focus().Active();
+        manager.Focus().SetInForeground(true);
         if (!echo && IsWindowEnabled(window->handle)) Activate(window->handle, RestoreFocus::Yes);
     } else {
         // The keyboard left the active window for a window the program did
         // not give it to: another program's, or one of its own the user
         // picked, whose activation follows.
-        if (window->handle == manager.m_active) manager.m_inForeground = false;
+        if (window->handle == manager.Focus().Active()) manager.Focus().SetInForeground(false);
         DropActivation(window->handle);
     }
 }
@@ -107,7 +107,7 @@ bool PassedOver(const std::vector<HWND>& passedOver, HWND hwnd) {
 }  // namespace
 
 HWND WindowAt(const WindowManager& manager, POINT screen, const std::vector<HWND>& passedOver) {
-    for (HWND top : manager.m_topLevels) {
+    for (HWND top : manager.Windows().TopLevels()) {
         Window* window = manager.Find(top);
         RECT rect;
         if (!window || PassedOver(passedOver, top) || !IsShown(*window) || !GetWindowRect(top, &rect) ||
@@ -151,14 +151,14 @@ HWND WindowFromPoint(POINT screenPoint) {
 BOOL GetCursorPos(POINT* point) {
     WindowManager* manager = Manager();
     if (!manager || !point) return FALSE;
-    *point = manager->m_input.cursor;
+    *point = manager->Input().cursor;
     return TRUE;
 }
 
 BOOL SetCursorPos(int x, int y) {
     WindowManager* manager = Manager();
     if (!manager) return FALSE;
-    manager->m_input.cursor = {x, y};
+    manager->Input().cursor = {x, y};
     return TRUE;
 }
 
@@ -172,11 +172,11 @@ SHORT Down(const KeyStates& keys, int virtualKey) {
 // As of the input message last read, so a handler sees the keys of its own event.
 SHORT GetKeyState(int virtualKey) {
     WindowManager* manager = Manager();
-    return manager ? Down(manager->m_input.messageKeys, virtualKey) : 0;
+    return manager ? Down(manager->Input().messageKeys, virtualKey) : 0;
 }
 
 // As the host reports them now.
 SHORT GetAsyncKeyState(int virtualKey) {
     WindowManager* manager = Manager();
-    return manager ? Down(manager->m_input.keys, virtualKey) : 0;
+    return manager ? Down(manager->Input().keys, virtualKey) : 0;
 }

@@ -1,5 +1,5 @@
 // The platform instance: the drawing engine and the window manager bound to
-// a host, made current while it lives.
+// a host, the calling thread's instance while it lives.
 #include "platform/user/instance.h"
 
 #include <cassert>
@@ -9,34 +9,29 @@
 
 namespace user {
 
-namespace {
-Instance* g_current = nullptr;
-}  // namespace
-
-WindowManager* detail::g_currentManager = nullptr;
-
-Instance::Instance(host::Host& host)
-    : m_host(host), m_windows(std::make_unique<WindowManager>(host)), m_previous(g_current) {
-    g_current = this;
-    detail::g_currentManager = m_windows.get();
-}
+Instance::Instance(host::Host& host) : m_host(host), m_windows(std::make_unique<WindowManager>(host)) {}
 
 Instance::~Instance() {
+    assert(m_part.Get().IsOnItsThread() && "an instance goes on the thread that made it");
     m_windows->DestroyAllWindows();
-    detail::g_currentManager = nullptr;
+    // What the window manager's own teardown calls finds no window manager.
+    m_windowsPart.Leave();
     m_windows.reset();
-    g_current = m_previous;
-    detail::g_currentManager = m_previous ? &m_previous->Windows() : nullptr;
+    m_part.Leave();
 }
 
 Instance& Instance::Current() {
-    assert(g_current && "no platform instance");
-    return *g_current;
+    assert(Exists() && "no platform instance on this thread");
+    return *platform::Context::Current()->Instance();
 }
 
-bool Instance::Exists() { return g_current != nullptr; }
+bool Instance::Exists() {
+    const platform::Context* context = platform::Context::Current();
+    return context && context->Instance();
+}
 
 void Instance::RunUntilIdle(const std::function<bool(MSG&)>& preTranslate) {
+    assert(m_part.Get().IsOnItsThread() && "an instance runs on the thread that made it");
     RunQueueUntilIdle(*m_windows, preTranslate);
 }
 

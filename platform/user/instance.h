@@ -1,12 +1,14 @@
 // One platform instance at the window-manager level: the drawing engine and
-// the window manager's state, bound to a host. Constructing it makes it
-// current; tests make a fresh one each. The registry of message names lives
-// outside it, so numbers registered before main stay valid.
+// the window manager's state, bound to a host. Constructing it makes it the
+// instance of the calling thread (platform/base/context.h), one at a time;
+// tests make a fresh one each. The registry of message names lives outside
+// it, so numbers registered before main stay valid.
 #pragma once
 
 #include <functional>
 #include <memory>
 
+#include "platform/base/context.h"
 #include "platform/gdi/engine.h"
 #include "platform/host/host.h"
 #include "platform/user/user.h"
@@ -40,7 +42,8 @@ private:
     host::Host& m_host;
     gdi::Engine m_engine;
     std::unique_ptr<WindowManager> m_windows;
-    Instance* m_previous;
+    platform::ContextPart<WindowManager> m_windowsPart{*m_windows};
+    platform::ContextPart<Instance> m_part{*this};
 };
 
 }  // namespace user

@@ -25,11 +25,10 @@ HWND KeyTarget() { return GetFocus() ? GetFocus() : GetActiveWindow(); }
 // else as characters of its own.
 void QueueText(WindowManager& manager, std::string_view text) {
     if (text.empty()) return;
-    for (QueuedMessage& queued : manager.m_queue) {
-        if (manager.m_lastKeyDownSerial && queued.serial == manager.m_lastKeyDownSerial) {
-            queued.text += text;
-            return;
-        }
+    const std::uint64_t owner = manager.Queue().TextOwner();
+    if (QueuedMessage* keyDown = owner ? manager.Queue().WithSerial(owner) : nullptr) {
+        keyDown->text += text;
+        return;
     }
     HWND target = KeyTarget();
     if (!target) return;
@@ -40,14 +39,14 @@ void QueueText(WindowManager& manager, std::string_view text) {
 }
 
 void ReleaseHeldText(WindowManager& manager) {
-    QueueText(manager, manager.m_input.heldKeyText);
-    manager.m_input.heldKeyText.clear();
+    QueueText(manager, manager.Input().heldKeyText);
+    manager.Input().heldKeyText.clear();
 }
 
 }  // namespace
 
 void TrackModifiers(WindowManager& manager, unsigned modifiers) {
-    InputState& input = manager.m_input;
+    InputState& input = manager.Input();
     input.modifiers = modifiers;
     input.keys[VK_SHIFT] = (modifiers & host::kShift) != 0;
     input.keys[VK_CONTROL] = (modifiers & host::kControl) != 0;
@@ -56,10 +55,10 @@ void TrackModifiers(WindowManager& manager, unsigned modifiers) {
 
 void OnKey(WindowManager& manager, const host::KeyEvent& event) {
     const unsigned vk = event.virtualKey & 0xFF;
-    const bool wasDown = manager.m_input.keys[vk];
+    const bool wasDown = manager.Input().keys[vk];
     TrackModifiers(manager, event.modifiers);
-    manager.m_input.keys[vk] = event.down;
-    manager.m_lastKeyDownSerial = 0;
+    manager.Input().keys[vk] = event.down;
+    manager.Queue().SetTextOwner(0);
     HWND target = KeyTarget();
     if (!target) return;
     const bool alt = (event.modifiers & host::kAlt) != 0;
@@ -72,16 +71,16 @@ void OnKey(WindowManager& manager, const host::KeyEvent& event) {
         lParam |= kPreviouslyDown;
     const UINT message = event.down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
     const std::uint64_t serial = QueueInput(manager, StampedMessage(manager, target, message, vk, lParam));
-    if (event.down) manager.m_lastKeyDownSerial = serial;
+    if (event.down) manager.Queue().SetTextOwner(serial);
     if (event.down) {
         // Text held for a commit that never came goes before the next key's.
         ReleaseHeldText(manager);
-        manager.m_input.keyTextExpected = !manager.m_input.composition.empty();
+        manager.Input().keyTextExpected = !manager.Input().composition.empty();
     }
 }
 
 void OnText(WindowManager& manager, const host::TextEvent& event) {
-    InputState& input = manager.m_input;
+    InputState& input = manager.Input();
     if (input.keyTextExpected) {
         input.keyTextExpected = false;
         input.heldKeyText += event.utf8;
@@ -92,7 +91,7 @@ void OnText(WindowManager& manager, const host::TextEvent& event) {
 }
 
 void OnComposition(WindowManager& manager, const host::CompositionEvent& event) {
-    InputState& input = manager.m_input;
+    InputState& input = manager.Input();
     input.composition = event.utf8;
     input.compositionCursor = std::min(event.cursor, event.utf8.size());
     // A key the input method took has no text of its own.
@@ -106,7 +105,7 @@ void OnComposition(WindowManager& manager, const host::CompositionEvent& event) 
 int GetCompositionTextA(char* buffer, int capacity, int* cursor) {
     user::WindowManager* manager = user::Manager();
     if (!manager) return 0;
-    const user::InputState& input = manager->m_input;
+    const user::InputState& input = manager->Input();
     if (cursor) *cursor = static_cast<int>(input.compositionCursor);
     if (!buffer || capacity <= 0) return static_cast<int>(input.composition.size());
     return static_cast<int>(utf8::CopyTruncated(input.composition, buffer, static_cast<std::size_t>(capacity)));

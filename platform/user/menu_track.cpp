@@ -67,7 +67,7 @@ public:
         WindowManager* manager = Manager();
         MSG msg;
         while (!m_outcome.ended) {
-            if (!IsWindow(owner) || !IsWindow(m_view.Handle()) || !manager->m_inForeground) break;
+            if (!IsWindow(owner) || !IsWindow(m_view.Handle()) || !manager->Focus().InForeground()) break;
             if (!ReadLoopMessage(*manager, msg)) break;
             if (IsMouseMessage(msg.message)) {
                 OnMouse(msg);
@@ -154,19 +154,17 @@ private:
 
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*) {
     WindowManager* manager = Manager();
-    if (!manager || manager->m_menuWindow || !IsMenu(menu) || !IsWindow(owner)) return FALSE;
-    const bool windowMenu = static_cast<bool>(manager->m_menus.Resolve(menu)->systemMenuOf);
+    if (!manager || manager->Menus().ShownWindow() || !IsMenu(menu) || !IsWindow(owner)) return FALSE;
+    const bool windowMenu = static_cast<bool>(manager->Menus().Find(menu)->systemMenuOf);
     SendMessageA(owner, WM_INITMENUPOPUP, static_cast<WPARAM>(menu.Value()), MAKELPARAM(0, windowMenu ? 1 : 0));
     if (!IsMenu(menu) || !IsWindow(owner)) return FALSE;
 
     std::optional<UINT_PTR> command;
     {
         MenuWindow view(menu, owner, POINT{x, y});
-        manager->m_menuWindow = view.Handle();
-        manager->m_menuShown = menu;
+        manager->Menus().Show(menu, view.Handle());
         const Outcome outcome = MenuLoop(view).Run(owner);
-        manager->m_menuWindow = nullptr;
-        manager->m_menuShown = nullptr;
+        manager->Menus().Hide();
         if (outcome.chosen && IsMenu(menu)) command = view.Items()[static_cast<std::size_t>(*outcome.chosen)].id;
     }
     if (flags & TPM_RETURNCMD) return command ? static_cast<BOOL>(*command) : 0;

@@ -99,7 +99,7 @@ MenuWindow::~MenuWindow() {
 
 const Menu* MenuWindow::TheMenu() const {
     WindowManager* manager = Manager();
-    return manager ? manager->m_menus.Resolve(m_menu) : nullptr;
+    return manager ? manager->Menus().Find(m_menu) : nullptr;
 }
 
 const std::vector<MenuItem>& MenuWindow::Items() const {

@@ -14,7 +14,7 @@ constexpr UINT kStateFlags = MF_GRAYED | MF_DISABLED;
 
 Menu* MenuOf(HMENU menu) {
     WindowManager* manager = Manager();
-    return manager ? manager->m_menus.Resolve(menu) : nullptr;
+    return manager ? manager->Menus().Find(menu) : nullptr;
 }
 
 MenuItem* ItemOf(HMENU menu, UINT item, UINT flags) {
@@ -31,14 +31,14 @@ MenuItem* ItemOf(HMENU menu, UINT item, UINT flags) {
 
 HMENU CreatePopupMenu() {
     WindowManager* manager = Manager();
-    return manager ? manager->m_menus.Add(std::make_unique<Menu>()) : HMENU();
+    return manager ? manager->Menus().Add(std::make_unique<Menu>()) : HMENU();
 }
 
 BOOL DestroyMenu(HMENU menu) {
     WindowManager* manager = Manager();
-    if (!manager || !manager->m_menus.Remove(menu)) return FALSE;
+    if (!manager || !manager->Menus().Remove(menu)) return FALSE;
     // A menu shown closes with it: its window is what ends the menu's loop.
-    if (menu == manager->m_menuShown) DestroyWindow(manager->m_menuWindow);
+    if (menu == manager->Menus().Shown()) DestroyWindow(manager->Menus().ShownWindow());
     return TRUE;
 }
 

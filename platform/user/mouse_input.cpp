@@ -81,7 +81,7 @@ std::optional<Target> Route(WindowManager& manager, POINT screen) {
 // shape, which the window under it sets unless one holds the capture.
 void NotePointer(WindowManager& manager, POINT screen, const std::optional<Target>& target, UINT message) {
     if (GetCapture()) {
-        if (manager.m_leaveTracking) FollowPointer(manager, WindowUnderPointer(manager, screen));
+        if (manager.Focus().Tracking()) FollowPointer(manager, WindowUnderPointer(manager, screen));
         return;
     }
     FollowPointer(manager, target.value_or(PointerPlace{}));
@@ -92,7 +92,7 @@ void NotePointer(WindowManager& manager, POINT screen, const std::optional<Targe
 bool ActivateByClick(WindowManager& manager, HWND hwnd, LRESULT hit, UINT message) {
     Window* window = manager.Find(hwnd);
     Window* top = window ? TopLevelOf(*window) : nullptr;
-    if (!top || top->handle == manager.m_active || NeverActivates(*top)) return true;
+    if (!top || top->handle == manager.Focus().Active() || NeverActivates(*top)) return true;
     const LRESULT answer = SendMessageA(hwnd, WM_MOUSEACTIVATE, static_cast<WPARAM>(top->handle.Value()),
                                         MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(message)));
     if (answer != MA_NOACTIVATE && answer != MA_NOACTIVATEANDEAT && IsWindow(top->handle))
@@ -102,7 +102,7 @@ bool ActivateByClick(WindowManager& manager, HWND hwnd, LRESULT hit, UINT messag
 
 // Step 6.
 bool IsDoubleClick(WindowManager& manager, HWND hwnd, UINT down, POINT screen) {
-    ClickRecord& last = manager.m_input.lastClick;
+    ClickRecord& last = manager.Input().lastClick;
     Window* window = manager.Find(hwnd);
     const std::uint64_t now = EventTime(manager);
     const bool wanted = window && (window->windowClass->style & CS_DBLCLKS);
@@ -125,7 +125,7 @@ void Press(WindowManager& manager, const ButtonMessages& messages, POINT screen)
     if (!ActivateByClick(manager, target->hwnd, target->hit, messages.down)) return;
     const WPARAM keys = MouseKeyFlags(manager);
     if (target->hit != HTCLIENT) {
-        manager.m_input.lastClick.valid = false;
+        manager.Input().lastClick.valid = false;
         if (messages.ncDown)
             QueueInput(manager, StampedMessage(manager, target->hwnd, messages.ncDown, target->hit, Packed(screen)));
         return;
@@ -151,7 +151,7 @@ void Release(WindowManager& manager, const ButtonMessages& messages, POINT scree
 }  // namespace
 
 WPARAM MouseKeyFlags(const WindowManager& manager) {
-    const InputState& input = manager.m_input;
+    const InputState& input = manager.Input();
     WPARAM flags = 0;
     if (input.buttons[0]) flags |= MK_LBUTTON;
     if (input.buttons[1]) flags |= MK_RBUTTON;
@@ -163,10 +163,10 @@ WPARAM MouseKeyFlags(const WindowManager& manager) {
 
 void OnMouseButton(WindowManager& manager, const host::MouseButtonEvent& event) {
     const ButtonMessages messages = MessagesFor(event.button);
-    manager.m_input.cursor = event.screen;
-    manager.m_input.outside = false;
-    manager.m_input.buttons[static_cast<int>(event.button)] = event.down;
-    manager.m_input.keys[messages.virtualKey] = event.down;
+    manager.Input().cursor = event.screen;
+    manager.Input().outside = false;
+    manager.Input().buttons[static_cast<int>(event.button)] = event.down;
+    manager.Input().keys[messages.virtualKey] = event.down;
     TrackModifiers(manager, event.modifiers);
     if (event.down) {
         // A press on one of the program's windows is the user turning to
@@ -192,8 +192,8 @@ PointerPlace WindowUnderPointer(WindowManager& manager, POINT screen) {
 }
 
 void OnMouseMove(WindowManager& manager, const host::MouseMoveEvent& event) {
-    manager.m_input.cursor = event.screen;
-    manager.m_input.outside = false;
+    manager.Input().cursor = event.screen;
+    manager.Input().outside = false;
     TrackModifiers(manager, event.modifiers);
     auto target = Route(manager, event.screen);
     NotePointer(manager, event.screen, target, WM_MOUSEMOVE);
@@ -207,7 +207,7 @@ void OnMouseMove(WindowManager& manager, const host::MouseMoveEvent& event) {
 }
 
 void OnWheel(WindowManager& manager, const host::WheelEvent& event) {
-    manager.m_input.cursor = event.screen;
+    manager.Input().cursor = event.screen;
     TrackModifiers(manager, event.modifiers);
     HWND target = GetFocus() ? GetFocus() : GetActiveWindow();
     if (!target) return;

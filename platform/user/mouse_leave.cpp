@@ -14,8 +14,8 @@ namespace user {
 namespace {
 
 void PostLeave(WindowManager& manager) {
-    const LeaveTracking tracking = *manager.m_leaveTracking;
-    manager.m_leaveTracking.reset();
+    const LeaveTracking tracking = *manager.Focus().Tracking();
+    manager.Focus().Tracking().reset();
     PostMessageA(tracking.hwnd, tracking.nonClient ? WM_NCMOUSELEAVE : WM_MOUSELEAVE, 0, 0);
 }
 
@@ -26,13 +26,13 @@ bool Covers(const LeaveTracking& tracking, const PointerPlace& place) {
 }  // namespace
 
 void FollowPointer(WindowManager& manager, const PointerPlace& place) {
-    if (manager.m_leaveTracking && !Covers(*manager.m_leaveTracking, place)) PostLeave(manager);
+    if (manager.Focus().Tracking() && !Covers(*manager.Focus().Tracking(), place)) PostLeave(manager);
 }
 
 void OnPointerLeave(WindowManager& manager, const host::PointerLeaveEvent& event) {
-    manager.m_input.outside = true;
-    if (!manager.m_leaveTracking) return;
-    Window* tracked = manager.Find(manager.m_leaveTracking->hwnd);
+    manager.Input().outside = true;
+    if (!manager.Focus().Tracking()) return;
+    Window* tracked = manager.Find(manager.Focus().Tracking()->hwnd);
     if (!tracked || TopLevelOf(*tracked)->hostSurface == event.surface) PostLeave(manager);
 }
 
@@ -43,7 +43,7 @@ using namespace user;
 BOOL TrackMouseEvent(TRACKMOUSEEVENT* track) {
     WindowManager* manager = Manager();
     if (!manager || !track || track->cbSize != sizeof(TRACKMOUSEEVENT)) return FALSE;
-    std::optional<LeaveTracking>& running = manager->m_leaveTracking;
+    std::optional<LeaveTracking>& running = manager->Focus().Tracking();
     if (track->dwFlags & TME_QUERY) {
         *track = TRACKMOUSEEVENT{};
         if (running && manager->Find(running->hwnd)) {
@@ -61,6 +61,6 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT* track) {
     if (!(track->dwFlags & TME_LEAVE)) return FALSE;
     running = asked;
     FollowPointer(*manager,
-                  manager->m_input.outside ? PointerPlace{} : WindowUnderPointer(*manager, manager->m_input.cursor));
+                  manager->Input().outside ? PointerPlace{} : WindowUnderPointer(*manager, manager->Input().cursor));
     return TRUE;
 }

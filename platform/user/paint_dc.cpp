@@ -16,14 +16,13 @@ HDC HandOut(WindowManager& manager, Window& window, Area area, const gdi::Region
     Window* top = TopLevelOf(window);
     const POINT origin = area == Area::Client ? ClientOriginInSurface(window) : WindowOriginInSurface(window);
     HDC dc = gdi::CreateSurfaceDC(*top->surface, origin, visible);
-    if (dc) manager.m_dcs.emplace_back(top->handle, dc);
+    if (dc) manager.Paint().HandedOut(top->handle, dc);
     return dc;
 }
 
 HDC ScratchDC(WindowManager& manager) {
-    if (!manager.m_scratchSurface) manager.m_scratchSurface = std::make_unique<gdi::Surface>(1, 1);
-    HDC dc = gdi::CreateSurfaceDC(*manager.m_scratchSurface, {0, 0}, gdi::Region());
-    if (dc) manager.m_dcs.emplace_back(HWND(), dc);
+    HDC dc = gdi::CreateSurfaceDC(manager.Paint().Scratch(), {0, 0}, gdi::Region());
+    if (dc) manager.Paint().HandedOut(HWND(), dc);
     return dc;
 }
 
@@ -58,12 +57,7 @@ HDC GetWindowDC(HWND hwnd) { return WindowDC(hwnd, Area::Whole); }
 int ReleaseDC(HWND, HDC dc) {
     WindowManager* manager = Manager();
     if (!manager || !dc) return 0;
-    auto& dcs = manager->m_dcs;
-    auto it = std::find_if(dcs.begin(), dcs.end(), [&](const auto& entry) { return entry.second == dc; });
-    if (it == dcs.end()) return 0;
-    dcs.erase(it);
-    DeleteDC(dc);
-    return 1;
+    return manager->Paint().Release(dc) ? 1 : 0;
 }
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {

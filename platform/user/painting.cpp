@@ -121,7 +121,7 @@ HWND FirstNeedingPaint(const Window& window, HWND filter, bool inFilter) {
 }  // namespace
 
 HWND NextWindowToPaint(const WindowManager& manager, HWND filter) {
-    for (HWND top : manager.m_topLevels) {
+    for (HWND top : manager.Windows().TopLevels()) {
         const Window* window = manager.Find(top);
         if (HWND found = window ? FirstNeedingPaint(*window, filter, !filter) : HWND()) return found;
     }
@@ -138,7 +138,7 @@ void PresentSurface(WindowManager& manager, Window& topLevel) {
 }
 
 void PresentSurfaces(WindowManager& manager) {
-    for (HWND top : manager.m_topLevels) {
+    for (HWND top : manager.Windows().TopLevels()) {
         if (Window* window = manager.Find(top)) PresentSurface(manager, *window);
     }
 }

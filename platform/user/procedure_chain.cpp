@@ -15,16 +15,15 @@ class FrameScope {
 public:
     FrameScope(WindowManager& manager, Window& window, UINT message, WPARAM wParam, LPARAM lParam)
         : m_manager(manager) {
-        m_frame.msg = manager.m_lastRead;
+        m_frame.msg = manager.Queue().LastRead();
         m_frame.msg.hwnd = window.handle;
         m_frame.msg.message = message;
         m_frame.msg.wParam = wParam;
         m_frame.msg.lParam = lParam;
         m_frame.window = &window;
-        m_frame.outer = manager.m_innermostFrame;
-        manager.m_innermostFrame = &m_frame;
+        manager.Deliveries().Enter(m_frame);
     }
-    ~FrameScope() { m_manager.m_innermostFrame = m_frame.outer; }
+    ~FrameScope() { m_manager.Deliveries().Leave(m_frame); }
     FrameScope(const FrameScope&) = delete;
     FrameScope& operator=(const FrameScope&) = delete;
     DispatchFrame& Frame() { return m_frame; }
@@ -80,11 +79,7 @@ LRESULT Deliver(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return RunBelow(frame.Frame(), kAboveEveryLink, message, wParam, lParam);
 }
 
-void EndDeliveriesTo(WindowManager& manager, const Window& window) {
-    for (DispatchFrame* frame = manager.m_innermostFrame; frame; frame = frame->outer) {
-        if (frame->window == &window) frame->window = nullptr;
-    }
-}
+void EndDeliveriesTo(WindowManager& manager, const Window& window) { manager.Deliveries().EndDeliveriesTo(window); }
 
 }  // namespace user
 
@@ -106,7 +101,8 @@ BOOL SetFilteredWindowSubclass(HWND hwnd, SUBCLASSPROC proc, UINT_PTR id, DWORD_
             return TRUE;
         }
     }
-    window->links.insert(window->links.begin(), {proc, id, refData, manager->m_nextLinkOrder++, wants, Answers(wants)});
+    window->links.insert(window->links.begin(),
+                         {proc, id, refData, manager->Deliveries().NextLinkOrder(), wants, Answers(wants)});
     return TRUE;
 }
 
@@ -140,7 +136,7 @@ LRESULT DefSubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowManager* manager = Manager();
     if (!manager) return 0;
     // The innermost frame of the window; nearly always the innermost of all.
-    DispatchFrame* frame = manager->m_innermostFrame;
+    DispatchFrame* frame = manager->Deliveries().Innermost();
     while (frame && frame->msg.hwnd != hwnd) frame = frame->outer;
     if (!frame) return LookUp(hwnd) ? DefWindowProcA(hwnd, message, wParam, lParam) : 0;
     if (!frame->window) return 0;  // Freed while its links ran.
@@ -155,10 +151,10 @@ void SetCreationSubclass(SUBCLASSPROC proc, UINT_PTR id, DWORD_PTR refData) {
     WindowManager* manager = Manager();
     if (!manager) return;
     if (!proc) {
-        manager->m_creationLink.reset();
+        manager->Deliveries().SetCreationLink(std::nullopt);
         return;
     }
-    manager->m_creationLink = SubclassLink{proc, id, refData, 0, nullptr, nullptr};
+    manager->Deliveries().SetCreationLink(SubclassLink{proc, id, refData, 0, nullptr, nullptr});
 }
 
 LRESULT CallWindowProcA(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -171,7 +167,7 @@ namespace user {
 const MSG* CurrentMessage(HWND hwnd) {
     WindowManager* manager = Manager();
     if (!manager) return nullptr;
-    for (const DispatchFrame* frame = manager->m_innermostFrame; frame; frame = frame->outer) {
+    for (const DispatchFrame* frame = manager->Deliveries().Innermost(); frame; frame = frame->outer) {
         if (!hwnd || frame->msg.hwnd == hwnd) return &frame->msg;
     }
     return nullptr;

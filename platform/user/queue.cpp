@@ -33,32 +33,33 @@ struct Filter {
     bool AcceptsMessage(UINT message) const { return (min == 0 && max == 0) || (message >= min && message <= max); }
 };
 
-void Read(WindowManager& manager, const MSG& msg) { manager.m_lastRead = msg; }
+void Read(WindowManager& manager, const MSG& msg) { manager.Queue().SetLastRead(msg); }
 
 std::optional<MSG> FromQueue(WindowManager& manager, const Filter& filter, Removal removal) {
-    auto& queue = manager.m_queue;
-    auto it = std::find_if(queue.begin(), queue.end(), [&](const QueuedMessage& q) { return filter.Accepts(q.msg); });
-    if (it == queue.end()) return std::nullopt;
-    const MSG msg = it->msg;
+    MessageQueue& queue = manager.Queue();
+    const QueuedMessage* found = queue.First([&](const QueuedMessage& q) { return filter.Accepts(q.msg); });
+    if (!found) return std::nullopt;
+    const MSG msg = found->msg;
     if (removal == Removal::Remove) {
         const bool keyDown = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
-        manager.m_lastKeyDown = keyDown ? std::optional<QueuedMessage>(*it) : std::nullopt;
-        if (it->keys) manager.m_input.messageKeys = *it->keys;
-        queue.erase(it);
+        queue.LastKeyDown() = keyDown ? std::optional<QueuedMessage>(*found) : std::nullopt;
+        if (found->keys) manager.Input().messageKeys = *found->keys;
+        queue.Remove(found);
     }
     return msg;
 }
 
 std::optional<MSG> Quit(WindowManager& manager, Removal removal) {
-    if (manager.m_starvedPending) {
-        if (removal == Removal::Remove) manager.m_starvedPending = false;
-        manager.m_starved = true;
+    MessageQueue& queue = manager.Queue();
+    if (queue.StarvedPending()) {
+        if (removal == Removal::Remove) queue.SetStarvedPending(false);
+        queue.SetStarved(true);
         return StampedMessage(manager, nullptr, WM_QUIT, 0, 0);
     }
-    if (!manager.m_quitPosted) return std::nullopt;
-    MSG msg = StampedMessage(manager, nullptr, WM_QUIT, static_cast<WPARAM>(manager.m_quitCode), 0);
-    if (removal == Removal::Remove) manager.m_quitPosted = false;
-    manager.m_starved = false;
+    if (!queue.QuitPosted()) return std::nullopt;
+    MSG msg = StampedMessage(manager, nullptr, WM_QUIT, static_cast<WPARAM>(queue.QuitCode()), 0);
+    if (removal == Removal::Remove) queue.TakeQuit();
+    queue.SetStarved(false);
     return msg;
 }
 
@@ -70,7 +71,7 @@ std::optional<MSG> Generated(WindowManager& manager, const Filter& filter, Remov
         if (auto timer = TakeDueTimer(manager, filter.hwnd, removal == Removal::Remove)) {
             MSG msg = *timer;
             msg.time = static_cast<DWORD>(manager.Host().NowMs());
-            msg.pt = manager.m_input.cursor;
+            msg.pt = manager.Input().cursor;
             return msg;
         }
     }
@@ -80,14 +81,14 @@ std::optional<MSG> Generated(WindowManager& manager, const Filter& filter, Remov
 // Routes the next host event taken, with the text events that came with it
 // (a key and its text); false when none is waiting.
 bool RouteNextInput(WindowManager& manager) {
-    auto& raw = manager.m_rawInput;
+    auto& raw = manager.Queue().Raw();
     if (raw.empty()) return false;
     do {
-        const WindowManager::RawInput input = std::move(raw.front());
+        const RawInput input = std::move(raw.front());
         raw.pop_front();
-        manager.m_routingTime = input.time;
+        manager.Queue().RoutingTime() = input.time;
         HandleHostEvent(manager, input.event);
-        manager.m_routingTime.reset();
+        manager.Queue().RoutingTime().reset();
     } while (!raw.empty() && std::holds_alternative<host::TextEvent>(raw.front().event));
     return true;
 }
@@ -107,31 +108,31 @@ Arrival AskHost(WindowManager& manager, std::optional<std::uint64_t> deadline) {
     host::WaitResult result = manager.Host().Wait(deadline);
     if (std::holds_alternative<host::Starved>(result)) return Arrival::Starved;
     if (!std::holds_alternative<host::Event>(result)) return Arrival::Nothing;
-    manager.m_rawInput.push_back({std::get<host::Event>(std::move(result)), manager.Host().NowMs()});
+    manager.Queue().Raw().push_back({std::get<host::Event>(std::move(result)), manager.Host().NowMs()});
     // Events that came together (a key and its text) are taken together.
     for (;;) {
         host::WaitResult more = manager.Host().Wait(manager.Host().NowMs());
         if (!std::holds_alternative<host::Event>(more)) break;
-        manager.m_rawInput.push_back({std::get<host::Event>(std::move(more)), manager.Host().NowMs()});
+        manager.Queue().Raw().push_back({std::get<host::Event>(std::move(more)), manager.Host().NowMs()});
     }
     return Arrival::Events;
 }
 
 // The bridge to assistive technology is served whenever the queue is empty;
 // answers whether it did something.
-bool ServeAccessibility(WindowManager& manager) { return manager.m_accessibility && manager.m_accessibility->OnIdle(); }
+bool ServeAccessibility(WindowManager& manager) { return manager.Accessibility() && manager.Accessibility()->OnIdle(); }
 
 // Until when to wait for input: the next timer, and while the bridge runs
 // no longer than its service interval.
 std::optional<std::uint64_t> WaitDeadline(WindowManager& manager) {
     std::optional<std::uint64_t> deadline = NextTimerDue(manager);
-    if (!manager.m_accessibility) return deadline;
+    if (!manager.Accessibility()) return deadline;
     const std::uint64_t service = manager.Host().NowMs() + kAccessibilityServiceMs;
     return deadline ? std::min(*deadline, service) : service;
 }
 
 MSG Starved(WindowManager& manager) {
-    manager.m_starved = true;
+    manager.Queue().SetStarved(true);
     return StampedMessage(manager, nullptr, WM_QUIT, 0, 0);
 }
 
@@ -154,7 +155,7 @@ std::optional<MSG> NextMessage(WindowManager& manager, const Filter& filter, Rem
 }  // namespace
 
 std::uint64_t EventTime(WindowManager& manager) {
-    return manager.m_routingTime ? *manager.m_routingTime : manager.Host().NowMs();
+    return manager.Queue().RoutingTime().value_or(manager.Host().NowMs());
 }
 
 MSG StampedMessage(WindowManager& manager, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -164,20 +165,20 @@ MSG StampedMessage(WindowManager& manager, HWND hwnd, UINT message, WPARAM wPara
     msg.wParam = wParam;
     msg.lParam = lParam;
     msg.time = static_cast<DWORD>(EventTime(manager));
-    msg.pt = manager.m_input.cursor;
+    msg.pt = manager.Input().cursor;
     return msg;
 }
 
 std::uint64_t QueueInput(WindowManager& manager, const MSG& msg) {
-    const std::uint64_t serial = manager.m_nextSerial++;
-    manager.m_queue.push_back({msg, {}, serial, manager.m_input.keys});
-    return serial;
+    return manager.Queue().Post(msg, manager.Input().keys);
 }
 
 void RunQueueUntilIdle(WindowManager& manager, const std::function<bool(MSG&)>& preTranslate) {
     // A quit is left for the loop that owns it; everything else runs.
-    const bool quitPosted = std::exchange(manager.m_quitPosted, false);
-    const int quitCode = manager.m_quitCode;
+    MessageQueue& queue = manager.Queue();
+    const bool quitPosted = queue.QuitPosted();
+    const int quitCode = queue.QuitCode();
+    queue.TakeQuit();
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
@@ -188,16 +189,13 @@ void RunQueueUntilIdle(WindowManager& manager, const std::function<bool(MSG&)>& 
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
-    if (quitPosted && !manager.m_quitPosted) {
-        manager.m_quitPosted = true;
-        manager.m_quitCode = quitCode;
-    }
+    if (quitPosted && !queue.QuitPosted()) queue.PostQuit(quitCode);
     PresentSurfaces(manager);
 }
 
 bool ReadLoopMessage(WindowManager& manager, MSG& msg) {
     if (GetMessageA(&msg, nullptr, 0, 0)) return true;
-    if (!manager.m_starved) PostQuitMessage(static_cast<int>(msg.wParam));
+    if (!manager.Queue().Starved()) PostQuitMessage(static_cast<int>(msg.wParam));
     return false;
 }
 
@@ -208,16 +206,14 @@ using namespace user;
 BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowManager* manager = Manager();
     if (!manager || (hwnd && !manager->Find(hwnd))) return FALSE;
-    manager->m_queue.push_back(
-        {StampedMessage(*manager, hwnd, message, wParam, lParam), {}, manager->m_nextSerial++, {}});
+    manager->Queue().Post(StampedMessage(*manager, hwnd, message, wParam, lParam));
     return TRUE;
 }
 
 void PostQuitMessage(int exitCode) {
     WindowManager* manager = Manager();
     if (!manager) return;
-    manager->m_quitPosted = true;
-    manager->m_quitCode = exitCode;
+    manager->Queue().PostQuit(exitCode);
 }
 
 BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
@@ -245,7 +241,7 @@ BOOL WaitMessage() {
     for (;;) {
         if (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) return TRUE;
         if (AskHost(*manager, NextTimerDue(*manager)) == Arrival::Starved) {
-            manager->m_starvedPending = true;
+            manager->Queue().SetStarvedPending(true);
             return TRUE;
         }
     }
@@ -278,11 +274,11 @@ LRESULT DispatchMessageA(const MSG* msg) {
 DWORD GetMessagePos() {
     WindowManager* manager = Manager();
     if (!manager) return 0;
-    const POINT pt = manager->m_lastRead.pt;
+    const POINT pt = manager->Queue().LastRead().pt;
     return MAKELONG(static_cast<WORD>(pt.x), static_cast<WORD>(pt.y));
 }
 
 LONG GetMessageTime() {
     WindowManager* manager = Manager();
-    return manager ? static_cast<LONG>(manager->m_lastRead.time) : 0;
+    return manager ? static_cast<LONG>(manager->Queue().LastRead().time) : 0;
 }

@@ -22,7 +22,7 @@ std::uint64_t Now(const WindowManager& manager) { return const_cast<WindowManage
 
 std::optional<std::uint64_t> NextTimerDue(const WindowManager& manager) {
     std::optional<std::uint64_t> next;
-    for (const Timer& timer : manager.m_timers) {
+    for (const Timer& timer : manager.Queue().Timers()) {
         if (!next || timer.due < *next) next = timer.due;
     }
     return next;
@@ -32,7 +32,7 @@ std::optional<MSG> TakeDueTimer(WindowManager& manager, HWND filter, bool rearm)
     const std::uint64_t now = Now(manager);
     for (;;) {
         Timer* due = nullptr;
-        for (Timer& timer : manager.m_timers) {
+        for (Timer& timer : manager.Queue().Timers()) {
             if (timer.due > now || (filter && !IsSelfOrDescendant(filter, timer.hwnd))) continue;
             if (!due || timer.due < due->due) due = &timer;
         }
@@ -52,7 +52,7 @@ std::optional<MSG> TakeDueTimer(WindowManager& manager, HWND filter, bool rearm)
 }
 
 TIMERPROC LiveTimerProc(const WindowManager& manager, HWND hwnd, UINT_PTR id) {
-    for (const Timer& timer : manager.m_timers) {
+    for (const Timer& timer : manager.Queue().Timers()) {
         if (!timer.internal && timer.hwnd == hwnd && timer.id == id) return timer.proc;
     }
     return nullptr;
@@ -61,16 +61,16 @@ TIMERPROC LiveTimerProc(const WindowManager& manager, HWND hwnd, UINT_PTR id) {
 void KillTimersOf(HWND hwnd) {
     WindowManager* manager = Manager();
     if (!manager) return;
-    std::erase_if(manager->m_timers, [&](const Timer& t) { return t.hwnd == hwnd && hwnd; });
+    std::erase_if(manager->Queue().Timers(), [&](const Timer& t) { return t.hwnd == hwnd && hwnd; });
 }
 
 void StartInternalTimer(WindowManager& manager, HWND hwnd, UINT elapseMs) {
     StopInternalTimer(manager);
-    manager.m_timers.push_back({hwnd, 0, elapseMs, nullptr, Now(manager) + elapseMs, true});
+    manager.Queue().Timers().push_back({hwnd, 0, elapseMs, nullptr, Now(manager) + elapseMs, true});
 }
 
 void StopInternalTimer(WindowManager& manager) {
-    std::erase_if(manager.m_timers, [](const Timer& t) { return t.internal; });
+    std::erase_if(manager.Queue().Timers(), [](const Timer& t) { return t.internal; });
 }
 
 }  // namespace user
@@ -81,7 +81,7 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
     WindowManager* manager = Manager();
     if (!manager || (hwnd && !manager->Find(hwnd))) return 0;
     const UINT elapse = std::max(elapseMs, kMinimumElapse);
-    auto& timers = manager->m_timers;
+    auto& timers = manager->Queue().Timers();
     if (!hwnd) {
         UINT_PTR fresh = kFirstThreadTimerId;
         while (std::any_of(timers.begin(), timers.end(),
@@ -97,8 +97,8 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
 BOOL KillTimer(HWND hwnd, UINT_PTR id) {
     WindowManager* manager = Manager();
     if (!manager) return FALSE;
-    const auto removed =
-        std::erase_if(manager->m_timers, [&](const Timer& t) { return !t.internal && t.hwnd == hwnd && t.id == id; });
+    const auto removed = std::erase_if(manager->Queue().Timers(),
+                                       [&](const Timer& t) { return !t.internal && t.hwnd == hwnd && t.id == id; });
     return removed ? TRUE : FALSE;
 }
 

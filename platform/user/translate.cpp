@@ -36,7 +36,7 @@ bool SameMessage(const MSG& a, const MSG& b) {
 
 void QueueFront(WindowManager& manager, std::vector<MSG>& characters) {
     for (auto it = characters.rbegin(); it != characters.rend(); ++it) {
-        manager.m_queue.push_front({*it, {}, manager.m_nextSerial++, {}});
+        manager.Queue().Post(*it, {}, true);
     }
 }
 
@@ -54,9 +54,10 @@ BOOL TranslateMessage(const MSG* msg) {
     WindowManager* manager = Manager();
     if (!manager || !msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
     std::string text;
-    if (manager->m_lastKeyDown && SameMessage(manager->m_lastKeyDown->msg, *msg)) {
-        text = std::move(manager->m_lastKeyDown->text);
-        manager->m_lastKeyDown.reset();
+    std::optional<QueuedMessage>& lastKeyDown = manager->Queue().LastKeyDown();
+    if (lastKeyDown && SameMessage(lastKeyDown->msg, *msg)) {
+        text = std::move(lastKeyDown->text);
+        lastKeyDown.reset();
     }
     std::vector<MSG> characters;
     if (msg->message == WM_SYSKEYDOWN) {
@@ -68,7 +69,7 @@ BOOL TranslateMessage(const MSG* msg) {
         for (std::size_t offset = 0; offset < text.size();) {
             characters.push_back(CharacterMessage(*msg, WM_CHAR, utf8::Decode(text, offset)));
         }
-    } else if (auto control = ControlCharacter(msg->wParam, manager->m_input.messageKeys[VK_CONTROL])) {
+    } else if (auto control = ControlCharacter(msg->wParam, manager->Input().messageKeys[VK_CONTROL])) {
         characters.push_back(CharacterMessage(*msg, WM_CHAR, *control));
     }
     QueueFront(*manager, characters);

@@ -116,7 +116,7 @@ const std::vector<HWND>* SiblingsOf(const Window& window) {
         return parent ? &parent->children : nullptr;
     }
     WindowManager* manager = Manager();
-    return manager ? &manager->m_topLevels : nullptr;
+    return manager ? &manager->Windows().TopLevels() : nullptr;
 }
 
 bool ClassIs(const Window& window, LPCSTR className) {
@@ -163,7 +163,7 @@ HWND GetWindow(HWND hwnd, UINT relation) {
 HWND GetTopWindow(HWND parent) {
     if (!parent) {
         WindowManager* manager = Manager();
-        return manager && !manager->m_topLevels.empty() ? manager->m_topLevels.front() : HWND();
+        return manager && !manager->Windows().TopLevels().empty() ? manager->Windows().TopLevels().front() : HWND();
     }
     return GetWindow(parent, GW_CHILD);
 }
@@ -191,7 +191,7 @@ int GetDlgCtrlID(HWND hwnd) {
 HWND FindWindowExA(HWND parent, HWND childAfter, LPCSTR className, LPCSTR windowName) {
     WindowManager* manager = Manager();
     if (!manager) return nullptr;
-    const std::vector<HWND>* list = &manager->m_topLevels;
+    const std::vector<HWND>* list = &manager->Windows().TopLevels();
     if (parent) {
         Window* p = LookUp(parent);
         if (!p) return nullptr;

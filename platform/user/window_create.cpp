@@ -43,12 +43,12 @@ std::unique_ptr<gdi::Surface> SurfaceFor(const Window& window) {
 HWND AddWindow(WindowManager& manager, std::unique_ptr<Window> record) {
     Window& window = *record;
     if (!manager.Find(window.parent) && !(window.surface = SurfaceFor(window))) {
-        manager.m_creationLink.reset();
+        manager.Deliveries().SetCreationLink(std::nullopt);
         return HWND();
     }
-    HWND hwnd = manager.m_windows.Add(std::move(record));
+    HWND hwnd = manager.Windows().Add(std::move(record));
     if (!hwnd) {  // The table is full and has freed the record.
-        manager.m_creationLink.reset();
+        manager.Deliveries().SetCreationLink(std::nullopt);
         return hwnd;
     }
     window.handle = hwnd;
@@ -56,7 +56,7 @@ HWND AddWindow(WindowManager& manager, std::unique_ptr<Window> record) {
         parent->children.insert(parent->children.begin(), hwnd);
     } else {
         // Top-most windows stay above the others.
-        auto& tops = manager.m_topLevels;
+        auto& tops = manager.Windows().TopLevels();
         auto at = tops.begin();
         if (!(window.exStyle & WS_EX_TOPMOST)) {
             at = std::find_if(tops.begin(), tops.end(), [&](HWND h) {
@@ -66,11 +66,9 @@ HWND AddWindow(WindowManager& manager, std::unique_ptr<Window> record) {
         }
         tops.insert(at, hwnd);
     }
-    if (manager.m_creationLink) {
-        SubclassLink link = *manager.m_creationLink;
-        manager.m_creationLink.reset();
-        link.order = manager.m_nextLinkOrder++;
-        window.links.insert(window.links.begin(), link);
+    if (std::optional<SubclassLink> link = manager.Deliveries().TakeCreationLink()) {
+        link->order = manager.Deliveries().NextLinkOrder();
+        window.links.insert(window.links.begin(), *link);
     }
     return hwnd;
 }

@@ -16,7 +16,7 @@ namespace {
 
 void DestroyOwnedWindows(WindowManager& manager, HWND owner) {
     std::vector<HWND> owned;
-    for (HWND top : manager.m_topLevels) {
+    for (HWND top : manager.Windows().TopLevels()) {
         Window* window = manager.Find(top);
         if (window && window->owner == owner) owned.push_back(top);
     }
@@ -28,8 +28,8 @@ void LetGoOf(WindowManager& manager, HWND hwnd) {
         SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                      SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     MoveFocusOutOf(hwnd);
-    if (IsSelfOrDescendant(hwnd, manager.m_capture)) ReleaseCapture();
-    if (manager.m_active == hwnd) PassActivationOn(hwnd);
+    if (IsSelfOrDescendant(hwnd, manager.Focus().Capture())) ReleaseCapture();
+    if (manager.Focus().Active() == hwnd) PassActivationOn(hwnd);
 }
 
 void SendDestroy(HWND hwnd) {
@@ -44,23 +44,15 @@ void SendDestroy(HWND hwnd) {
 }
 
 void Unlink(WindowManager& manager, Window& window) {
-    std::vector<HWND>& list =
-        window.IsChild() && manager.Find(window.parent) ? manager.Find(window.parent)->children : manager.m_topLevels;
+    std::vector<HWND>& list = window.IsChild() && manager.Find(window.parent) ? manager.Find(window.parent)->children
+                                                                              : manager.Windows().TopLevels();
     // A handle is listed once; a parent frees its children from the front, so
     // the search ends at once there.
     if (auto at = std::find(list.begin(), list.end(), window.handle); at != list.end()) list.erase(at);
 }
 
 void ReleaseSurface(WindowManager& manager, Window& window) {
-    auto& dcs = manager.m_dcs;
-    for (auto it = dcs.begin(); it != dcs.end();) {
-        if (it->first == window.handle) {
-            DeleteDC(it->second);
-            it = dcs.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    manager.Paint().ReleaseOn(window.handle);
     if (window.hostSurface) manager.Host().DestroySurface(window.hostSurface);
     window.hostSurface = 0;
     window.surface.reset();
@@ -75,16 +67,14 @@ void Free(WindowManager& manager, HWND hwnd) {
     window = manager.Find(hwnd);
     if (!window) return;
     KillTimersOf(hwnd);
-    if (manager.m_caret.hwnd == hwnd) DestroyCaret();
-    if (manager.m_focus == hwnd) manager.m_focus = nullptr;
-    if (manager.m_capture == hwnd) manager.m_capture = nullptr;
-    if (manager.m_active == hwnd) manager.m_active = nullptr;
-    std::erase_if(manager.m_queue, [&](const QueuedMessage& q) { return q.msg.hwnd == hwnd; });
+    if (manager.Paint().Caret().hwnd == hwnd) DestroyCaret();
+    manager.Focus().Forget(hwnd);
+    manager.Queue().Forget(hwnd);
     Unlink(manager, *window);
     ReleaseSurface(manager, *window);
-    manager.m_menus.Remove(window->windowMenu);
+    manager.Menus().Remove(window->windowMenu);
     EndDeliveriesTo(manager, *window);
-    manager.m_windows.Remove(hwnd);
+    manager.Windows().Remove(hwnd);
 }
 
 }  // namespace

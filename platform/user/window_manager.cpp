@@ -9,15 +9,13 @@ namespace user {
 void WindowManager::DestroyAllWindows() {
     // Destroying one window can destroy others (owned windows, children), so
     // take the topmost survivor each round.
-    while (!m_topLevels.empty()) {
-        HWND top = m_topLevels.front();
-        if (!DestroyWindow(top)) m_topLevels.erase(m_topLevels.begin());
+    std::vector<HWND>& tops = m_windows.TopLevels();
+    while (!tops.empty()) {
+        HWND top = tops.front();
+        if (!DestroyWindow(top)) tops.erase(tops.begin());
     }
 }
 
-WindowManager::~WindowManager() {
-    for (auto& [owner, dc] : m_dcs) DeleteDC(dc);
-    m_dcs.clear();
-}
+WindowManager::~WindowManager() { m_painting.ReleaseAll(); }
 
 }  // namespace user

@@ -21,10 +21,10 @@ HMENU GetSystemMenu(HWND hwnd, BOOL) {
     WindowManager* manager = Manager();
     Window* window = LookUp(hwnd);
     if (!manager || !window || window->IsChild()) return HMENU();
-    if (manager->m_menus.Resolve(window->windowMenu)) return window->windowMenu;
+    if (manager->Menus().Find(window->windowMenu)) return window->windowMenu;
     auto menu = std::make_unique<Menu>();
     menu->systemMenuOf = hwnd;
-    window->windowMenu = manager->m_menus.Add(std::move(menu));
+    window->windowMenu = manager->Menus().Add(std::move(menu));
     const HMENU handle = window->windowMenu;
     // A window that the desktop's task bar lists can be minimised there, so
     // its menu offers that too, and the way back.

@@ -17,7 +17,7 @@ namespace {
 
 std::vector<HWND>& SiblingList(WindowManager& manager, Window& window) {
     Window* parent = window.IsChild() ? ParentOf(window) : nullptr;
-    return parent ? parent->children : manager.m_topLevels;
+    return parent ? parent->children : manager.Windows().TopLevels();
 }
 
 // The first place below the top-most windows, where ordinary top-level windows start.

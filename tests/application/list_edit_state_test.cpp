@@ -97,6 +97,23 @@ TEST_F(ListEditStateTest, AHookThatChangesTheEditStyleEndsTheEditOnceAndKeepsOne
     EXPECT_EQ(m_api.EditItem(), -1) << "the restyled pair edits as before";
 }
 
+// An end hook that moves the focus out of the pair (a message box, a dialog)
+// makes the edit report its loss of focus while it is ending already.
+TEST_F(ListEditStateTest, AnEndHookThatTakesTheFocusIsAskedOnce) {
+    for (const UINT key : {VK_RETURN, VK_ESCAPE}) {
+        m_list.endCalls.clear();
+        m_list.SetItemText(2, "row 2");
+        m_list.onEnd = [&](int, BOOL) { ::SetFocus(m_parent.GetSafeHwnd()); };
+        StartEditing(2);
+        Type("typed");
+        Key(key);
+        RunUntilIdle();
+        EXPECT_EQ(m_list.endCalls.size(), 1u) << key;
+        EXPECT_EQ(Rows()[2], key == VK_RETURN ? "typed" : "row 2") << key;
+        ExpectIdle(std::to_string(key));
+    }
+}
+
 TEST_F(ListEditStateTest, BeginEditingBelowMinusOneDoesNothing) {
     Click(RowScreenPoint(3));
     for (const int index : {-2, -100, INT_MIN}) {

@@ -25,7 +25,7 @@ public:
     explicit SlatlineTestApi(CSlatline& list) : m_list(list) {}
     int Current() const { return m_list.m_nCurrent; }
     void SetCurrent(int row) { m_list.m_nCurrent = row; }
-    int EditItem() const { return m_list.m_nEditItem; }
+    int EditItem() const { return m_list.EditedRow(); }
     int Last() const { return m_list.m_nLast; }
     DWORD EditStyle() const { return m_list.m_dwEditStyle; }
     CInPlaceEdit* Edit() const { return m_list.m_pEdit; }

@@ -8,7 +8,7 @@
 class SlatlineTestApi {
 public:
     explicit SlatlineTestApi(CSlatline& list) : m_list(list) {}
-    int EditItem() const { return m_list.m_nEditItem; }
+    int EditItem() const { return m_list.EditedRow(); }
     int Current() const { return m_list.m_nCurrent; }
     int Last() const { return m_list.m_nLast; }
     DWORD EditStyle() const { return m_list.m_dwEditStyle; }

@@ -220,6 +220,7 @@ LRESULT PassingLink(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_
 }
 
 TEST_F(MessagesTest, AMessageLooksItsWindowUpAsOftenHoweverManyLinksItPasses) {
+    if (!user::WindowManager::kCountsLookUps) GTEST_SKIP() << "look-ups are counted with SLATLINE_TEST_COUNTERS";
     const auto lookUpsOfOneSend = [&](int links) {
         HWND hwnd = CreateTopLevel();
         for (int id = 1; id <= links; ++id) SetWindowSubclass(hwnd, PassingLink, static_cast<UINT_PTR>(id), 0);

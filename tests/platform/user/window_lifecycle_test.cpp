@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "tests/support/message_log.h"
@@ -170,3 +171,50 @@ TEST_F(WindowLifecycleTest, CreationSubclassSeesTheFirstMessagesOnce) {
 }
 
 }  // namespace
+
+// The classic calls take no instance: a thread finds only the instance it
+// made, and its windows are nothing to another thread.
+TEST_F(WindowLifecycleTest, AnotherThreadFindsNoInstanceAndNoneOfItsWindows) {
+    HWND hwnd = CreateTopLevel();
+    bool otherSeesInstance = true, otherSeesWindow = true;
+    std::thread([&] {
+        otherSeesInstance = user::Instance::Exists();
+        otherSeesWindow = IsWindow(hwnd);
+    }).join();
+    EXPECT_FALSE(otherSeesInstance);
+    EXPECT_FALSE(otherSeesWindow);
+    EXPECT_TRUE(user::Instance::Exists());
+    EXPECT_TRUE(IsWindow(hwnd));
+}
+
+// A thread may make an instance of its own beside another thread's, and the
+// two keep apart.
+TEST_F(WindowLifecycleTest, AThreadMakesItsOwnInstanceBesideAnother) {
+    HWND mine = CreateTopLevel();
+    bool sawMine = true, ownWorks = false;
+    std::thread([&] {
+        host::HeadlessHost host;
+        user::Instance instance(host);
+        sawMine = IsWindow(mine);
+        WNDCLASSA windowClass{};
+        windowClass.lpfnWndProc = DefWindowProcA;
+        windowClass.lpszClassName = "OtherThreadWindow";
+        RegisterClassA(&windowClass);
+        HWND theirs = CreateWindowExA(0, "OtherThreadWindow", "", WS_OVERLAPPED, 0, 0, 50, 50, HWND(), HMENU(),
+                                      HINSTANCE(), nullptr);
+        ownWorks = IsWindow(theirs) && DestroyWindow(theirs);
+    }).join();
+    EXPECT_FALSE(sawMine);
+    EXPECT_TRUE(ownWorks);
+    EXPECT_TRUE(IsWindow(mine));
+}
+
+// In debug builds the instance checks that it is used from the thread that
+// made it.
+TEST_F(WindowLifecycleTest, RunningAnInstanceFromAnotherThreadIsCaughtInDebugBuilds) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the check is made in debug builds";
+#else
+    EXPECT_DEATH(std::thread([&] { Platform().RunUntilIdle(); }).join(), "the thread that made it");
+#endif
+}

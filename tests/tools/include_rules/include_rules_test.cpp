@@ -100,6 +100,29 @@ TEST_F(PlantedTree, ForbiddenIncludesAreFoundWithTheirFileLineAndReason) {
     }
 }
 
+// The window manager's parts keep their state to platform/user: a layer above
+// that includes one is caught, whichever part it is.
+TEST(IncludeRules, TheWindowManagersPartsArePrivateToTheWindowManager) {
+    ASSERT_FALSE(SourceRoot().empty()) << "SLATLINE_SOURCE_DIR is not set";
+    const include_rules::Table table = RepositoryTable();
+    testing_support::TempFolder tree;
+    const fs::path root(tree.Path());
+    const char* const parts[] = {"wm_windows.h", "wm_dispatch.h", "wm_queue.h",
+                                 "wm_focus.h",   "wm_painting.h", "wm_menus.h"};
+    for (const char* part : parts) {
+        const std::string header = std::string("platform/user/") + part;
+        ASSERT_TRUE(fs::exists(SourceRoot() / header)) << header;
+        Write(root / header, "");
+        Write(root / "platform/user/uses_part.cpp", "#include \"" + header + "\"\n");
+        Write(root / "platform/controls/reaches_in.cpp", "#include \"" + header + "\"\n");
+        const auto violations = include_rules::Check(table, root);
+        ASSERT_EQ(violations.size(), 1u) << header << "\n" << Describe(violations);
+        EXPECT_EQ(violations[0].file, "platform/controls/reaches_in.cpp");
+        EXPECT_EQ(violations[0].included, header);
+        EXPECT_EQ(violations[0].why, "a private header of platform/user");
+    }
+}
+
 TEST_F(PlantedTree, AllowedIncludesPass) {
     const struct {
         const char* file;
