@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -135,6 +136,9 @@ public:
     // Shows the pixels of `area` (surface coordinates) of `pixels`, the
     // surface's backing store, which is as large as its bounds.
     virtual void Present(SurfaceId surface, const gdi::Surface& pixels, const RECT& area) = 0;
+    // Memory the surface's backing store may draw into, which presenting
+    // then shows without a copy; null where the host has none.
+    virtual std::shared_ptr<gdi::PixelLender> PixelLenderFor(SurfaceId) { return nullptr; }
     // The pointer's shape over every surface of this host from now on.
     virtual void SetCursor(Cursor cursor) = 0;
     // Where text typed into `surface` goes (the caret, surface coordinates):
