@@ -17,6 +17,9 @@ namespace host::sdl {
 namespace {
 
 inline constexpr int kFewestPaletteEntries = 16;
+// Images a lent one may have beside it: enough that the renderer seldom
+// waits for a server that takes its puts in batches, when it is next run.
+inline constexpr std::size_t kSpares = 2;
 
 bool IsPaletteVisual(const Visual* visual) {
     const int visualClass = visual->c_class;
@@ -50,16 +53,19 @@ struct X11Presenter::Connection {
     GC gc = nullptr;
     std::unique_ptr<X11Image> image;  // The whole window, as last presented.
     SIZE size{};                      // The window's, as last presented.
-    // Where the image is lent: the surface's size, and the spare with the
-    // parts of the image it lacks.
+    // Where the image is lent: the surface's size, and the spares, the one
+    // drawn into longest ago first, each with the parts of the image it lacks.
+    struct Spare {
+        std::unique_ptr<X11Image> image;
+        gdi::Region lacks;
+    };
     SIZE lent{};
-    std::unique_ptr<X11Image> spare;
-    gdi::Region spareLacks;
+    std::vector<Spare> spares;
     bool drawnInPlace = false;  // Whether the last present was of the image itself.
 
     ~Connection() {
         image.reset();
-        spare.reset();
+        spares.clear();
         if (gc) XFreeGC(display, gc);
         if (child) XDestroyWindow(display, child);
     }
@@ -187,26 +193,38 @@ std::optional<gdi::PixelLender::Loan> X11Presenter::Lend(SIZE size) {
     X11Image& image = *m_x->image;
     if (!image.Shared() || !image.TakesPlatformPixels()) return std::nullopt;
     image.AwaitPuts();
-    if (m_x->spare) m_x->spare->AwaitPuts();
+    for (Connection::Spare& spare : m_x->spares) {
+        spare.image->AwaitPuts();
+        spare.lacks = gdi::Region(RECT{0, 0, size.cx, size.cy});
+    }
     m_x->lent = size;
-    m_x->spareLacks = gdi::Region(RECT{0, 0, size.cx, size.cy});
     return LoanOf(image);
 }
 
-// The spare's own puts are older than the image's, and read as a rule.
+// A spare the server has read, else a new one while there is room for
+// one, else the one drawn into longest ago, whose puts are read first.
 std::optional<gdi::PixelLender::Move> X11Presenter::BeforeWriting() {
     if (m_x->image->PutsRead()) return std::nullopt;
-    if (!m_x->spare) m_x->spare = std::make_unique<X11Image>(m_x->display, m_x->visual, m_x->depth);
-    const XImage* held = m_x->spare->Raw();
-    if (!m_x->spare->Fit(m_x->lent) || !m_x->spare->Shared()) {
+    std::vector<Connection::Spare>& spares = m_x->spares;
+    auto chosen = std::find_if(spares.begin(), spares.end(), [](auto& spare) { return spare.image->PutsRead(); });
+    if (chosen == spares.end() && spares.size() < kSpares) {
+        spares.push_back({std::make_unique<X11Image>(m_x->display, m_x->visual, m_x->depth), gdi::Region()});
+        chosen = spares.end() - 1;
+    } else if (chosen == spares.end()) {
+        chosen = spares.begin();
+    }
+    const XImage* held = chosen->image->Raw();
+    if (!chosen->image->Fit(m_x->lent) || !chosen->image->Shared()) {
         m_x->image->AwaitPuts();
         return std::nullopt;
     }
-    if (m_x->spare->Raw() != held) m_x->spareLacks = gdi::Region(RECT{0, 0, m_x->lent.cx, m_x->lent.cy});
-    m_x->spare->AwaitPuts();
-    std::swap(m_x->image, m_x->spare);
-    gdi::PixelLender::Move move{LoanOf(*m_x->image), std::move(m_x->spareLacks)};
-    m_x->spareLacks = gdi::Region();
+    if (chosen->image->Raw() != held) chosen->lacks = gdi::Region(RECT{0, 0, m_x->lent.cx, m_x->lent.cy});
+    chosen->image->AwaitPuts();
+    gdi::PixelLender::Move move{LoanOf(*chosen->image), std::move(chosen->lacks)};
+    Connection::Spare left{std::move(m_x->image), gdi::Region()};
+    m_x->image = std::move(chosen->image);
+    spares.erase(chosen);
+    spares.push_back(std::move(left));
     return move;
 }
 
@@ -245,7 +263,9 @@ void X11Presenter::Present(const PixelView& source, const RECT& area, SIZE windo
         }
     }
     Put(RECT{left, top, right, bottom});
-    if (inPlace && m_x->spare) m_x->spareLacks.Union(RECT{left, top, right, bottom});
+    if (inPlace) {
+        for (Connection::Spare& spare : m_x->spares) spare.lacks.Union(RECT{left, top, right, bottom});
+    }
     m_holdsPixels = true;
 }
 

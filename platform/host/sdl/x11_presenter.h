@@ -8,10 +8,10 @@
 // memory to the window's surface, which draws into it in place; else a
 // present copies the platform's rows into the image, or converts each pixel.
 //
-// A lent image has a spare of its size. When the surface is about to draw
+// A lent image has spares of its size. When the surface is about to draw
 // again and the server has not yet read the last put, the surface moves to
-// the spare, bringing along only what changed since it last drew there (a
-// row, after a row's change), rather than wait for the server.
+// a spare the server has read, bringing along only what changed since it
+// last drew there (a row, after a row's change), rather than wait.
 //
 // On a screen that works through one colour map (8 bits), SDL's window has
 // a direct-colour visual of its own, whose pixels the screen would show
