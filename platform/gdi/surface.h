@@ -32,8 +32,8 @@ public:
         int stride = 0;                // In pixels, at least the width lent for.
         std::shared_ptr<void> keeper;  // Keeps the memory for as long as the surface draws into it.
     };
-    // Memory of the surface's size to draw into from now on, and the parts
-    // of the memory drawn into so far that it lacks.
+    // Memory of the surface's size and stride to draw into from now on, and
+    // the parts of the memory drawn into so far that it lacks.
     struct Move {
         Loan loan;
         Region lacking;

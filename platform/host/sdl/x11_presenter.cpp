@@ -213,8 +213,13 @@ std::optional<gdi::PixelLender::Move> X11Presenter::BeforeWriting() {
     } else if (chosen == spares.end()) {
         chosen = spares.begin();
     }
+    // Drawing code takes the stride before the pixels, so a spare is as wide as the image.
+    const XImage& current = *m_x->image->Raw();
+    if (chosen->image->Raw() && chosen->image->Raw()->width != current.width)
+        chosen->image = std::make_unique<X11Image>(m_x->display, m_x->visual, m_x->depth);
     const XImage* held = chosen->image->Raw();
-    if (!chosen->image->Fit(m_x->lent) || !chosen->image->Shared()) {
+    if (!chosen->image->Fit(SIZE{current.width, current.height}) || !chosen->image->Shared() ||
+        chosen->image->Raw()->bytes_per_line != current.bytes_per_line) {
         m_x->image->AwaitPuts();
         return std::nullopt;
     }
