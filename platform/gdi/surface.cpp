@@ -29,44 +29,106 @@ std::unique_ptr<Surface> Surface::Make(int width, int height) {
     }
 }
 
-Surface::Surface(int width, int height)
-    : m_width(NonNegative(width)),
-      m_height(NonNegative(height)),
-      m_pixels(static_cast<std::size_t>(m_width) * m_height + 1, 0),
-      m_image(ImageOver(m_pixels, m_width, m_height)) {}
+// The pixels a surface draws into, with the pixman image over them.
+struct Surface::Memory {
+    std::vector<std::uint32_t> own;  // Empty when lent.
+    std::uint32_t* pixels = nullptr;
+    int stride = 0;
+    std::shared_ptr<void> keeper;
+    std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)> image{nullptr, &pixman_image_unref};
+};
 
-Surface::~Surface() { pixman_image_unref(m_image); }
+Surface::Surface(int width, int height) {
+    MoveTo(MemoryFor(nullptr, NonNegative(width), NonNegative(height)), NonNegative(width), NonNegative(height));
+}
 
-pixman_image_t* Surface::ImageOver(std::vector<std::uint32_t>& pixels, int width, int height) {
-    pixman_image_t* image = pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height, pixels.data(),
-                                                     width * static_cast<int>(sizeof(std::uint32_t)));
+Surface::~Surface() {
+    if (m_image) pixman_image_unref(m_image);
+}
+
+Surface::Memory Surface::MemoryFor(PixelLender* lender, int width, int height) {
+    Memory memory;
+    std::optional<PixelLender::Loan> loan = lender ? lender->Lend(width, height) : std::nullopt;
+    if (loan) {
+        memory.pixels = loan->pixels;
+        memory.stride = loan->stride;
+        memory.keeper = std::move(loan->keeper);
+    } else {
+        memory.own.assign(static_cast<std::size_t>(width) * height + 1, 0);  // One more, so that none is empty.
+        memory.pixels = memory.own.data();
+        memory.stride = width;
+    }
+    memory.image.reset(pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height, memory.pixels,
+                                                memory.stride * static_cast<int>(sizeof(std::uint32_t))));
+    if (!memory.image) throw std::bad_alloc();
+    return memory;
+}
+
+void Surface::FollowLender() {
+    std::optional<PixelLender::Move> move = m_lender->BeforeWriting();
+    if (!move) return;
+    pixman_image_t* image = pixman_image_create_bits(PIXMAN_x8r8g8b8, m_width, m_height, move->loan.pixels,
+                                                     move->loan.stride * static_cast<int>(sizeof(std::uint32_t)));
     if (!image) throw std::bad_alloc();
-    return image;
+    for (const RECT& rect : move->lacking.Rects()) {
+        const RECT inside{std::max<LONG>(rect.left, 0), std::max<LONG>(rect.top, 0),
+                          std::min<LONG>(rect.right, m_width), std::min<LONG>(rect.bottom, m_height)};
+        for (LONG y = inside.top; y < inside.bottom; ++y) {
+            std::copy_n(m_pixels + y * m_stride + inside.left, std::max<LONG>(0, inside.right - inside.left),
+                        move->loan.pixels + y * move->loan.stride + inside.left);
+        }
+    }
+    pixman_image_unref(m_image);
+    m_image = image;
+    m_own.clear();
+    m_pixels = move->loan.pixels;
+    m_stride = move->loan.stride;
+    m_keeper = std::move(move->loan.keeper);
+}
+
+// Memory of the surface's own comes black; lent memory, or the same memory
+// lent again for a new size, is made black where the old pixels do not reach.
+void Surface::MoveTo(Memory memory, int width, int height) {
+    const bool lent = memory.own.empty();
+    const bool inPlace = memory.pixels == m_pixels && memory.stride == m_stride;
+    const int keepWidth = std::min(width, m_width);
+    const int keepHeight = std::min(height, m_height);
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* to = memory.pixels + static_cast<std::ptrdiff_t>(y) * memory.stride;
+        const int kept = y < keepHeight ? keepWidth : 0;
+        if (kept > 0 && !inPlace) std::copy_n(m_pixels + static_cast<std::ptrdiff_t>(y) * m_stride, kept, to);
+        if (lent) std::fill(to + kept, to + width, 0u);
+    }
+    if (m_image) pixman_image_unref(m_image);
+    m_image = memory.image.release();
+    m_own = std::move(memory.own);
+    m_pixels = memory.pixels;
+    m_stride = memory.stride;
+    m_keeper = std::move(memory.keeper);
+    m_width = width;
+    m_height = height;
+    m_dirty.Intersect(RECT{0, 0, m_width, m_height});
 }
 
 bool Surface::Resize(int width, int height) {
     width = NonNegative(width);
     height = NonNegative(height);
     if (!FitsLimit(width, height)) return false;
-    std::vector<std::uint32_t> pixels;
-    pixman_image_t* image = nullptr;
     try {
-        pixels.assign(static_cast<std::size_t>(width) * height + 1, 0);
-        image = ImageOver(pixels, width, height);
+        MoveTo(MemoryFor(m_lender.get(), width, height), width, height);
     } catch (const std::bad_alloc&) {
         return false;
     }
-    const int keepWidth = std::min(width, m_width);
-    for (int y = 0; y < std::min(height, m_height); ++y) {
-        std::copy_n(m_pixels.begin() + static_cast<std::ptrdiff_t>(y) * m_width, keepWidth,
-                    pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
+    return true;
+}
+
+bool Surface::DrawInto(std::shared_ptr<PixelLender> lender) {
+    try {
+        MoveTo(MemoryFor(lender.get(), m_width, m_height), m_width, m_height);
+    } catch (const std::bad_alloc&) {
+        return false;
     }
-    pixman_image_unref(m_image);
-    m_image = image;
-    m_pixels = std::move(pixels);
-    m_width = width;
-    m_height = height;
-    m_dirty.Intersect(RECT{0, 0, m_width, m_height});
+    m_lender = std::move(lender);
     return true;
 }
 

@@ -1,10 +1,15 @@
 // A 32-bit pixel surface (0x00RRGGBB, rows top first) that DCs draw into: the
 // backing store of a top-level window or of a bitmap. It records what was
 // drawn since the last ClearDirty, so the host presents only that.
+//
+// A surface keeps its pixels in memory of its own, or draws in place into
+// memory a lender gives it (the image a display server reads a window from),
+// so that presenting copies nothing.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/base/geometry.h"
@@ -15,6 +20,38 @@
 typedef union pixman_image pixman_image_t;
 
 namespace gdi {
+
+// Memory a surface may draw into that another part keeps: a display's image
+// of the window. The display reads it after each present, so before the
+// surface writes while the display may still be reading, the lender waits
+// for the display or gives other memory to draw into.
+class PixelLender {
+public:
+    struct Loan {
+        std::uint32_t* pixels = nullptr;
+        int stride = 0;                // In pixels, at least the width lent for.
+        std::shared_ptr<void> keeper;  // Keeps the memory for as long as the surface draws into it.
+    };
+    // Memory of the surface's size and stride to draw into from now on, and
+    // the parts of the memory drawn into so far that it lacks.
+    struct Move {
+        Loan loan;
+        Region lacking;
+    };
+
+    virtual ~PixelLender() = default;
+    // Memory for a surface of that size, in which the display reads nothing;
+    // nothing when the lender has none, and the surface then keeps its own.
+    virtual std::optional<Loan> Lend(int width, int height) = 0;
+    // Whether the display may still be reading what it was last given.
+    bool Reading() const { return m_reading; }
+    // Returns once the surface may write: the display has read the memory
+    // lent, or the surface is to move to the memory answered.
+    virtual std::optional<Move> BeforeWriting() = 0;
+
+protected:
+    bool m_reading = false;
+};
 
 class Surface {
 public:
@@ -35,13 +72,26 @@ public:
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
-    int Stride() const { return m_width; }  // In pixels.
-    std::uint32_t* Pixels() { return m_pixels.data(); }
-    const std::uint32_t* Pixels() const { return m_pixels.data(); }
-    std::uint32_t PixelAt(int x, int y) const {
-        return m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)];
+    int Stride() const { return m_stride; }  // In pixels.
+    // The pixels to write: first waits for a display still reading them.
+    std::uint32_t* Pixels() {
+        AwaitReaders();
+        return m_pixels;
+    }
+    const std::uint32_t* Pixels() const { return m_pixels; }
+    std::uint32_t PixelAt(int x, int y) const { return m_pixels[static_cast<std::ptrdiff_t>(y) * m_stride + x]; }
+    // The pixman image over the pixels, to write into (after the same wait) or read.
+    pixman_image_t* Image() {
+        AwaitReaders();
+        return m_image;
     }
     pixman_image_t* Image() const { return m_image; }
+
+    // Draws from now on into memory `lender` gives for each size, the
+    // pixels kept; a null lender, or one that has no memory for the size,
+    // leaves the surface in memory of its own. False, and the surface
+    // unchanged, when no memory could be had.
+    bool DrawInto(std::shared_ptr<PixelLender> lender);
 
     // Keeps the pixels that still fit; new area is black. False, and the
     // surface unchanged, for a size beyond the limit or without memory.
@@ -52,12 +102,24 @@ public:
     void ClearDirty();
 
 private:
-    // The pixman image over `pixels`; throws std::bad_alloc when pixman makes none.
-    static pixman_image_t* ImageOver(std::vector<std::uint32_t>& pixels, int width, int height);
+    struct Memory;
+    // Memory for `width` x `height`: lent when `lender` has it, else the
+    // surface's own; throws std::bad_alloc when there is none.
+    static Memory MemoryFor(PixelLender* lender, int width, int height);
+    // Moves the pixels that fit into `memory`, black elsewhere, and draws there from now on.
+    void MoveTo(Memory memory, int width, int height);
+    void AwaitReaders() {
+        if (m_lender && m_lender->Reading()) FollowLender();
+    }
+    void FollowLender();
 
-    int m_width;
-    int m_height;
-    std::vector<std::uint32_t> m_pixels;
+    int m_width = 0;
+    int m_height = 0;
+    int m_stride = 0;
+    std::uint32_t* m_pixels = nullptr;
+    std::vector<std::uint32_t> m_own;  // Empty while the pixels are lent.
+    std::shared_ptr<void> m_keeper;    // The lent memory's.
+    std::shared_ptr<PixelLender> m_lender;
     pixman_image_t* m_image = nullptr;
     Region m_dirty;
 };

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -140,6 +141,9 @@ public:
     // bar, which the host reports as a MinimizeEvent. Nothing happens on a
     // display without one.
     virtual void SetSurfaceMinimized(SurfaceId /*surface*/, bool /*minimized*/) {}
+    // Memory the surface's backing store may draw into, which presenting
+    // then shows without a copy; null where the host has none.
+    virtual std::shared_ptr<gdi::PixelLender> PixelLenderFor(SurfaceId) { return nullptr; }
     // The pointer's shape over every surface of this host from now on.
     virtual void SetCursor(Cursor cursor) = 0;
     // Where text typed into `surface` goes (the caret, surface coordinates):

@@ -27,6 +27,7 @@ void AttachHostSurface(WindowManager& manager, Window& window) {
     params.title = window.text;
     window.surfaceKind = params.kind;
     window.hostSurface = manager.Host().CreateSurface(params);
+    if (auto lender = manager.Host().PixelLenderFor(window.hostSurface)) window.surface->DrawInto(std::move(lender));
 }
 
 }  // namespace user

@@ -123,6 +123,11 @@ void SdlHost::Present(SurfaceId surface, const gdi::Surface& pixels, const RECT&
     if (SdlWindow* window = Find(surface)) window->Present(pixels, area);
 }
 
+std::shared_ptr<gdi::PixelLender> SdlHost::PixelLenderFor(SurfaceId surface) {
+    SdlWindow* window = Find(surface);
+    return window ? window->PixelLender() : nullptr;
+}
+
 SdlWindow* SdlHost::Find(SurfaceId surface) const {
     auto found = m_surfaces.find(surface);
     return found == m_surfaces.end() ? nullptr : found->second.get();

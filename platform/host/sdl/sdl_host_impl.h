@@ -63,6 +63,7 @@ public:
     void SetSurfaceMinimized(SurfaceId surface, bool minimized) override;
     void RaiseSurface(SurfaceId surface) override;
     void Present(SurfaceId surface, const gdi::Surface& pixels, const RECT& area) override;
+    std::shared_ptr<gdi::PixelLender> PixelLenderFor(SurfaceId surface) override;
     void SetCursor(Cursor cursor) override { m_cursors.Show(cursor); }
     void SetTextInputArea(SurfaceId surface, const RECT& area) override;
 

@@ -58,6 +58,9 @@ public:
     void TakeKeyboard();
     // Copies `area` of `pixels` into the window's framebuffer and shows that rectangle.
     void Present(const gdi::Surface& pixels, const RECT& area);
+    // The image's memory the window's surface may draw into; null when the
+    // window is not shown through one (x11_presenter.h).
+    std::shared_ptr<gdi::PixelLender> PixelLender() const { return m_presenter ? m_presenter->Lender() : nullptr; }
     // Shows the framebuffer again after the display lost the window's pixels.
     // False when the framebuffer holds nothing presented since it was made
     // (after a resize): then only the platform can give the pixels again.

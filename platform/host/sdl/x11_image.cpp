@@ -39,8 +39,18 @@ int OnAttachError(Display*, XErrorEvent*) {
 
 }  // namespace
 
+// The segment as mapped into the program, unmapped with the last holder.
+struct X11Image::Mapping {
+    explicit Mapping(char* at) : address(at) {}
+    ~Mapping() { shmdt(address); }
+    Mapping(const Mapping&) = delete;
+    Mapping& operator=(const Mapping&) = delete;
+    char* address;
+};
+
 struct X11Image::Segment {
     XShmSegmentInfo info{};
+    std::shared_ptr<Mapping> mapping;
     bool attached = false;
 };
 
@@ -60,7 +70,6 @@ void X11Image::Release() {
     }
     if (m_segment) {
         if (m_segment->attached) XShmDetach(m_display, &m_segment->info);
-        shmdt(m_segment->info.shmaddr);
         m_segment.reset();
     }
 }
@@ -87,6 +96,7 @@ bool X11Image::Make(SIZE capacity) {
                                         ? reinterpret_cast<char*>(-1)
                                         : static_cast<char*>(shmat(segment->info.shmid, nullptr, 0));
             if (segment->info.shmaddr != reinterpret_cast<char*>(-1)) {
+                segment->mapping = std::make_shared<Mapping>(segment->info.shmaddr);
                 segment->info.readOnly = True;
                 image->data = segment->info.shmaddr;
                 // The one round trip of a new segment: the server must have
@@ -104,7 +114,7 @@ bool X11Image::Make(SIZE capacity) {
                     return true;
                 }
                 segment->attached = false;
-                shmdt(segment->info.shmaddr);
+                segment->mapping.reset();
             } else if (segment->info.shmid != -1) {
                 shmctl(segment->info.shmid, IPC_RMID, nullptr);
             }
@@ -137,13 +147,53 @@ std::uint32_t* X11Image::Row(int y) const {
     return reinterpret_cast<std::uint32_t*>(m_image->data + static_cast<std::ptrdiff_t>(y) * m_image->bytes_per_line);
 }
 
-void X11Image::Put(unsigned long target, GC gc, const RECT& area) const {
+void X11Image::Put(unsigned long target, GC gc, const RECT& area) {
     const auto width = static_cast<unsigned>(area.right - area.left);
     const auto height = static_cast<unsigned>(area.bottom - area.top);
     if (m_segment) {
-        XShmPutImage(m_display, target, gc, m_image, area.left, area.top, area.left, area.top, width, height, False);
+        m_lastPut = NextRequest(m_display);
+        m_lastTarget = target;
+        XShmPutImage(m_display, target, gc, m_image, area.left, area.top, area.left, area.top, width, height, True);
     } else {
         XPutImage(m_display, target, gc, m_image, area.left, area.top, area.left, area.top, width, height);
+    }
+}
+
+std::shared_ptr<void> X11Image::Keeper() const { return m_segment ? m_segment->mapping : nullptr; }
+
+namespace {
+
+struct PutDone {
+    int completionType;
+    ::Window target;
+};
+
+Bool IsPutDone(Display*, XEvent* event, XPointer argument) {
+    const auto* done = reinterpret_cast<const PutDone*>(argument);
+    return event->type == done->completionType &&
+           reinterpret_cast<const XShmCompletionEvent*>(event)->drawable == done->target;
+}
+
+}  // namespace
+
+// The server takes requests in order and reports each put done by its
+// number: once a reply or event of the last put's number or later has been
+// read, the server has read the memory. Waiting takes the put's own
+// completion, which no one else can have taken from the queue first, since
+// reading it would have told its number.
+bool X11Image::PutsRead() {
+    if (m_lastPut == 0 || LastKnownRequestProcessed(m_display) >= m_lastPut) return true;
+    XEventsQueued(m_display, QueuedAfterReading);
+    return LastKnownRequestProcessed(m_display) >= m_lastPut;
+}
+
+void X11Image::AwaitPuts() {
+    if (PutsRead()) return;
+    XFlush(m_display);
+    PutDone done{XShmGetEventBase(m_display) + ShmCompletion, m_lastTarget};
+    while (LastKnownRequestProcessed(m_display) < m_lastPut) {
+        XEvent event;
+        XIfEvent(m_display, &event, &IsPutDone, reinterpret_cast<XPointer>(&done));
     }
 }
 

@@ -1,6 +1,11 @@
 // The SDL host under X: the pixel memory a window's presents go through, an
 // image of the window's visual kept for as long as the window lives.
 //
+// Shared memory may also be the window's backing store itself: the renderer
+// draws into it and a present copies nothing. The server reads it when it
+// takes each put; the image asks for word of each put done (the extension's
+// completion event), and whoever writes into it next looks for that word.
+//
 // On the program's own machine the image is memory shared with the server
 // (MIT-SHM), so a put sends a rectangle's place, not its pixels. The image
 // is sized with room and grows only when a window outgrows it: a tool tip
@@ -38,11 +43,20 @@ public:
     std::uint32_t* Row(int y) const;
     // Puts `area` of the image at the same place of `target`, without
     // waiting for the server.
-    void Put(unsigned long target, GC gc, const RECT& area) const;
+    void Put(unsigned long target, GC gc, const RECT& area);
     // Whether the server reads the image from shared memory.
     bool Shared() const { return m_segment != nullptr; }
+    // Holds the shared memory mapped for as long as it is held, after the
+    // image has let it go too; null when the memory is not shared.
+    std::shared_ptr<void> Keeper() const;
+    // Whether the server has read every put from shared memory, as far as
+    // what has arrived tells; waits for nothing.
+    bool PutsRead();
+    // Returns once the server has read every put from shared memory.
+    void AwaitPuts();
 
 private:
+    struct Mapping;
     struct Segment;
     bool Make(SIZE capacity);
     void Release();
@@ -53,6 +67,8 @@ private:
     bool m_canShare;
     XImage* m_image = nullptr;
     std::unique_ptr<Segment> m_segment;  // Null when the image is the program's own memory.
+    unsigned long m_lastPut = 0;         // The request number of the last put from shared memory.
+    ::Window m_lastTarget = 0;
 };
 
 }  // namespace host::sdl

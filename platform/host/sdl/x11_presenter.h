@@ -2,10 +2,16 @@
 // own framebuffer waits for the server after every update (a round trip a
 // frame) and makes new shared memory whenever the window's size changes; it
 // knows no 30-bit deep-colour format and no 8-bit one either. The host
-// keeps one image a window instead (x11_image.h), into which a present
-// copies the platform's rows where the visual takes them as they are (the
-// usual 24-bit screen), or converts each pixel, and puts the rectangle
-// without waiting.
+// keeps an image a window instead (x11_image.h) and puts each rectangle
+// without waiting. Where the image is shared memory that takes the
+// platform's pixels as they are (the usual 24-bit screen), it lends that
+// memory to the window's surface, which draws into it in place; else a
+// present copies the platform's rows into the image, or converts each pixel.
+//
+// A lent image has spares of its size. When the surface is about to draw
+// again and the server has not yet read the last put, the surface moves to
+// a spare the server has read, bringing along only what changed since it
+// last drew there (a row, after a row's change), rather than wait.
 //
 // On a screen that works through one colour map (8 bits), SDL's window has
 // a direct-colour visual of its own, whose pixels the screen would show
@@ -23,6 +29,7 @@
 #include <string>
 #include <variant>
 
+#include "platform/gdi/surface.h"
 #include "platform/host/sdl/sdl_pixels.h"
 #include "platform/host/sdl/x11_colours.h"
 #include "platform/host/sdl/x11_window.h"
@@ -41,8 +48,12 @@ public:
     X11Presenter(const X11Presenter&) = delete;
     X11Presenter& operator=(const X11Presenter&) = delete;
 
-    // Copies or converts `area` of `source` and shows it; `windowSize` is the window's now.
+    // Shows `area` of `source`, copied or converted unless `source` is the
+    // image itself; `windowSize` is the window's now.
     void Present(const PixelView& source, const RECT& area, SIZE windowSize);
+    // The lender of the image's memory to the window's surface: it lends
+    // nothing once the presenter is gone, while the memory lent stays.
+    std::shared_ptr<gdi::PixelLender> Lender() const;
     // Shows again everything presented since the last resize; false when
     // nothing was, or the window has had a new size since (`windowSize`).
     bool Repaint(SIZE windowSize);
@@ -52,11 +63,16 @@ public:
 
 private:
     struct Connection;  // The X side, kept out of this header.
+    class ImageLender;
     explicit X11Presenter(std::unique_ptr<Connection> connection);
     unsigned long PixelOf(std::uint32_t rgb);
     bool Fit(SIZE size);
+    std::optional<gdi::PixelLender::Loan> Lend(SIZE size);
+    std::optional<gdi::PixelLender::Move> BeforeWriting();
+    void Put(const RECT& area);
 
     std::unique_ptr<Connection> m_x;
+    std::shared_ptr<ImageLender> m_lender;
     std::variant<FieldColours, PaletteColours> m_colours;
     bool m_holdsPixels = false;
 };

@@ -223,6 +223,42 @@ TEST_F(SdlHostOnDisplay, AWindowUncoveredAfterItsFrameShowsItAgain) {
     m_host->DestroySurface(surface);
 }
 
+// On the 24-bit screen the window's surface draws into the image the server
+// reads, at the image's stride. Changed faster than the server reads, the
+// screen ends with the last picture; and the surface goes on drawing after
+// its window is gone.
+TEST_F(SdlHostOnDisplay, ASurfaceDrawsIntoTheImageTheScreenIsShownFrom) {
+    const RECT bounds{300, 200, 400, 250};
+    const host::SurfaceId surface = m_host->CreateSurface({host::SurfaceKind::Window, bounds, "lent"});
+    ASSERT_NE(surface, 0u);
+    m_host->ShowSurface(surface, true);
+    gdi::Surface pixels(100, 50);
+    ASSERT_TRUE(pixels.DrawInto(m_host->PixelLenderFor(surface)));
+    EXPECT_GT(pixels.Stride(), 100) << "the image's rows have room";
+    const auto fill = [&](int top, int bottom, std::uint32_t colour) {
+        for (int y = top; y < bottom; ++y) std::fill_n(pixels.Pixels() + y * pixels.Stride(), 100, colour);
+    };
+    fill(0, 50, 0x00336699);
+    m_host->Present(surface, pixels, RECT{0, 0, 100, 50});
+    for (std::uint32_t i = 0; i < 200; ++i) {
+        fill(10, 11, 0x00000100 * (i % 256));
+        m_host->Present(surface, pixels, RECT{0, 10, 100, 11});
+    }
+    fill(20, 21, 0x00FF0000);
+    m_host->Present(surface, pixels, RECT{0, 20, 100, 21});
+    EventsFor(*m_host, 100);
+    EXPECT_EQ(x_display::ScreenPixel(350, 200 + 10), 0x00C700u);
+    EXPECT_EQ(x_display::ScreenPixel(399, 200 + 20), 0xFF0000u);
+    EXPECT_EQ(x_display::ScreenPixel(350, 200 + 49), 0x336699u);
+    for (int y = 0; y < 50; ++y) ASSERT_EQ(pixels.PixelAt(5, y), y == 10 ? 0x00C700u : y == 20 ? 0xFF0000u : 0x336699u);
+
+    m_host->DestroySurface(surface);
+    fill(0, 50, 0x00FFFFFF);
+    ASSERT_TRUE(pixels.Resize(140, 60));
+    EXPECT_EQ(pixels.PixelAt(99, 49), 0x00FFFFFFu);
+    EXPECT_EQ(pixels.PixelAt(139, 59), 0u);
+}
+
 TEST_F(SdlHostOnDisplay, ClipboardAndScreen) {
     m_host->SetClipboardText("C:\\Temp \xC3\xA9");
     EXPECT_EQ(m_host->ClipboardText(), "C:\\Temp \xC3\xA9");
