@@ -10,6 +10,7 @@
 #include "platform/controls/api/tree_view.h"
 #include "platform/user/accessible.h"
 #include "tests/platform/controls/control_fixture.h"
+#include "tests/platform/controls/recording_listener.h"
 
 namespace {
 
@@ -18,36 +19,8 @@ using user::AccessibleItem;
 using user::AccessibleRole;
 using user::kWindowItem;
 
-struct Heard {
-    AccessibleEvent event;
-    AccessibleItem item;
-    int offset;
-    std::string text;
-    bool operator==(const Heard&) const = default;
-};
-
-// Hears every change while it lives.
-class RecordingListener : public user::AccessibilityListener {
-public:
-    RecordingListener() { user::SetAccessibilityListener(this); }
-    ~RecordingListener() override { user::SetAccessibilityListener(nullptr); }
-    void OnAccessibleChange(const user::AccessibleChange& change) override {
-        heard.push_back({change.event, change.item, change.offset, change.text});
-        windows.push_back(change.hwnd);
-    }
-    bool OnIdle() override { return false; }
-    bool WantsChanges() const override { return true; }
-    // The changes of one kind, in order.
-    std::vector<Heard> Of(AccessibleEvent event) const {
-        std::vector<Heard> out;
-        for (const Heard& h : heard) {
-            if (h.event == event) out.push_back(h);
-        }
-        return out;
-    }
-    std::vector<Heard> heard;
-    std::vector<HWND> windows;  // Each change's window.
-};
+using control_test::Heard;
+using control_test::RecordingListener;
 
 class AccessibleTest : public control_test::ControlTest {
 protected:
