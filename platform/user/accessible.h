@@ -113,6 +113,9 @@ public:
     virtual bool Select(AccessibleItem, bool) { return false; }
     // The window's text, for a control whose text is its content; null otherwise.
     virtual AccessibleText* Text() { return nullptr; }
+    // The windows this one is the label of (a static names the control after
+    // it); a window's labels are found among its siblings.
+    virtual std::vector<HWND> LabelFor(AccessibleItem) const { return {}; }
 };
 
 // The window manager's description of any window from its record: a frame

@@ -70,6 +70,15 @@ def appearing(role_name, seconds=5):
     return None
 
 
+def related(node, relation_type):
+    """The targets of the node's relation of that type."""
+    targets = []
+    for relation in node.get_relation_set():
+        if relation.get_relation_type() == relation_type:
+            targets += [relation.get_target(i) for i in range(relation.get_n_targets())]
+    return targets
+
+
 events = []
 
 
@@ -112,6 +121,10 @@ rows = [lists[0].get_child_at_index(i) for i in range(lists[0].get_child_count()
 rows = [r for r in rows if r is not None and role(r) == "list item"]
 check(len(rows) == 3, "the list holds three rows")
 check(all(r.get_name() for r in rows), "each row is named by its text")
+labels = related(lists[0], Atspi.RelationType.LABELLED_BY)
+check([(role(n), n.get_name()) for n in labels] == [("tool bar", "Directories:")],
+      "the list is labelled by the tool bar that names it")
+check(lists[0] in related(toolbars[0], Atspi.RelationType.LABEL_FOR), "the tool bar is the list's label")
 
 # The list: focus it, select a row through the selection interface.
 events.clear()
@@ -196,6 +209,10 @@ if browse is not None:
         check(has(dialog, Atspi.StateType.MODAL), "the browse dialog is modal")
         trees = [n for _, n in walk(dialog) if role(n) == "tree"]
         check(len(trees) == 1, "the browse dialog holds a tree")
+        status_line = related(trees[0], Atspi.RelationType.LABELLED_BY)
+        check(len(status_line) == 1 and role(status_line[0]) == "label", "the tree is labelled by the status line")
+        if status_line:
+            print("status line %r" % status_line[0].get_name())
         items = [n for _, n in walk(trees[0]) if role(n) == "tree item"]
         for item in items[:6]:
             print("  tree item %r level=%s expandable=%s expanded=%s" % (

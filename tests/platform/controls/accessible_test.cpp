@@ -120,6 +120,37 @@ TEST_F(AccessibleTest, AnEditIsEditableTextNamedByTheLabelBeforeIt) {
     EXPECT_TRUE(States(edit) & user::kStateReadOnly);
 }
 
+// A label names the control after it, not another label after it, and
+// nothing while it is hidden (a status line the dialog does not use).
+TEST_F(AccessibleTest, AShownLabelIsTheLabelOfTheControlAfterIt) {
+    const HWND title = MakeControl(WC_STATIC, "Pick one", WS_CHILD | WS_VISIBLE, {10, 10, 200, 25}, 1);
+    const HWND status = MakeControl(WC_STATIC, "/usr", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, {10, 30, 200, 45}, 2);
+    const HWND tree = MakeControl(WC_TREEVIEW, "", WS_CHILD | WS_VISIBLE, {10, 50, 200, 200}, 3);
+    // In a dialog's order: title, status line, tree.
+    SetWindowPos(status, title, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(tree, status, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    const auto labelFor = [&](HWND label) {
+        return Ask(label, [](user::Accessible& a) { return a.LabelFor(kWindowItem); });
+    };
+    EXPECT_TRUE(labelFor(title).empty());
+    EXPECT_EQ(labelFor(status), std::vector<HWND>{tree});
+    EXPECT_TRUE(labelFor(tree).empty());
+    ShowWindow(status, SW_HIDE);
+    EXPECT_TRUE(labelFor(status).empty());
+}
+
+// A window's text is its name: a change of it is announced, once.
+TEST_F(AccessibleTest, AWindowsNewTextIsAnnouncedAsItsNewName) {
+    const HWND label = MakeControl(WC_STATIC, "before", WS_CHILD | WS_VISIBLE, {10, 10, 200, 25}, 1);
+    RecordingListener listener;
+    SetWindowTextA(label, "after");
+    SetWindowTextA(label, "after");
+    SetWindowTextA(m_parent, "A new title");
+    EXPECT_EQ(listener.Of(AccessibleEvent::NameChanged).size(), 2u);
+    EXPECT_EQ(listener.windows, (std::vector<HWND>{label, m_parent}));
+    EXPECT_EQ(Name(label), "after");
+}
+
 TEST_F(AccessibleTest, ListRowsAreItemsNamedByTheirTextWithSelectedAndCurrentStates) {
     const HWND list =
         MakeControl(WC_LISTBOX, "", WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_EXTENDEDSEL, {10, 10, 160, 110}, 5);
