@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "platform/base/scoped_flag.h"
-#include "platform/user/accessible.h"
 
 bool CSlatline::IsRow(int nIndex) { return nIndex >= 0 && nIndex < GetCount(); }
 
@@ -17,8 +16,7 @@ void CSlatline::ReplaceItem(int nIndex, LPCTSTR lpszItem, DWORD_PTR dwItemData) 
     SendMessage(LB_INSERTSTRING, nIndex, reinterpret_cast<LPARAM>(lpszItem));
     SendMessage(LB_SETITEMDATA, nIndex, static_cast<LPARAM>(dwItemData));
     SendMessage(WM_SETREDRAW, TRUE, 0);
-    // A row is named by its text: the row in this place has a new name.
-    user::NotifyAccessible(user::AccessibleEvent::NameChanged, GetSafeHwnd(), nIndex);
+    NotifyRowRenamed(nIndex);
 }
 
 void CSlatline::SetItemText(int nIndex, LPCTSTR lpszItem) {
