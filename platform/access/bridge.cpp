@@ -122,8 +122,14 @@ bool BusBridge::OnIdle() {
     if (m_serving) return false;
     m_serving = true;
     bool worked = false;
-    while (sd_bus_process(Bus(), nullptr) > 0) worked = true;
+    int processed = 0;
+    while ((processed = sd_bus_process(Bus(), nullptr)) > 0) worked = true;
     m_serving = false;
+    if (processed < 0) {
+        // The bus is gone: its descriptor would wake every wait for nothing.
+        user::SetAccessibilityListener(nullptr);
+        return false;
+    }
     std::vector<Deferred> deferred;
     deferred.swap(m_deferred);
     for (const Deferred& action : deferred) {

@@ -45,6 +45,7 @@ public:
     void OnAccessibleChange(const user::AccessibleChange& change) override;
     bool OnIdle() override;
     bool WantsChanges() const override { return m_listened; }
+    int WakeDescriptor() const override { return sd_bus_get_fd(m_bus.get()); }
 
     // For the interfaces' handlers ----------------------------------------
     sd_bus* Bus() const { return m_bus.get(); }

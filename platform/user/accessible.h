@@ -203,10 +203,12 @@ public:
     // Called whenever the queue is empty, before the window manager waits;
     // answers whether it did something, which may have queued messages.
     virtual bool OnIdle() = 0;
+    // A descriptor that is readable when OnIdle has work (its connection), or -1.
+    virtual int WakeDescriptor() const { return -1; }
 };
 
-// While a listener is set, a wait for input ends after this long at most,
-// so that the listener is served.
+// While a listener is set whose descriptor the host cannot watch, a wait
+// for input ends after this long at most, so that the listener is served.
 inline constexpr std::uint64_t kAccessibilityServiceMs = 10;
 
 // Sets (or, with null, removes) the current instance's listener.

@@ -121,11 +121,12 @@ Arrival AskHost(WindowManager& manager, std::optional<std::uint64_t> deadline) {
 // answers whether it did something.
 bool ServeAccessibility(WindowManager& manager) { return manager.m_accessibility && manager.m_accessibility->OnIdle(); }
 
-// Until when to wait for input: the next timer, and while the bridge runs
-// no longer than its service interval.
+// Until when to wait for input: the next timer, and while a bridge runs
+// whose connection the host does not watch, no longer than its service
+// interval.
 std::optional<std::uint64_t> WaitDeadline(WindowManager& manager) {
     std::optional<std::uint64_t> deadline = NextTimerDue(manager);
-    if (!manager.m_accessibility) return deadline;
+    if (!manager.m_accessibility || manager.m_accessibilityWakes) return deadline;
     const std::uint64_t service = manager.Host().NowMs() + kAccessibilityServiceMs;
     return deadline ? std::min(*deadline, service) : service;
 }

@@ -263,6 +263,7 @@ public:
     HWND m_menuWindow;                                 // The menu shown by TrackPopupMenu; one at a time.
     HMENU m_menuShown;                                 // The menu it shows: destroying it closes the window.
     AccessibilityListener* m_accessibility = nullptr;  // The bridge to assistive technology, when one runs.
+    bool m_accessibilityWakes = false;                 // Its connection ends the host's waits itself.
 
 private:
     host::Host& m_host;
