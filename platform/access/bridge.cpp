@@ -60,6 +60,11 @@ BusPtr Connect(const std::string& address) {
 
 std::unique_ptr<Bridge> Bridge::Start(std::string_view programName) {
     if (!user::Instance::Exists()) return nullptr;
+    if (auto bridge = JoinNow(programName)) return bridge;
+    return WatchStatus(std::string(programName));
+}
+
+std::unique_ptr<Bridge> JoinNow(std::string_view programName) {
     const std::optional<std::string> address = AccessibilityBusAddress();
     if (!address) return nullptr;
     BusPtr bus = Connect(*address);

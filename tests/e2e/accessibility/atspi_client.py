@@ -99,6 +99,8 @@ app = find_application("slatline-demo")
 check(app is not None, "the desktop lists the application slatline-demo")
 if app is None:
     sys.exit(1)
+if "--find-only" in sys.argv:
+    sys.exit(0)
 settle()
 
 tree = walk(app)
