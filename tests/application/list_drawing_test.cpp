@@ -99,6 +99,15 @@ TEST_F(ListDrawingTest, AFocusedListWithoutASelectionFramesItsFocusRowUntilTheFo
         EXPECT_EQ(framePixels(first), 0) << "gone with the focus, empty " << empty;
         m_list.ResetContent();
     }
+
+    // The last row deleted: the caret moves up a row, and the focus with it.
+    AddRows({"first", "second", "third"});
+    m_list.SetFocus();
+    m_list.SendMessage(LB_SETCURSEL, 2, 0);
+    RunUntilIdle();
+    m_list.DeleteString(2);
+    RunUntilIdle();
+    EXPECT_GT(framePixels(RowRect(1)), RowRect(1).Width() / 3) << "the focus on the row above";
 }
 
 TEST_F(ListDrawingTest, TextStartsEightPixelsInAndIsCentredVertically) {
