@@ -1,7 +1,7 @@
 // CSlatline's rows: measured from the default font of a plain display
 // context, drawn as a filled band with the text 8 pixels in, the selected row
-// in the active caption colour with a focus rectangle, and placeholder rows
-// as "--- Last Item".
+// in the active caption colour with a focus rectangle (as is a focused row
+// without the selection), and placeholder rows as "--- Last Item".
 #include "listctrl/slatline.h"
 
 namespace {
@@ -23,11 +23,19 @@ void CSlatline::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) {
 
 void CSlatline::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     const DRAWITEMSTRUCT& item = *lpDrawItemStruct;
+    const bool selected = (item.itemState & ODS_SELECTED) != 0;
+    // The keyboard focus on a row without the selection, or on an empty
+    // list, has a focus rectangle of its own, so that a list reached by Tab
+    // shows it has the focus; the rectangle inverts, so a focus request,
+    // sent as the focus comes and as it goes, toggles it.
+    if (item.itemAction == ODA_FOCUS) {
+        if (!selected) ::DrawFocusRect(item.hDC, &item.rcItem);
+        return;
+    }
     if (item.itemID == static_cast<UINT>(-1)) return;
     if (item.itemAction < ODA_DRAWENTIRE || item.itemAction > ODA_SELECT) return;
 
     CDC* dc = CDC::FromHandle(item.hDC);
-    const bool selected = (item.itemState & ODS_SELECTED) != 0;
     CRect text(item.rcItem);
     text.left += kTextIndent;
 
@@ -43,8 +51,6 @@ void CSlatline::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     }
     dc->DrawText(label, &text, DT_SINGLELINE | DT_VCENTER);
 
-    if (selected) {
-        dc->SetTextColor(previousColour);
-        dc->DrawFocusRect(&item.rcItem);
-    }
+    if (selected) dc->SetTextColor(previousColour);
+    if (selected || (item.itemState & ODS_FOCUS)) dc->DrawFocusRect(&item.rcItem);
 }

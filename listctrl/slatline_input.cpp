@@ -1,6 +1,7 @@
 // CSlatline's keyboard, mouse and drag-and-drop: F2 and double-click start an
-// edit, Delete removes the current row, Alt+arrows move the selected row, and
-// drags go through the drag list with the control's own insertion mark.
+// edit, Insert appends a row and edits it (the caption bar's New, for the
+// keyboard), Delete removes the current row, Alt+arrows move the selected row,
+// and drags go through the drag list with the control's own insertion mark.
 #include "listctrl/slatline.h"
 
 namespace {
@@ -23,6 +24,8 @@ void CSlatline::OnKeyDown(UINT nChar, UINT, UINT) {
         if (m_nCurrent == -1) return;
         CancelRunningDrag();  // Its mark stands on rows that are about to move.
         SendMessage(LB_DELETESTRING, m_nCurrent, 0);
+    } else if (nChar == VK_INSERT) {
+        AddNewItem();  // As New does: no begin hook is asked; the editing switch holds.
     }
 }
 

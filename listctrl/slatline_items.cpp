@@ -16,6 +16,7 @@ void CSlatline::ReplaceItem(int nIndex, LPCTSTR lpszItem, DWORD_PTR dwItemData) 
     SendMessage(LB_INSERTSTRING, nIndex, reinterpret_cast<LPARAM>(lpszItem));
     SendMessage(LB_SETITEMDATA, nIndex, static_cast<LPARAM>(dwItemData));
     SendMessage(WM_SETREDRAW, TRUE, 0);
+    NotifyRowRenamed(nIndex);
 }
 
 void CSlatline::SetItemText(int nIndex, LPCTSTR lpszItem) {

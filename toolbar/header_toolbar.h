@@ -54,6 +54,7 @@ protected:
         std::vector<user::AccessibleItem> Items(user::AccessibleItem parent) const override;
         std::vector<std::string> Actions(user::AccessibleItem item) const override;
         bool DoAction(user::AccessibleItem item, int index) override;
+        std::vector<HWND> LabelFor(user::AccessibleItem item) const override;
 
     private:
         CHeaderToolbar& m_toolbar;

@@ -1,7 +1,10 @@
 // What the caption toolbar says of itself to assistive technology: a tool bar
 // named by its label, whose four buttons (items 0 to 3) are push buttons
-// named as their tool tips are, each doing its command through its action.
+// named as their tool tips are, each doing its command through its action;
+// its label names the list it works.
 #include "toolbar/header_toolbar.h"
+
+#include "listctrl/slatline.h"
 
 using namespace user;
 
@@ -49,6 +52,11 @@ bool CHeaderToolbar::CAccessible::DoAction(AccessibleItem item, int index) {
     if (item < 0 || item >= kButtons || index != 0 || !m_toolbar.IsWindowEnabled()) return false;
     m_toolbar.DoButtonCommand(static_cast<int>(item));
     return true;
+}
+
+std::vector<HWND> CHeaderToolbar::CAccessible::LabelFor(AccessibleItem item) const {
+    if (item != kWindowItem || !m_toolbar.m_pList || !::IsWindow(m_toolbar.m_pList->GetSafeHwnd())) return {};
+    return {m_toolbar.m_pList->GetSafeHwnd()};
 }
 
 LRESULT CHeaderToolbar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

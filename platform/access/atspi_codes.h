@@ -9,6 +9,8 @@
 namespace accessibility {
 
 inline constexpr std::uint32_t kRoleApplication = 75;
+inline constexpr std::uint32_t kRelationLabelFor = 1;
+inline constexpr std::uint32_t kRelationLabelledBy = 2;
 std::uint32_t AtspiRole(user::AccessibleRole role);
 // The two 32-bit words of the bus's state set.
 std::array<std::uint32_t, 2> AtspiStates(std::uint32_t states);

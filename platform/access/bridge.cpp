@@ -60,6 +60,11 @@ BusPtr Connect(const std::string& address) {
 
 std::unique_ptr<Bridge> Bridge::Start(std::string_view programName) {
     if (!user::Instance::Exists()) return nullptr;
+    if (auto bridge = JoinNow(programName)) return bridge;
+    return WatchStatus(std::string(programName));
+}
+
+std::unique_ptr<Bridge> JoinNow(std::string_view programName) {
     const std::optional<std::string> address = AccessibilityBusAddress();
     if (!address) return nullptr;
     BusPtr bus = Connect(*address);
@@ -122,8 +127,14 @@ bool BusBridge::OnIdle() {
     if (m_serving) return false;
     m_serving = true;
     bool worked = false;
-    while (sd_bus_process(Bus(), nullptr) > 0) worked = true;
+    int processed = 0;
+    while ((processed = sd_bus_process(Bus(), nullptr)) > 0) worked = true;
     m_serving = false;
+    if (processed < 0) {
+        // The bus is gone: its descriptor would wake every wait for nothing.
+        user::SetAccessibilityListener(nullptr);
+        return false;
+    }
     std::vector<Deferred> deferred;
     deferred.swap(m_deferred);
     for (const Deferred& action : deferred) {

@@ -17,7 +17,8 @@ class Bridge {
 public:
     // Joins the accessibility bus as the application `programName`, when the
     // desktop's accessibility is on (a screen reader or another assistive
-    // program asked for it); otherwise answers null and nothing runs.
+    // program asked for it); while it is off, follows the session's status
+    // and joins once it turns on. Null without a session bus: nothing runs.
     // Needs the current platform instance, and must go before it.
     static std::unique_ptr<Bridge> Start(std::string_view programName);
     virtual ~Bridge() = default;

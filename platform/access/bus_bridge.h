@@ -45,6 +45,7 @@ public:
     void OnAccessibleChange(const user::AccessibleChange& change) override;
     bool OnIdle() override;
     bool WantsChanges() const override { return m_listened; }
+    int WakeDescriptor() const override { return sd_bus_get_fd(m_bus.get()); }
 
     // For the interfaces' handlers ----------------------------------------
     sd_bus* Bus() const { return m_bus.get(); }
@@ -81,5 +82,12 @@ private:
 
 // Adds the AT-SPI interfaces' handlers under kPathPrefix.
 std::vector<SlotPtr> RegisterInterfaces(BusBridge& bridge);
+
+// Joins the accessibility bus now, when the desktop's accessibility is on.
+std::unique_ptr<Bridge> JoinNow(std::string_view programName);
+// While the desktop's accessibility is off: follows the session's status,
+// and joins once an assistive program switches it on (status_watch.cpp);
+// null without a session bus.
+std::unique_ptr<Bridge> WatchStatus(std::string programName);
 
 }  // namespace accessibility

@@ -101,9 +101,26 @@ int GetIndexInParent(sd_bus_message* call, void*, sd_bus_error*) {
     return sd_bus_reply_method_return(call, "i", IndexInParent(NodeOf(call)));
 }
 
-int GetRelationSet(sd_bus_message* call, void*, sd_bus_error*) {
-    return Reply(call, [](sd_bus_message* reply) {
+// Label-for and labelled-by, each with its targets; a relation without
+// targets is left out.
+int GetRelationSet(sd_bus_message* call, void* userdata, sd_bus_error*) {
+    const Node node = NodeOf(call);
+    const std::pair<std::uint32_t, std::vector<Node>> relations[] = {{kRelationLabelFor, LabelledByIt(node)},
+                                                                     {kRelationLabelledBy, LabelsOf(node)}};
+    BusBridge& bridge = BridgeOf(userdata);
+    return Reply(call, [&](sd_bus_message* reply) {
         int status = sd_bus_message_open_container(reply, 'a', "(ua(so))");
+        for (const auto& [type, targets] : relations) {
+            if (targets.empty() || status < 0) continue;
+            status = sd_bus_message_open_container(reply, 'r', "ua(so)");
+            if (status >= 0) status = sd_bus_message_append(reply, "u", type);
+            if (status >= 0) status = sd_bus_message_open_container(reply, 'a', "(so)");
+            for (const Node& target : targets) {
+                if (status >= 0) status = AppendReference(reply, bridge.ReferenceTo(target));
+            }
+            if (status >= 0) status = sd_bus_message_close_container(reply);
+            if (status >= 0) status = sd_bus_message_close_container(reply);
+        }
         return status >= 0 ? sd_bus_message_close_container(reply) : status;
     });
 }

@@ -98,4 +98,25 @@ bool SelectNode(const Node& node, bool selected) {
     return Ask(node, [&](Accessible& a) { return a.Select(node.item, selected); });
 }
 
+std::vector<Node> LabelledByIt(const Node& node) {
+    if (node.IsApplication() || node.item != kWindowItem) return {};
+    std::vector<Node> targets;
+    for (const HWND target : Ask(node, [&](Accessible& a) { return a.LabelFor(kWindowItem); }))
+        targets.push_back({target});
+    return targets;
+}
+
+std::vector<Node> LabelsOf(const Node& node) {
+    if (node.IsApplication() || node.item != kWindowItem) return {};
+    std::vector<Node> labels;
+    const HWND parent = GetParent(node.hwnd);
+    if (!parent || !(GetWindowLongPtrA(node.hwnd, GWL_STYLE) & WS_CHILD)) return labels;
+    for (HWND sibling = GetWindow(parent, GW_CHILD); sibling; sibling = GetWindow(sibling, GW_HWNDNEXT)) {
+        if (sibling == node.hwnd) continue;
+        const std::vector<Node> named = LabelledByIt({sibling});
+        if (std::find(named.begin(), named.end(), node) != named.end()) labels.push_back({sibling});
+    }
+    return labels;
+}
+
 }  // namespace accessibility

@@ -25,6 +25,9 @@ int LevelOf(const Node& node);
 std::vector<std::string> ActionsOf(const Node& node);
 bool DoActionOn(const Node& node, int index);
 bool SelectNode(const Node& node, bool selected);
+// The windows a window is the label of, and the siblings that label it.
+std::vector<Node> LabelledByIt(const Node& node);
+std::vector<Node> LabelsOf(const Node& node);
 
 // Calls `use` with the window's text, when it has one; answers its result
 // or `otherwise`.

@@ -24,12 +24,14 @@ public:
     bool DoAction(user::AccessibleItem item, int index) override;
 };
 
-// A label; the text without its mnemonic marks.
+// A label; the text without its mnemonic marks; while shown, the label of
+// the control after it.
 class StaticAccessible : public user::WindowAccessible {
 public:
     using WindowAccessible::WindowAccessible;
     user::AccessibleRole Role(user::AccessibleItem item) const override;
     std::string Name(user::AccessibleItem item) const override;
+    std::vector<HWND> LabelFor(user::AccessibleItem item) const override;
 };
 
 // Editable text: the content, caret and selection, and replacing a range.

@@ -37,10 +37,13 @@ LRESULT ListBox::OnInsertString(int index, LPARAM item) {
 }
 
 LRESULT ListBox::OnDeleteString(int index) {
+    const int focusBefore = m_selection.FocusRow(m_rows);
     if (!m_rows.Delete(index)) return LB_ERR;
     m_selection.RowDeleted(index, m_rows.Count());
     AnnounceRowRemoved(m_hwnd, index);
-    AfterRowsChanged(index, Style());
+    // With the last row the caret moves to the row above, which shows the focus from now on.
+    const int focusAfter = m_selection.FocusRow(m_rows);
+    AfterRowsChanged(focusBefore == index && focusAfter >= 0 && focusAfter < index ? focusAfter : index, Style());
     return m_rows.Count();
 }
 

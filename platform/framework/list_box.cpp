@@ -2,6 +2,7 @@
 #include "platform/framework/list_box.h"
 
 #include "platform/controls/api/list_box.h"
+#include "platform/user/accessible.h"
 
 SLATLINE_IMPLEMENT_RUNTIME_CLASS(CListBox, CWnd)
 
@@ -46,6 +47,10 @@ int CListBox::InsertString(int nIndex, LPCTSTR lpszItem) {
 int CListBox::DeleteString(UINT nIndex) { return static_cast<int>(::SendMessageA(m_hWnd, LB_DELETESTRING, nIndex, 0)); }
 
 void CListBox::ResetContent() { ::SendMessageA(m_hWnd, LB_RESETCONTENT, 0, 0); }
+
+void CListBox::NotifyRowRenamed(int nIndex) const {
+    user::NotifyAccessible(user::AccessibleEvent::NameChanged, m_hWnd, nIndex);
+}
 
 DWORD_PTR CListBox::GetItemData(int nIndex) const {
     return static_cast<DWORD_PTR>(::SendMessageA(m_hWnd, LB_GETITEMDATA, static_cast<WPARAM>(nIndex), 0));

@@ -34,6 +34,9 @@ public:
     DWORD_PTR GetItemData(int nIndex) const;
     int SetItemData(int nIndex, DWORD_PTR dwItemData);
     int GetItemRect(int nIndex, LPRECT lpRect) const;
+    // Tells assistive technology that row nIndex, written again in place,
+    // has a new text: a row is named by its text.
+    void NotifyRowRenamed(int nIndex) const;
 
     // Selection and scrolling -------------------------------------------------------
 

@@ -153,6 +153,11 @@ public:
     // Waits for the next raw event until `deadlineMs` on this host's clock
     // (no deadline: until an event comes).
     virtual WaitResult Wait(std::optional<std::uint64_t> deadlineMs) = 0;
+    // From now on a wait also ends, with Timeout, as soon as `fd` has
+    // something to read (-1: watch nothing); a connection the program serves
+    // between events (the accessibility bus) wakes it so. Answers whether
+    // this host watches it; one that does not leaves its caller to poll.
+    virtual bool WatchReadable(int) { return false; }
     // Milliseconds since the host started.
     virtual std::uint64_t NowMs() const = 0;
 

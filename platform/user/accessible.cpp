@@ -53,7 +53,11 @@ std::string WithoutMnemonicMarks(std::string_view text) {
 }
 
 void SetAccessibilityListener(AccessibilityListener* listener) {
-    if (WindowManager* manager = Manager()) manager->SetAccessibility(listener);
+    WindowManager* manager = Manager();
+    if (!manager) return;
+    manager->SetAccessibility(listener);
+    const int descriptor = listener ? listener->WakeDescriptor() : -1;
+    manager->SetAccessibilityWakes(manager->Host().WatchReadable(descriptor) && descriptor >= 0);
 }
 
 bool AccessibilityListening() {

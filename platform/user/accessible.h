@@ -113,6 +113,9 @@ public:
     virtual bool Select(AccessibleItem, bool) { return false; }
     // The window's text, for a control whose text is its content; null otherwise.
     virtual AccessibleText* Text() { return nullptr; }
+    // The windows this one is the label of (a static names the control after
+    // it); a window's labels are found among its siblings.
+    virtual std::vector<HWND> LabelFor(AccessibleItem) const { return {}; }
 };
 
 // The window manager's description of any window from its record: a frame
@@ -200,10 +203,12 @@ public:
     // Called whenever the queue is empty, before the window manager waits;
     // answers whether it did something, which may have queued messages.
     virtual bool OnIdle() = 0;
+    // A descriptor that is readable when OnIdle has work (its connection), or -1.
+    virtual int WakeDescriptor() const { return -1; }
 };
 
-// While a listener is set, a wait for input ends after this long at most,
-// so that the listener is served.
+// While a listener is set whose descriptor the host cannot watch, a wait
+// for input ends after this long at most, so that the listener is served.
 inline constexpr std::uint64_t kAccessibilityServiceMs = 10;
 
 // Sets (or, with null, removes) the current instance's listener.

@@ -5,6 +5,7 @@
 
 #include "platform/base/utf8.h"
 #include "platform/gdi/gdi.h"
+#include "platform/user/accessible.h"
 #include "platform/user/nonclient.h"
 #include "platform/user/tree.h"
 #include "platform/user/window_menu.h"
@@ -22,9 +23,12 @@ LRESULT SetText(HWND hwnd, LPCSTR text) {
     WindowManager* manager = Manager();
     Window* window = LookUp(hwnd);
     if (!window) return FALSE;
-    window->text = text ? text : "";
+    const std::string_view next = text ? text : "";
+    const bool changed = window->text != next;
+    window->text = next;
     if (!window->IsChild() && window->hostSurface) manager->Host().SetSurfaceTitle(window->hostSurface, window->text);
     if ((window->style & WS_CAPTION) == WS_CAPTION && IsShown(*window)) window->framePending = true;
+    if (changed) NotifyAccessible(AccessibleEvent::NameChanged, hwnd);  // A window's text is its name.
     return TRUE;
 }
 

@@ -14,6 +14,8 @@
 //   a mnemonic letter          chooses the one available item with it; with
 //                              several, highlights the next of them
 //   Escape, Alt, F10           dismiss the menu
+//   an item's click action     chooses it (kMenuChooseMessage)
+//     (assistive technology)
 //   the owner goes, the program loses the keyboard, no input will come,
 //   the menu is destroyed      dismisses it
 #include <cctype>
@@ -76,6 +78,8 @@ public:
                 OnKey(static_cast<UINT>(msg.wParam));
             } else if (msg.message == WM_CHAR || msg.message == WM_SYSCHAR) {
                 OnMnemonic(static_cast<char>(std::tolower(static_cast<int>(msg.wParam & 0x7F))));
+            } else if (msg.message == kMenuChooseMessage && msg.hwnd == m_view.Handle()) {
+                if (m_view.Selectable(static_cast<int>(msg.wParam))) Choose(static_cast<int>(msg.wParam));
             } else if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) {
                 DispatchMessageA(&msg);
             }

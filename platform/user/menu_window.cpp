@@ -23,6 +23,11 @@ LRESULT MenuWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return MA_NOACTIVATE;
         case WM_ERASEBKGND:
             return 1;
+        case WM_GETOBJECT:
+            if (auto* view = reinterpret_cast<MenuWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA))) {
+                return AnswerAccessible(view->Description(), lParam);
+            }
+            return 0;
         case WM_PAINT: {
             PAINTSTRUCT paint;
             const HDC dc = BeginPaint(hwnd, &paint);
@@ -87,6 +92,7 @@ MenuWindow::MenuWindow(HMENU menu, HWND owner, POINT screen) : m_menu(menu) {
     const int top = KeptOn(screen.y, size.cy, work.top, work.bottom);
     m_hwnd = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kMenuClass, "", WS_POPUP, x, top, size.cx, size.cy,
                              owner, HMENU(), HINSTANCE(), nullptr);
+    m_accessible = std::make_unique<MenuAccessible>(m_hwnd, *this);
     SetWindowLongPtrA(m_hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     ShowWindow(m_hwnd, SW_SHOWNOACTIVATE);
 }
@@ -141,10 +147,12 @@ int MenuWindow::NextSelectable(int row, int step) const {
     return -1;
 }
 
+// A reader follows the highlight as it follows the focus.
 void MenuWindow::SetHot(int row) {
     if (row == m_hot) return;
     m_hot = row;
     InvalidateRect(m_hwnd, nullptr, FALSE);
+    if (row >= 0) NotifyAccessible(AccessibleEvent::Focused, m_hwnd, row);
 }
 
 void MenuWindow::Paint(HDC dc) const {

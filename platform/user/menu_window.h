@@ -1,13 +1,19 @@
 // The window that shows a popup menu while TrackPopupMenu runs: its rows laid
 // out from the menu's items, the row under the pointer or moved to by the
-// keyboard, and its painting. A non-activating popup (popup.h).
+// keyboard, its painting and its description (menu_accessible.h). A
+// non-activating popup (popup.h).
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "platform/user/menu_accessible.h"
 #include "platform/user/window_manager.h"
 
 namespace user {
+
+// Posted to the menu window: choose row wParam, as a click on it does.
+inline constexpr UINT kMenuChooseMessage = WM_USER;
 
 class MenuWindow {
 public:
@@ -27,6 +33,9 @@ public:
     int Hot() const { return m_hot; }
     void SetHot(int row);
     const std::vector<MenuItem>& Items() const;
+    // A row's place in the window's client area.
+    RECT RowRect(int row) const { return m_rows[static_cast<std::size_t>(row)]; }
+    Accessible& Description() { return *m_accessible; }
 
     void Paint(HDC dc) const;
 
@@ -37,6 +46,7 @@ private:
     HWND m_hwnd;
     std::vector<RECT> m_rows;  // Client coordinates, one per item.
     int m_hot = -1;
+    std::unique_ptr<MenuAccessible> m_accessible;  // Made once the window is.
 };
 
 }  // namespace user

@@ -122,11 +122,12 @@ Arrival AskHost(WindowManager& manager, std::optional<std::uint64_t> deadline) {
 // answers whether it did something.
 bool ServeAccessibility(WindowManager& manager) { return manager.Accessibility() && manager.Accessibility()->OnIdle(); }
 
-// Until when to wait for input: the next timer, and while the bridge runs
-// no longer than its service interval.
+// Until when to wait for input: the next timer, and while a bridge runs
+// whose connection the host does not watch, no longer than its service
+// interval.
 std::optional<std::uint64_t> WaitDeadline(WindowManager& manager) {
     std::optional<std::uint64_t> deadline = NextTimerDue(manager);
-    if (!manager.Accessibility()) return deadline;
+    if (!manager.Accessibility() || manager.AccessibilityWakes()) return deadline;
     const std::uint64_t service = manager.Host().NowMs() + kAccessibilityServiceMs;
     return deadline ? std::min(*deadline, service) : service;
 }

@@ -87,6 +87,9 @@ public:
     // The bridge to assistive technology, when one runs.
     AccessibilityListener* Accessibility() const { return m_accessibility; }
     void SetAccessibility(AccessibilityListener* listener) { m_accessibility = listener; }
+    // Whether its connection ends the host's waits itself.
+    bool AccessibilityWakes() const { return m_accessibilityWakes; }
+    void SetAccessibilityWakes(bool wakes) { m_accessibilityWakes = wakes; }
 
 private:
     WindowTable m_windows;
@@ -98,6 +101,7 @@ private:
     InputState m_input;
     host::Host& m_host;
     AccessibilityListener* m_accessibility = nullptr;
+    bool m_accessibilityWakes = false;
 };
 
 // The window manager of the calling thread's instance, or null when it has

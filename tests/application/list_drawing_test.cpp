@@ -72,6 +72,44 @@ TEST_F(ListDrawingTest, TheSelectedRowIsACaptionColouredBandWithLightTextAndAFoc
     for (int x = plain.left; x < plain.right; ++x) ASSERT_EQ(ListPixel(x, plain.top), window) << "no frame at " << x;
 }
 
+// A list reached by the keyboard before any row is selected, or with no
+// rows, still shows that it has the focus; the mark goes with the focus.
+TEST_F(ListDrawingTest, AFocusedListWithoutASelectionFramesItsFocusRowUntilTheFocusLeaves) {
+    const std::uint32_t window = ScreenColour(GetSysColor(COLOR_WINDOW));
+    const auto framePixels = [&](const CRect& row) {
+        int count = 0;
+        for (int x = row.left; x < row.right; ++x) count += ListPixel(x, row.top) != window;
+        return count;
+    };
+    CRect first;  // An empty list's focus stands where its first row would be.
+    for (const bool empty : {false, true}) {
+        if (!empty) AddRows({"first", "second"});
+        m_list.SendMessage(LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        RunUntilIdle();
+        if (!empty) first = RowRect(0);
+        ASSERT_EQ(framePixels(first), 0) << empty;
+        m_list.SetFocus();
+        RunUntilIdle();
+        EXPECT_GT(framePixels(first), first.Width() / 3) << "a dotted focus frame, empty " << empty;
+        m_list.InvalidateRect(nullptr);
+        RunUntilIdle();
+        EXPECT_GT(framePixels(first), first.Width() / 3) << "and again when the list is painted, empty " << empty;
+        ::SetFocus(HWND());
+        RunUntilIdle();
+        EXPECT_EQ(framePixels(first), 0) << "gone with the focus, empty " << empty;
+        m_list.ResetContent();
+    }
+
+    // The last row deleted: the caret moves up a row, and the focus with it.
+    AddRows({"first", "second", "third"});
+    m_list.SetFocus();
+    m_list.SendMessage(LB_SETCURSEL, 2, 0);
+    RunUntilIdle();
+    m_list.DeleteString(2);
+    RunUntilIdle();
+    EXPECT_GT(framePixels(RowRect(1)), RowRect(1).Width() / 3) << "the focus on the row above";
+}
+
 TEST_F(ListDrawingTest, TextStartsEightPixelsInAndIsCentredVertically) {
     AddRows({"Hxy", "lower"});
     RunUntilIdle();

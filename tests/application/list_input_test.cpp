@@ -78,6 +78,24 @@ TEST_F(ListInputTest, DeleteRemovesTheCurrentRowUntilItLiesPastTheEnd) {
 
 // The current row is a row, not an index: whatever moves it, Delete and F2
 // then act on the row the user last clicked.
+// The caption bar's New from the keyboard: a row appended and edited, with
+// the begin hook unasked, as New does; nothing while editing is off.
+TEST_F(ListInputTest, InsertAppendsARowAndEditsItUnlessEditingIsOff) {
+    m_list.SetFocus();
+    m_list.m_bAllowEditing = FALSE;
+    Key(VK_INSERT);
+    EXPECT_EQ(m_list.GetCount(), 5);
+    EXPECT_EQ(m_api.EditItem(), -1);
+
+    m_list.m_bAllowEditing = TRUE;
+    m_list.beginAnswer = FALSE;
+    Key(VK_INSERT);
+    EXPECT_EQ(m_list.GetCount(), 6);
+    EXPECT_EQ(m_api.EditItem(), 5);
+    EXPECT_TRUE(m_list.beginCalls.empty());
+    EXPECT_EQ(GetFocus(), m_api.Edit()->GetSafeHwnd()) << "typing goes to the new row";
+}
+
 TEST_F(ListInputTest, TheCurrentRowFollowsItsRowThroughEveryMove) {
     using RowTexts = std::vector<std::string>;
     const struct {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/application/list_fixture.h"
+#include "tests/platform/controls/recording_listener.h"
 #include "tests/support/message_log.h"
 
 namespace {
@@ -50,6 +51,16 @@ TEST_F(ListRowsTest, ReplaceItemRewritesTheRowInPlaceWithDrawingSuspended) {
     EXPECT_EQ(Rows()[2], "new text");
     EXPECT_EQ(ItemData(2), 7u);
     EXPECT_EQ(m_list.GetCount(), 6);
+}
+
+// A screen reader hears the row's new name, after the row's removal and
+// insertion that the list box announces.
+TEST_F(ListRowsTest, ARewrittenRowAnnouncesItsNewName) {
+    control_test::RecordingListener listener;
+    m_list.SetItemText(2, "renamed");
+    ASSERT_FALSE(listener.heard.empty());
+    EXPECT_EQ(listener.heard.back(), (control_test::Heard{user::AccessibleEvent::NameChanged, 2, 0, ""}));
+    EXPECT_EQ(listener.windows.back(), m_list.GetSafeHwnd());
 }
 
 TEST_F(ListRowsTest, SwappingARowWithItselfSendsNothing) {

@@ -40,6 +40,9 @@ public:
     // then the next script step runs (answering Timeout when it injected
     // nothing, so the window manager looks again); with no step left, Starved.
     WaitResult Wait(std::optional<std::uint64_t> deadlineMs) override;
+    // A wait here never sleeps: the window manager serves a watched
+    // connection between any two steps, with no need to poll it.
+    bool WatchReadable(int) override { return true; }
     std::uint64_t NowMs() const override { return m_now; }
     std::string ClipboardText() const override;
     bool HasClipboardText() const override { return !m_clipboard.empty(); }

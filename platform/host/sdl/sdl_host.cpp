@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "platform/base/utf8.h"
 #include "platform/host/sdl/sdl_host_impl.h"
@@ -226,8 +227,9 @@ WaitResult SdlHost::Wait(std::optional<std::uint64_t> deadlineMs) {
         const std::optional<std::uint64_t> holdEnds = m_focus.HoldEnds();
         if (holdEnds && (!until || *holdEnds < *until)) until = holdEnds;
         if (!NextSdlEvent(until, &event)) {
-            if (until != deadlineMs) continue;  // The hold ended first.
-            if (!deadlineMs) return Starved{};  // SDL's queue failed: nothing will come.
+            if (std::exchange(m_woken, false)) return Timeout{};  // The watched descriptor has something.
+            if (until != deadlineMs) continue;                    // The hold ended first.
+            if (!deadlineMs) return Starved{};                    // SDL's queue failed: nothing will come.
             return Timeout{};
         }
         Translate(event);
@@ -237,6 +239,7 @@ WaitResult SdlHost::Wait(std::optional<std::uint64_t> deadlineMs) {
 // Sleeps in SDL (on the display connection) until an event or the deadline;
 // an idle program uses no processor time.
 bool SdlHost::NextSdlEvent(std::optional<std::uint64_t> deadlineMs, SDL_Event* event) {
+    if (m_watched >= 0) return NextSdlEventOrWake(deadlineMs, event);
     if (!deadlineMs) return SDL_WaitEvent(event) == 1;
     for (;;) {
         const std::uint64_t now = NowMs();

@@ -68,6 +68,7 @@ public:
     void SetTextInputArea(SurfaceId surface, const RECT& area) override;
 
     WaitResult Wait(std::optional<std::uint64_t> deadlineMs) override;
+    bool WatchReadable(int fd) override;
     std::uint64_t NowMs() const override;
 
     std::string ClipboardText() const override;
@@ -88,6 +89,9 @@ private:
 
     // Reading SDL's queue.
     bool NextSdlEvent(std::optional<std::uint64_t> deadlineMs, SDL_Event* event);
+    // The same while a descriptor is watched (sdl_wake.cpp): false also when
+    // it became readable, with m_woken set.
+    bool NextSdlEventOrWake(std::optional<std::uint64_t> deadlineMs, SDL_Event* event);
     void Translate(const SDL_Event& event);
     std::optional<POINT> WindowOrigin(const SDL_Event& event);
     void OnWindowEvent(const SDL_WindowEvent& event);
@@ -111,6 +115,8 @@ private:
     mutable std::unique_ptr<X11SelectionReader> m_selectionReader;
     bool m_ownsClipboard = false;
     std::deque<Event> m_pending;
+    int m_watched = -1;    // WatchReadable's descriptor.
+    bool m_woken = false;  // The last wait ended because it became readable.
     std::uint64_t m_startTicks;
 };
 

@@ -56,6 +56,8 @@ public:
     void SetTitle(std::string_view title);
     // Gives the shown window the keyboard.
     void TakeKeyboard();
+    // The X connection the window is shown through; null when not under X.
+    _XDisplay* XConnection() const { return m_x11 ? m_x11->Connection() : nullptr; }
     // Copies `area` of `pixels` into the window's framebuffer and shows that rectangle.
     void Present(const gdi::Surface& pixels, const RECT& area);
     // The image's memory the window's surface may draw into; null when the

@@ -3,6 +3,7 @@
 # application, walks its tree, works its controls through the bus's
 # interfaces and hears their events. Run by accessibility.sh, which starts the
 # buses and the demo.
+import subprocess
 import sys
 import time
 
@@ -58,22 +59,48 @@ def has(node, state):
     return node.get_state_set().contains(state)
 
 
+def appearing(role_name, seconds=5):
+    """The first node of the role under the application, waited for."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        settle(0.1)
+        node = next((n for _, n in walk(app) if role(n) == role_name), None)
+        if node is not None:
+            return node
+    return None
+
+
+def related(node, relation_type):
+    """The targets of the node's relation of that type."""
+    targets = []
+    for relation in node.get_relation_set():
+        if relation.get_relation_type() == relation_type:
+            targets += [relation.get_target(i) for i in range(relation.get_n_targets())]
+    return targets
+
+
 events = []
 
 
 def on_event(event):
-    events.append((event.type, event.source.get_role_name() if event.source else "", event.source))
+    try:
+        source_role = event.source.get_role_name() if event.source else ""
+    except GLib.GError:  # The source is gone by now (a closed menu).
+        source_role = ""
+    events.append((event.type, source_role, event.source))
 
 
 listener = Atspi.EventListener.new(on_event)
 for kind in ("object:state-changed:focused", "object:selection-changed", "object:children-changed",
-             "object:text-changed", "focus:"):
+             "object:text-changed", "object:state-changed:showing", "focus:"):
     listener.register(kind)
 
 app = find_application("slatline-demo")
 check(app is not None, "the desktop lists the application slatline-demo")
 if app is None:
     sys.exit(1)
+if "--find-only" in sys.argv:
+    sys.exit(0)
 settle()
 
 tree = walk(app)
@@ -96,6 +123,10 @@ rows = [lists[0].get_child_at_index(i) for i in range(lists[0].get_child_count()
 rows = [r for r in rows if r is not None and role(r) == "list item"]
 check(len(rows) == 3, "the list holds three rows")
 check(all(r.get_name() for r in rows), "each row is named by its text")
+labels = related(lists[0], Atspi.RelationType.LABELLED_BY)
+check([(role(n), n.get_name()) for n in labels] == [("tool bar", "Directories:")],
+      "the list is labelled by the tool bar that names it")
+check(lists[0] in related(toolbars[0], Atspi.RelationType.LABEL_FOR), "the tool bar is the list's label")
 
 # The list: focus it, select a row through the selection interface.
 events.clear()
@@ -138,24 +169,52 @@ if edit is not None:
     check(text.get_text(0, -1) == "written by a screen reader", "the edit's text reads back")
     check(any(t == "object:text-changed:insert" for t, _, _ in events), "a text-changed:insert event came")
 
+# The edit's context menu, opened with the right button: a menu of named
+# items; Select All is chosen through its action.
+if edit is not None:
+    extents = edit.get_component_iface().get_extents(Atspi.CoordType.SCREEN)
+    subprocess.run(["xdotool", "mousemove", str(extents.x + extents.width // 2),
+                    str(extents.y + extents.height // 2), "click", "3"], check=True)
+    menu = appearing("menu")
+    check(menu is not None, "the edit's context menu is a menu")
+    if menu is not None:
+        items = [menu.get_child_at_index(i) for i in range(menu.get_child_count())]
+        print("menu items %r" % [(i.get_name(), has(i, Atspi.StateType.ENABLED)) for i in items])
+        check(all(role(i) == "menu item" for i in items), "its items are menu items")
+        check([i.get_name() for i in items] == ["Undo", "Cut", "Copy", "Paste", "Delete", "Select All"],
+              "the items are named without their mnemonic marks")
+        # Nothing is selected after the text was set: Cut is unavailable.
+        check(not has(items[1], Atspi.StateType.ENABLED), "Cut is unavailable")
+        select_all = items[-1]
+        check(has(select_all, Atspi.StateType.ENABLED), "Select All is available")
+        events.clear()
+        check(select_all.get_action_iface().do_action(0), "Select All is chosen through its action")
+        settle(0.5)
+        check(not any(role(n) == "menu" for _, n in walk(app)), "the menu is gone")
+        check(any(t == "object:state-changed:showing" and s is not None and s.path == menu.path
+                  for t, _, s in events),
+              "the menu's hiding is announced")
+        length = edit.get_text_iface().get_character_count()
+        selected = edit.get_text_iface().get_selection(0)
+        check((selected.start_offset, selected.end_offset) == (0, length), "the edit's whole text is selected")
+
 # The "..." button opens the browse dialog; a folder of its tree expands
 # through the item's action.
 browse = next((n for _, n in walk(app) if role(n) == "push button" and n.get_name() == "..."), None)
 check(browse is not None, "the edit's ... button")
 if browse is not None:
     check(browse.get_action_iface().do_action(0), "the ... button is pressed through its action")
-    dialog = None
-    for _ in range(50):
-        settle(0.1)
-        dialog = next((n for _, n in walk(app) if role(n) == "dialog"), None)
-        if dialog is not None:
-            break
+    dialog = appearing("dialog")
     check(dialog is not None, "the browse dialog is a dialog")
     if dialog is not None:
         print("browse dialog %r" % dialog.get_name())
         check(has(dialog, Atspi.StateType.MODAL), "the browse dialog is modal")
         trees = [n for _, n in walk(dialog) if role(n) == "tree"]
         check(len(trees) == 1, "the browse dialog holds a tree")
+        status_line = related(trees[0], Atspi.RelationType.LABELLED_BY)
+        check(len(status_line) == 1 and role(status_line[0]) == "label", "the tree is labelled by the status line")
+        if status_line:
+            print("status line %r" % status_line[0].get_name())
         items = [n for _, n in walk(trees[0]) if role(n) == "tree item"]
         for item in items[:6]:
             print("  tree item %r level=%s expandable=%s expanded=%s" % (

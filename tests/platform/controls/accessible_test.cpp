@@ -10,6 +10,7 @@
 #include "platform/controls/api/tree_view.h"
 #include "platform/user/accessible.h"
 #include "tests/platform/controls/control_fixture.h"
+#include "tests/platform/controls/recording_listener.h"
 
 namespace {
 
@@ -18,36 +19,8 @@ using user::AccessibleItem;
 using user::AccessibleRole;
 using user::kWindowItem;
 
-struct Heard {
-    AccessibleEvent event;
-    AccessibleItem item;
-    int offset;
-    std::string text;
-    bool operator==(const Heard&) const = default;
-};
-
-// Hears every change while it lives.
-class RecordingListener : public user::AccessibilityListener {
-public:
-    RecordingListener() { user::SetAccessibilityListener(this); }
-    ~RecordingListener() override { user::SetAccessibilityListener(nullptr); }
-    void OnAccessibleChange(const user::AccessibleChange& change) override {
-        heard.push_back({change.event, change.item, change.offset, change.text});
-        windows.push_back(change.hwnd);
-    }
-    bool OnIdle() override { return false; }
-    bool WantsChanges() const override { return true; }
-    // The changes of one kind, in order.
-    std::vector<Heard> Of(AccessibleEvent event) const {
-        std::vector<Heard> out;
-        for (const Heard& h : heard) {
-            if (h.event == event) out.push_back(h);
-        }
-        return out;
-    }
-    std::vector<Heard> heard;
-    std::vector<HWND> windows;  // Each change's window.
-};
+using control_test::Heard;
+using control_test::RecordingListener;
 
 class AccessibleTest : public control_test::ControlTest {
 protected:
@@ -145,6 +118,37 @@ TEST_F(AccessibleTest, AnEditIsEditableTextNamedByTheLabelBeforeIt) {
     EXPECT_FALSE(text->Replace(0, 1, "j"));
     EXPECT_EQ(text->Content(), "hello");
     EXPECT_TRUE(States(edit) & user::kStateReadOnly);
+}
+
+// A label names the control after it, not another label after it, and
+// nothing while it is hidden (a status line the dialog does not use).
+TEST_F(AccessibleTest, AShownLabelIsTheLabelOfTheControlAfterIt) {
+    const HWND title = MakeControl(WC_STATIC, "Pick one", WS_CHILD | WS_VISIBLE, {10, 10, 200, 25}, 1);
+    const HWND status = MakeControl(WC_STATIC, "/usr", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, {10, 30, 200, 45}, 2);
+    const HWND tree = MakeControl(WC_TREEVIEW, "", WS_CHILD | WS_VISIBLE, {10, 50, 200, 200}, 3);
+    // In a dialog's order: title, status line, tree.
+    SetWindowPos(status, title, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(tree, status, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    const auto labelFor = [&](HWND label) {
+        return Ask(label, [](user::Accessible& a) { return a.LabelFor(kWindowItem); });
+    };
+    EXPECT_TRUE(labelFor(title).empty());
+    EXPECT_EQ(labelFor(status), std::vector<HWND>{tree});
+    EXPECT_TRUE(labelFor(tree).empty());
+    ShowWindow(status, SW_HIDE);
+    EXPECT_TRUE(labelFor(status).empty());
+}
+
+// A window's text is its name: a change of it is announced, once.
+TEST_F(AccessibleTest, AWindowsNewTextIsAnnouncedAsItsNewName) {
+    const HWND label = MakeControl(WC_STATIC, "before", WS_CHILD | WS_VISIBLE, {10, 10, 200, 25}, 1);
+    RecordingListener listener;
+    SetWindowTextA(label, "after");
+    SetWindowTextA(label, "after");
+    SetWindowTextA(m_parent, "A new title");
+    EXPECT_EQ(listener.Of(AccessibleEvent::NameChanged).size(), 2u);
+    EXPECT_EQ(listener.windows, (std::vector<HWND>{label, m_parent}));
+    EXPECT_EQ(Name(label), "after");
 }
 
 TEST_F(AccessibleTest, ListRowsAreItemsNamedByTheirTextWithSelectedAndCurrentStates) {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/controls/api/edit.h"
+#include "platform/user/accessible.h"
 #include "tests/platform/controls/edit_fixture.h"
+#include "tests/platform/controls/recording_listener.h"
 
 namespace edit_test {
 namespace {
@@ -110,6 +112,58 @@ TEST_F(EditContextMenuTest, ChoosingAnItemDoesWhatItsKeysDo) {
         EXPECT_EQ(Host().ClipboardText(), c.clipboard) << c.what;
         DestroyWindow(m_edit);
     }
+}
+
+// As a screen reader works it: the open menu is a menu of named items,
+// available or not; the highlight is announced as the focus; an item's
+// action chooses it, and an unavailable one refuses.
+TEST_F(EditContextMenuTest, AnAssistiveProgramReadsTheMenuAndChoosesAnItemThroughItsAction) {
+    using user::AccessibleEvent;
+    MakeFocusedEdit(ES_AUTOHSCROLL, "hello");
+    Send(EM_SETSEL, 1, 4);
+    Host().SetClipboardText("");
+    control_test::RecordingListener listener;
+    HWND menu = HWND();
+    user::AccessibleRole role = user::AccessibleRole::Unknown;
+    std::vector<std::string> names;
+    std::vector<bool> enabled;
+    std::vector<user::AccessibleRole> itemRoles;
+    bool undoRefused = false;
+    bool selectAllChosen = false;
+    Host().AddStep([&] { Host().Key(VK_DOWN); });
+    RightClick([&] {
+        menu = MenuWindow();
+        user::WithAccessible(menu, [&](user::Accessible& described) {
+            role = described.Role(user::kWindowItem);
+            const auto items = described.Items(user::kWindowItem);
+            for (const user::AccessibleItem item : items) {
+                names.push_back(described.Name(item));
+                enabled.push_back(described.States(item) & user::kStateEnabled);
+                itemRoles.push_back(described.Role(item));
+            }
+            if (items.empty()) return 0;
+            undoRefused = !described.DoAction(items.front(), 0);
+            selectAllChosen = described.DoAction(items.back(), 0);
+            return 0;
+        });
+    });
+    EXPECT_EQ(role, user::AccessibleRole::Menu);
+    EXPECT_EQ(names, (std::vector<std::string>{"Undo", "Cut", "Copy", "Paste", "Delete", "Select All"}));
+    EXPECT_EQ(enabled, (std::vector<bool>{false, true, true, false, true, true}));
+    EXPECT_EQ(itemRoles, std::vector<user::AccessibleRole>(6, user::AccessibleRole::MenuItem));
+    EXPECT_TRUE(undoRefused);
+    EXPECT_TRUE(selectAllChosen);
+    EXPECT_FALSE(IsWindow(MenuWindow()));
+    EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{0, 5}));
+
+    // The menu's own announcements, in order: shown, Down highlights Cut (row 2), hidden.
+    std::vector<control_test::Heard> ofMenu;
+    for (std::size_t i = 0; i < listener.heard.size(); ++i) {
+        if (listener.windows[i] == menu) ofMenu.push_back(listener.heard[i]);
+    }
+    EXPECT_EQ(ofMenu, (std::vector<control_test::Heard>{{AccessibleEvent::Shown, user::kWindowItem, 0, ""},
+                                                        {AccessibleEvent::Focused, 2, 0, ""},
+                                                        {AccessibleEvent::Hidden, user::kWindowItem, 0, ""}}));
 }
 
 TEST_F(EditContextMenuTest, UndoFromTheMenuTakesBackTheTyping) {

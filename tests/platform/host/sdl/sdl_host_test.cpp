@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/gdi/surface.h"
 #include "platform/host/sdl/host_choice.h"
@@ -113,6 +116,32 @@ TEST_F(SdlHostOnDisplay, APopupShownAgainElsewhereAndLargerWaitsForNoAnswer) {
     EXPECT_EQ(x_display::ScreenPixel(200 + 4, 150 + 3), 0x0000FFu);
     EXPECT_EQ(x_display::ScreenPixel(200 + 139, 150 + 23), 0xFFFFE1u);
     EXPECT_TRUE(popup->Repaint());
+}
+
+// A watched descriptor ends a wait as soon as it has something to read,
+// whether the host waits on X (a window is shown) or in SDL (none yet).
+TEST_F(SdlHostOnDisplay, AWatchedDescriptorEndsTheWaitWhenItHasSomethingToRead) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    ASSERT_TRUE(m_host->WatchReadable(ends[0]));
+    for (const bool withWindow : {false, true}) {
+        if (withWindow) m_host->CreateSurface({host::SurfaceKind::Window, RECT{10, 10, 60, 60}, "watcher"});
+        const std::uint64_t start = m_host->NowMs();
+        std::thread writer([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            EXPECT_EQ(write(ends[1], "x", 1), 1);
+        });
+        host::WaitResult result = m_host->Wait(start + 5000);
+        while (!std::holds_alternative<host::Timeout>(result)) result = m_host->Wait(start + 5000);
+        writer.join();
+        EXPECT_GE(m_host->NowMs(), start + 40) << withWindow;
+        EXPECT_LT(m_host->NowMs(), start + 1000) << "woken, not at the deadline; window " << withWindow;
+        char byte = 0;
+        EXPECT_EQ(read(ends[0], &byte, 1), 1);
+    }
+    m_host->WatchReadable(-1);
+    close(ends[0]);
+    close(ends[1]);
 }
 
 TEST_F(SdlHostOnDisplay, WaitingEndsAtTheDeadline) {
