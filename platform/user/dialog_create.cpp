@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/gdi/engine.h"
 #include "platform/user/dialog_internal.h"
 
 namespace user::dialog {
@@ -11,7 +12,7 @@ namespace {
 HFONT TemplateFont(const DialogTemplate& t) {
     if (!(t.style & DS_SETFONT)) return HFONT();
     LOGFONTA font;
-    font.lfHeight = -MulDiv(t.pointSize, 96, 72);
+    font.lfHeight = -gdi::Engine::Current().PixelsOfPoints(t.pointSize);
     font.lfWeight = t.weight;
     font.lfItalic = t.italic;
     font.lfCharSet = t.charset;

@@ -76,6 +76,7 @@ public:
     void SetPrimarySelectionText(std::string_view text) override;
     SIZE ScreenSize() const override;
     RECT WorkArea() const override;
+    double DesktopScale() const override { return m_scale; }
 
 private:
     SdlWindow* Find(SurfaceId surface) const;
@@ -111,6 +112,7 @@ private:
     bool m_ownsClipboard = false;
     std::deque<Event> m_pending;
     std::uint64_t m_startTicks;
+    double m_scale;
 };
 
 }  // namespace host::sdl
