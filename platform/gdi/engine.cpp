@@ -3,6 +3,7 @@
 #include "platform/gdi/engine.h"
 
 #include <cassert>
+#include <cmath>
 #include <cstring>
 
 #include "platform/gdi/engine_state.h"
@@ -14,6 +15,12 @@ namespace {
 inline constexpr int kBaseDpi = 96;
 inline constexpr int kSystemFontCell = 16;  // Pixels at 96 pixels per inch.
 inline constexpr int kGuiFontPoints = 8;
+
+// The size at 96 pixels per inch, scaled after rounding: at a whole scale a
+// font is a whole multiple of its size at 1.0, and so are the dialog units.
+LONG PointsToPixels(int points, int dpi) {
+    return static_cast<LONG>(std::lround(MulDiv(points, kBaseDpi, 72) * dpi / double(kBaseDpi)));
+}
 
 LOGFONTA StockFont(LONG height, LONG weight) {
     LOGFONTA font;
@@ -44,7 +51,7 @@ std::size_t Engine::LiveObjectCount() const {
     return m_state->Objects().Count() - m_state->StockCount() + m_state->Dcs().Count() + m_state->Icons().Count();
 }
 
-LONG Engine::PixelsOfPoints(int points) const { return MulDiv(points, m_dpi, 72); }
+LONG Engine::PixelsOfPoints(int points) const { return PointsToPixels(points, m_dpi); }
 
 std::size_t Engine::GlyphsRendered() const { return m_state->Fonts().RenderedCount(); }
 
@@ -97,7 +104,7 @@ void EngineState::MakeStockObjects(int dpi) {
     m_stock[BLACK_PEN] = AddStock(PenObject{PS_SOLID, 1, RGB(0, 0, 0)});
     m_stock[NULL_PEN] = AddStock(PenObject{PS_NULL, 1, 0});
     m_stock[SYSTEM_FONT] = AddStock(FontObject{StockFont(MulDiv(kSystemFontCell, dpi, kBaseDpi), FW_BOLD)});
-    m_stock[DEFAULT_GUI_FONT] = AddStock(FontObject{StockFont(-MulDiv(kGuiFontPoints, dpi, 72), FW_NORMAL)});
+    m_stock[DEFAULT_GUI_FONT] = AddStock(FontObject{StockFont(-PointsToPixels(kGuiFontPoints, dpi), FW_NORMAL)});
     auto defaultBitmap = std::make_unique<Surface>(1, 1);
     defaultBitmap->Pixels()[0] = 0x00FFFFFF;
     m_defaultBitmap = GdiHandleCast<HBITMAP>(AddStock(BitmapObject{std::move(defaultBitmap), true}));
