@@ -15,7 +15,7 @@ namespace {
 struct Geometry {
     RECT frame{};                // The dialog's window, at (0,0).
     std::vector<RECT> controls;  // Each control in the dialog's window.
-    int labelInk = 0;               // Rows of the Cancel button's label that hold ink.
+    int labelInk = 0;            // Rows of the Cancel button's label that hold ink.
 };
 
 // Rows inside the button's face where some pixel is near black: the label's.
@@ -73,7 +73,8 @@ TEST(DemoScale, AtTwoTheDialogAndItsTextAreTwiceTheirSize) {
     const Geometry twice = MeasureAt(2.0);
     ExpectTwice(once.frame, twice.frame, "the dialog's frame");
     ASSERT_EQ(once.controls.size(), twice.controls.size());
-    for (std::size_t i = 0; i < once.controls.size(); ++i) ExpectTwice(once.controls[i], twice.controls[i], "a control");
+    for (std::size_t i = 0; i < once.controls.size(); ++i)
+        ExpectTwice(once.controls[i], twice.controls[i], "a control");
     ASSERT_GT(once.labelInk, 4) << "the label is drawn";
     EXPECT_GE(twice.labelInk, 2 * once.labelInk - 1) << "text is drawn at the larger size";
     EXPECT_LE(twice.labelInk, 2 * once.labelInk + 1);
