@@ -3,6 +3,7 @@
 #include "platform/gdi/engine.h"
 
 #include <cassert>
+#include <cmath>
 #include <cstring>
 
 #include "platform/gdi/engine_state.h"
@@ -11,8 +12,15 @@ namespace gdi {
 
 namespace {
 
-inline constexpr LONG kSystemFontCell = 16;
-inline constexpr LONG kGuiFontHeight = -11;  // 8 points at 96 pixels per inch.
+inline constexpr int kBaseDpi = 96;
+inline constexpr int kSystemFontCell = 16;  // Pixels at 96 pixels per inch.
+inline constexpr int kGuiFontPoints = 8;
+
+// The size at 96 pixels per inch, scaled after rounding: at a whole scale a
+// font is a whole multiple of its size at 1.0, and so are the dialog units.
+LONG PointsToPixels(int points, int dpi) {
+    return static_cast<LONG>(std::lround(MulDiv(points, kBaseDpi, 72) * dpi / double(kBaseDpi)));
+}
 
 LOGFONTA StockFont(LONG height, LONG weight) {
     LOGFONTA font;
@@ -25,7 +33,7 @@ LOGFONTA StockFont(LONG height, LONG weight) {
 
 }  // namespace
 
-Engine::Engine() : m_state(std::make_unique<EngineState>()) {}
+Engine::Engine(int dpi) : m_dpi(dpi), m_state(std::make_unique<EngineState>(dpi)) {}
 
 Engine::~Engine() { assert(m_part.Get().IsOnItsThread() && "an engine goes on the thread that made it"); }
 
@@ -43,6 +51,8 @@ std::size_t Engine::LiveObjectCount() const {
     return m_state->Objects().Count() - m_state->StockCount() + m_state->Dcs().Count() + m_state->Icons().Count();
 }
 
+LONG Engine::PixelsOfPoints(int points) const { return PointsToPixels(points, m_dpi); }
+
 std::size_t Engine::GlyphsRendered() const { return m_state->Fonts().RenderedCount(); }
 
 std::optional<std::string> Engine::WhyNoText() { return m_state->Fonts().WhyNoFace(); }
@@ -51,9 +61,9 @@ EngineState& State() { return Engine::Current().State(); }
 
 // EngineState ----------------------------------------------------------------------
 
-EngineState::EngineState() : m_fonts(std::make_unique<FontLibrary>()) {
+EngineState::EngineState(int dpi) : m_fonts(std::make_unique<FontLibrary>()) {
     ResetSysColours();
-    MakeStockObjects();
+    MakeStockObjects(dpi);
 }
 
 EngineState::~EngineState() = default;
@@ -77,7 +87,7 @@ HGDIOBJ EngineState::Stock(int which) const {
     return m_stock[static_cast<std::size_t>(which)];
 }
 
-void EngineState::MakeStockObjects() {
+void EngineState::MakeStockObjects(int dpi) {
     // System-colour brushes first, so their handles are the lowest slots.
     for (int index = 0; index < COLOR_COUNT; ++index) {
         m_sysBrushes[static_cast<std::size_t>(index)] =
@@ -93,8 +103,8 @@ void EngineState::MakeStockObjects() {
     m_stock[WHITE_PEN] = AddStock(PenObject{PS_SOLID, 1, RGB(255, 255, 255)});
     m_stock[BLACK_PEN] = AddStock(PenObject{PS_SOLID, 1, RGB(0, 0, 0)});
     m_stock[NULL_PEN] = AddStock(PenObject{PS_NULL, 1, 0});
-    m_stock[SYSTEM_FONT] = AddStock(FontObject{StockFont(kSystemFontCell, FW_BOLD)});
-    m_stock[DEFAULT_GUI_FONT] = AddStock(FontObject{StockFont(kGuiFontHeight, FW_NORMAL)});
+    m_stock[SYSTEM_FONT] = AddStock(FontObject{StockFont(MulDiv(kSystemFontCell, dpi, kBaseDpi), FW_BOLD)});
+    m_stock[DEFAULT_GUI_FONT] = AddStock(FontObject{StockFont(-PointsToPixels(kGuiFontPoints, dpi), FW_NORMAL)});
     auto defaultBitmap = std::make_unique<Surface>(1, 1);
     defaultBitmap->Pixels()[0] = 0x00FFFFFF;
     m_defaultBitmap = GdiHandleCast<HBITMAP>(AddStock(BitmapObject{std::move(defaultBitmap), true}));

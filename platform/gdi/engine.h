@@ -21,7 +21,9 @@ class EngineState;  // The tables behind the engine; private to platform/gdi.
 
 class Engine {
 public:
-    Engine();
+    // `dpi`: the logical pixels per inch, from the desktop's scale; fonts
+    // made by point size follow it.
+    explicit Engine(int dpi = 96);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -30,6 +32,9 @@ public:
     static bool Exists();
 
     EngineState& State() { return *m_state; }
+    int Dpi() const { return m_dpi; }
+    // A font's pixel height for a size in points at this engine's pixels per inch.
+    LONG PixelsOfPoints(int points) const;
 
     // Live objects the application created (brushes, pens, fonts, bitmaps,
     // regions, DCs, icons), not counting stock objects: tests see leaks here.
@@ -41,6 +46,7 @@ public:
     std::optional<std::string> WhyNoText();
 
 private:
+    int m_dpi;
     std::unique_ptr<EngineState> m_state;
     platform::ContextPart<Engine> m_part{*this};  // After the state: the engine is found only while it has one.
 };

@@ -107,7 +107,7 @@ struct DeviceContext {
 
 class EngineState {
 public:
-    EngineState();
+    explicit EngineState(int dpi);
     ~EngineState();
     EngineState(const EngineState&) = delete;
     EngineState& operator=(const EngineState&) = delete;
@@ -140,7 +140,7 @@ public:
 
 private:
     void ResetSysColours();
-    void MakeStockObjects();
+    void MakeStockObjects(int dpi);
     HGDIOBJ AddStock(GdiObject object);
 
     HandleTable<HGDIOBJ, ObjectEntry> m_objects{0x100};

@@ -178,6 +178,8 @@ public:
     // The part of the screen left to windows once the desktop's own bars
     // (panels, docks) are off it, in screen coordinates.
     virtual RECT WorkArea() const = 0;
+    // The desktop's scale (1.0, 1.5, 2 ...), read when the platform starts.
+    virtual double DesktopScale() const { return 1.0; }
 };
 
 }  // namespace host

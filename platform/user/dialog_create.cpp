@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/gdi/engine.h"
 #include "platform/user/dialog_internal.h"
 
 namespace user::dialog {
 namespace {
 
-HFONT TemplateFont(const DialogTemplate& t) {
+inline constexpr int kBaseDpi = 96;
+
+HFONT TemplateFont(const DialogTemplate& t, LONG pixels) {
     if (!(t.style & DS_SETFONT)) return HFONT();
     LOGFONTA font;
-    font.lfHeight = -MulDiv(t.pointSize, 96, 72);
+    font.lfHeight = -pixels;
     font.lfWeight = t.weight;
     font.lfItalic = t.italic;
     font.lfCharSet = t.charset;
@@ -19,11 +22,22 @@ HFONT TemplateFont(const DialogTemplate& t) {
     return CreateFontIndirectA(&font);
 }
 
+// Dialog units come from the template's font at 96 pixels per inch, times the
+// scale: the font rounds its ascent and descent apart at each size, which
+// would leave a dialog at scale 2 short of twice its size by a pixel a line.
+SIZE BaseUnits(const DialogTemplate& t, HFONT font) {
+    const int dpi = gdi::Engine::Current().Dpi();
+    if (dpi == kBaseDpi || !(t.style & DS_SETFONT)) return MeasureBaseUnits(font);
+    const gdi::OwnedObject<HFONT> baseFont(TemplateFont(t, MulDiv(t.pointSize, kBaseDpi, 72)));
+    const SIZE base = MeasureBaseUnits(baseFont.Get() ? baseFont.Get() : font);
+    return SIZE{MulDiv(base.cx, dpi, kBaseDpi), MulDiv(base.cy, dpi, kBaseDpi)};
+}
+
 std::unique_ptr<DialogState> NewState(const DialogTemplate& t) {
     auto state = std::make_unique<DialogState>();
-    state->ownedFont = gdi::OwnedObject<HFONT>(TemplateFont(t));
+    state->ownedFont = gdi::OwnedObject<HFONT>(TemplateFont(t, gdi::Engine::Current().PixelsOfPoints(t.pointSize)));
     state->font = state->ownedFont.Get() ? state->ownedFont.Get() : GdiHandleCast<HFONT>(GetStockObject(SYSTEM_FONT));
-    state->baseUnits = MeasureBaseUnits(state->font);
+    state->baseUnits = BaseUnits(t, state->font);
     return state;
 }
 

@@ -4,12 +4,18 @@
 
 #include <cassert>
 
+#include "platform/base/desktop_scale.h"
+
 #include "platform/user/queue.h"
 #include "platform/user/window_manager.h"
 
 namespace user {
 
-Instance::Instance(host::Host& host) : m_host(host), m_windows(std::make_unique<WindowManager>(host)) {}
+Instance::Instance(host::Host& host)
+    : m_host(host),
+      m_scale(host.DesktopScale()),
+      m_engine(platform::LogicalDpi(m_scale)),
+      m_windows(std::make_unique<WindowManager>(host)) {}
 
 Instance::~Instance() {
     assert(m_part.Get().IsOnItsThread() && "an instance goes on the thread that made it");

@@ -30,6 +30,10 @@ public:
     static bool Exists();
 
     host::Host& Host() { return m_host; }
+    // The desktop's scale, taken from the host at start, and the logical
+    // pixels per inch that follow from it (96 at 1.0).
+    double Scale() const { return m_scale; }
+    int Dpi() const { return m_engine.Dpi(); }
     WindowManager& Windows() { return *m_windows; }
 
     // Dispatches everything queued, then generated timers due now and paints,
@@ -40,6 +44,7 @@ public:
 
 private:
     host::Host& m_host;
+    double m_scale;
     gdi::Engine m_engine;
     std::unique_ptr<WindowManager> m_windows;
     platform::ContextPart<WindowManager> m_windowsPart{*m_windows};

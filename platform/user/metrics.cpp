@@ -1,5 +1,8 @@
-// System metrics: the screen size and work area from the host and the fixed sizes of the
-// window manager's frames, bars, icons and mouse thresholds.
+// System metrics: the screen size and work area from the host and the sizes of the
+// window manager's frames, bars, icons and mouse thresholds at the desktop's scale.
+#include <cmath>
+
+#include "platform/user/instance.h"
 #include "platform/user/window_manager.h"
 
 using namespace user;
@@ -16,8 +19,14 @@ inline constexpr Metric kMetrics[] = {
     {SM_CXBORDER, 1},    {SM_CYBORDER, 1},   {SM_CXDLGFRAME, 3}, {SM_CYDLGFRAME, 3}, {SM_CXEDGE, 2},
     {SM_CYEDGE, 2},      {SM_CXICON, 32},    {SM_CYICON, 32},    {SM_CXSMICON, 16},  {SM_CYSMICON, 16},
     {SM_CXCURSOR, 32},   {SM_CYCURSOR, 32},  {SM_CXDRAG, 4},     {SM_CYDRAG, 4},     {SM_CXDOUBLECLK, 4},
-    {SM_CYDOUBLECLK, 4},
-};
+    {SM_CYDOUBLECLK, 4}, {SM_CXFRAME, 4},    {SM_CYFRAME, 4},
+};  // At scale 1.0.
+
+// Whole pixels, so that frames and lines stay sharp; at a whole scale exact multiples.
+int Scaled(int value) {
+    const double scale = Instance::Exists() ? Instance::Current().Scale() : 1.0;
+    return static_cast<int>(std::lround(value * scale));
+}
 
 inline constexpr UINT kDoubleClickMs = 500;
 
@@ -31,7 +40,7 @@ int GetSystemMetrics(int index) {
         return index == SM_CXSCREEN ? screen.cx : screen.cy;
     }
     for (const Metric& metric : kMetrics) {
-        if (metric.index == index) return metric.value;
+        if (metric.index == index) return Scaled(metric.value);
     }
     return 0;
 }

@@ -14,9 +14,6 @@ namespace user {
 
 namespace {
 
-inline constexpr int kDialogFrame = 3;
-inline constexpr int kThickFrame = 4;
-
 bool HasCaption(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
 
 bool HasDialogFrame(const Window& window) {
@@ -25,8 +22,8 @@ bool HasDialogFrame(const Window& window) {
 
 int OuterFrame(const Window& window) {
     if (window.iconic) return 0;
-    if (window.style & WS_THICKFRAME) return kThickFrame;
-    if (HasDialogFrame(window)) return kDialogFrame;
+    if (window.style & WS_THICKFRAME) return GetSystemMetrics(SM_CXFRAME);
+    if (HasDialogFrame(window)) return GetSystemMetrics(SM_CXDLGFRAME);
     return (window.style & WS_BORDER) ? GetSystemMetrics(SM_CXBORDER) : 0;
 }
 

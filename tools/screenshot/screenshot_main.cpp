@@ -45,7 +45,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    host::HeadlessHost display;
+    // A scaled desktop's screen has as many more pixels, so the demo fits on it.
+    const double scale = host::HeadlessHost().DesktopScale();
+    host::HeadlessHost display({static_cast<LONG>(1024 * scale), static_cast<LONG>(768 * scale)});
     screenshot::ScenarioPlayer player(display, argv[1]);
     player.Queue(script);
     CSlatlineDemoApp app;

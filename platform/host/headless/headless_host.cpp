@@ -2,11 +2,25 @@
 #include "platform/host/headless/headless_host.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
+
+#include "platform/base/desktop_scale.h"
 
 namespace host {
 
-HeadlessHost::HeadlessHost(SIZE screen) : m_screen(screen) {}
+namespace {
+
+// Our own override alone: a virtual screen has no desktop to ask.
+double ScaleOfOverride() {
+    platform::ScaleSources sources;
+    sources.slatlineScale = std::getenv("SLATLINE_SCALE");
+    return platform::ChooseScale(sources);
+}
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(SIZE screen) : m_screen(screen), m_scale(ScaleOfOverride()) {}
 HeadlessHost::~HeadlessHost() = default;
 
 SurfaceId HeadlessHost::CreateSurface(const SurfaceParams& params) {

@@ -51,10 +51,14 @@ public:
     void SetPrimarySelectionText(std::string_view text) override { m_primarySelection = text; }
     SIZE ScreenSize() const override { return m_screen; }
     RECT WorkArea() const override { return m_workArea.value_or(RECT{0, 0, m_screen.cx, m_screen.cy}); }
+    // SLATLINE_SCALE, as on a real desktop, unless a test sets another.
+    double DesktopScale() const override { return m_scale; }
 
     // The screen ----------------------------------------------------------------------
     // Leaves `area` of the screen to windows, as a desktop with a panel does.
     void SetWorkArea(const RECT& area) { m_workArea = area; }
+    // The scale a platform made on this host from now on takes.
+    void SetDesktopScale(double scale) { m_scale = scale; }
 
     // The clipboard ------------------------------------------------------------------
     // A refusing clipboard takes nothing, as one another program holds busy may.
@@ -135,6 +139,7 @@ private:
 
     SIZE m_screen;
     std::optional<RECT> m_workArea;  // The whole screen when not set.
+    double m_scale;
     std::uint64_t m_now = 0;
     std::deque<Pending> m_pending;
     std::deque<std::function<void()>> m_steps;

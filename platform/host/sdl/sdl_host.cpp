@@ -5,9 +5,11 @@
 #include <climits>
 #include <utility>
 
+#include "platform/base/desktop_scale.h"
 #include "platform/base/utf8.h"
 #include "platform/host/sdl/sdl_host_impl.h"
 #include "platform/host/sdl/sdl_input.h"
+#include "platform/host/sdl/x11_resources.h"
 
 namespace host::sdl {
 
@@ -18,6 +20,14 @@ namespace {
 bool SdlDrawsTheDisplaysPixels() {
     SDL_DisplayMode mode{};
     return SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.format != SDL_PIXELFORMAT_UNKNOWN;
+}
+
+// The desktop's variables first; under X the resource database after them.
+double ScaleOfDesktop() {
+    platform::ScaleSources sources = platform::ScaleSources::OfEnvironment();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string_view(driver) == "x11") sources.xftDpi = X11XftDpi();
+    return platform::ChooseScale(sources);
 }
 
 }  // namespace
@@ -36,7 +46,8 @@ std::unique_ptr<Host> CreateSdlHost(std::string* whyNot) {
     return std::make_unique<SdlHost>(std::move(*session));
 }
 
-SdlHost::SdlHost(SdlSession session) : m_session(std::move(session)), m_startTicks(SDL_GetTicks64()) {
+SdlHost::SdlHost(SdlSession session)
+    : m_session(std::move(session)), m_startTicks(SDL_GetTicks64()), m_scale(ScaleOfDesktop()) {
     X11Pointer::Listen();
 }
 

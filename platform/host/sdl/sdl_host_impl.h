@@ -78,6 +78,7 @@ public:
     void SetPrimarySelectionText(std::string_view text) override;
     SIZE ScreenSize() const override;
     RECT WorkArea() const override;
+    double DesktopScale() const override { return m_scale; }
 
 private:
     SdlWindow* Find(SurfaceId surface) const;
@@ -118,6 +119,7 @@ private:
     int m_watched = -1;    // WatchReadable's descriptor.
     bool m_woken = false;  // The last wait ended because it became readable.
     std::uint64_t m_startTicks;
+    double m_scale;
 };
 
 }  // namespace host::sdl
