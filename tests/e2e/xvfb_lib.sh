@@ -17,6 +17,10 @@ e2e_program_display=""
 e2e_wayland_display=""
 e2e_runtime=""
 
+# The runs compare the real window with the headless host's picture at 1.0:
+# a desktop's scale in the environment would scale only one of the two.
+unset SLATLINE_SCALE GDK_SCALE QT_SCALE_FACTOR
+
 e2e_say() { echo "e2e: $*" >&2; }
 
 # Milliseconds on the wall clock.
