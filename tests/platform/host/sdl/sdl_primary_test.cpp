@@ -46,9 +46,16 @@ TEST_F(SdlPrimaryOnDisplay, AnotherProgramReadsThePrimarySelectionAndOffersItsOw
     m_host->SetClipboardText("clipboard");
     EXPECT_EQ(OutputWhileTheHostAnswers(*m_host, "xclip -o -selection primary"), selected);
 
-    // xclip keeps offering its text in the background until one program has read it.
+    // xclip keeps offering its text in the background until one program has
+    // read it; it takes the selection in its own time after it returns.
     ASSERT_EQ(std::system("printf %s 'from another program' | xclip -selection primary -i -loops 1"), 0);
-    EXPECT_EQ(m_host->PrimarySelectionText(), "from another program");
+    std::string read = m_host->PrimarySelectionText();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (read != "from another program" && std::chrono::steady_clock::now() < deadline) {
+        m_host->Wait(m_host->NowMs() + 10);
+        read = m_host->PrimarySelectionText();
+    }
+    EXPECT_EQ(read, "from another program");
     EXPECT_EQ(m_host->ClipboardText(), "clipboard");
 }
 
