@@ -1,7 +1,6 @@
 // The edit's text model: selection, editing operations and the undo record.
 #include "platform/controls/edit_model.h"
 
-#include "platform/base/utf8.h"
 #include "platform/controls/edit_text.h"
 
 namespace controls {
@@ -56,8 +55,8 @@ std::size_t EditModel::MovementTarget(Movement movement) const {
             return edit_text::NextWordStart(m_text, m_caret);
         case Movement::LineStart: {
             const std::size_t feed = m_caret == 0 ? std::string::npos : m_text.rfind('\n', m_caret - 1);
-            // The first stop after the LF, past any stray continuation bytes.
-            return feed == std::string::npos ? 0 : utf8::NextBoundary(m_text, feed);
+            // The first stop after the LF; a stray byte after it is a stop of its own.
+            return feed == std::string::npos ? 0 : edit_text::NextStop(m_text, feed);
         }
         case Movement::LineEnd: {
             const std::size_t feed = m_text.find('\n', m_caret);
