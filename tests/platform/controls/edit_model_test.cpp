@@ -99,7 +99,11 @@ TEST(EditModel, MalformedTextAndMeetingLineBreaksKeepTheCaretOnAStop) {
     const std::string texts[] = {"\r\n\x80z",
                                  "\x80\x80"
                                  "a",
-                                 "a\xC3\r\n\xA9\xA9", "\xE2\x82\r\n\r\n\x80", "\xF0\r\x80\n"};
+                                 "a\xC3\r\n\xA9\xA9",
+                                 "\xE2\x82\r\n\r\n\x80",
+                                 "\xF0\r\x80\n",
+                                 "\xA9\r\n\xB8\xDB\xAD"
+                                 "d"};
     const Movement movements[] = {Movement::CharacterLeft, Movement::CharacterRight, Movement::WordLeft,
                                   Movement::WordRight,     Movement::LineStart,      Movement::LineEnd};
     for (const std::string& text : texts) {
