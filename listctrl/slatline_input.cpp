@@ -1,6 +1,7 @@
 // CSlatline's keyboard, mouse and drag-and-drop: F2 and double-click start an
 // edit, Insert appends a row and edits it (the caption bar's New, for the
-// keyboard), Delete removes the current row, Alt+arrows move the selected row,
+// keyboard), Delete removes the current row, Space makes the focused row the
+// current one (a click, for the keyboard), Alt+arrows move the selected row,
 // and drags go through the drag list with the control's own insertion mark.
 #include "listctrl/slatline.h"
 
@@ -26,6 +27,11 @@ void CSlatline::OnKeyDown(UINT nChar, UINT, UINT) {
         SendMessage(LB_DELETESTRING, m_nCurrent, 0);
     } else if (nChar == VK_INSERT) {
         AddNewItem();  // As New does: no begin hook is asked; the editing switch holds.
+    } else if (nChar == VK_SPACE) {
+        // The arrows leave the current row where it is, so without a mouse
+        // this is how F2 and Delete come to act on another row.
+        const int focused = static_cast<int>(SendMessage(LB_GETCARETINDEX, 0, 0));
+        if (focused >= 0 && focused < GetCount()) m_nCurrent = focused;
     }
 }
 

@@ -38,6 +38,27 @@ TEST_F(ListInputTest, F2EditsTheRowLastClickedEvenAfterTheSelectionMoved) {
     EXPECT_EQ(m_list.beginCalls, (std::vector<int>{3}));
 }
 
+// Space is the keyboard's click: the focused row becomes the current one,
+// so F2 and Delete reach any row without a mouse. With Ctrl the arrows move
+// the focus alone, and Space takes the focused row, not the selected one.
+TEST_F(ListInputTest, SpaceMakesTheFocusedRowCurrentAsAClickDoes) {
+    Click(RowScreenPoint(3));
+    Key(VK_UP);
+    Key(VK_UP);
+    Key(VK_SPACE);
+    EXPECT_EQ(m_api.Current(), 1);
+    Key(VK_F2);
+    EXPECT_EQ(m_api.EditItem(), 1);
+    Key(VK_ESCAPE);
+    ASSERT_EQ(m_api.EditItem(), -1);
+
+    Key(VK_DOWN, host::kControl);
+    Key(VK_SPACE);
+    EXPECT_EQ(m_api.Current(), 2);
+    Key(VK_DELETE);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"row 0", "row 1", "row 3", "row 4"}));
+}
+
 TEST_F(ListInputTest, F2AndDoubleClickAskTheBeginHookAndRespectTheEditingSwitch) {
     m_list.beginAnswer = FALSE;
     Click(RowScreenPoint(2));
@@ -76,8 +97,6 @@ TEST_F(ListInputTest, DeleteRemovesTheCurrentRowUntilItLiesPastTheEnd) {
     EXPECT_EQ(m_api.EditItem(), 3);
 }
 
-// The current row is a row, not an index: whatever moves it, Delete and F2
-// then act on the row the user last clicked.
 // The caption bar's New from the keyboard: a row appended and edited, with
 // the begin hook unasked, as New does; nothing while editing is off.
 TEST_F(ListInputTest, InsertAppendsARowAndEditsItUnlessEditingIsOff) {
@@ -96,6 +115,8 @@ TEST_F(ListInputTest, InsertAppendsARowAndEditsItUnlessEditingIsOff) {
     EXPECT_EQ(GetFocus(), m_api.Edit()->GetSafeHwnd()) << "typing goes to the new row";
 }
 
+// The current row is a row, not an index: whatever moves it, Delete and F2
+// then act on the row the user last clicked.
 TEST_F(ListInputTest, TheCurrentRowFollowsItsRowThroughEveryMove) {
     using RowTexts = std::vector<std::string>;
     const struct {
