@@ -171,5 +171,7 @@ const framework::MessageEntry CHeaderToolbar::kMessageEntries[] = {
     OnMessage<WM_MOUSELEAVE>(&CHeaderToolbar::OnMouseLeave),
     OnRawMessage<WM_CAPTURECHANGED>(&CHeaderToolbar::OnCaptureChanged),
     OnMessage<WM_CREATE>(&CHeaderToolbar::OnCreate),
+    OnMessage<WM_SETFOCUS>(&CHeaderToolbar::OnSetFocus),
+    OnMessage<WM_KILLFOCUS>(&CHeaderToolbar::OnKillFocus),
 };
 SLATLINE_IMPLEMENT_MESSAGE_TABLE(CHeaderToolbar, CWnd)

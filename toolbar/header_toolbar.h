@@ -73,6 +73,10 @@ protected:
     void OnMouseLeave();
     LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // The bar is a tab stop: a focus frame around the label shows that it
+    // has the keyboard, which works none of its buttons.
+    void OnSetFocus(CWnd* pOldWnd);
+    void OnKillFocus(CWnd* pNewWnd);
 
     // The button under a client point, 0 to 3, or kNoButton.
     int HitTest(CPoint point);
@@ -80,6 +84,7 @@ protected:
     // Makes nButton (or kNoButton) the hot one, repainting the old and the new.
     void ShowHot(int nButton);
     void TrackLeave();
+    void DrawLabelFocus(CDC& dc, const CString& label, const CRect& client);
     void DoButtonCommand(int nButton);
     void CreateToolTips();
 

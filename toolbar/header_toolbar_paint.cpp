@@ -35,6 +35,27 @@ void CHeaderToolbar::DrawBitmap(CDC* pDC, CBitmap* pBitmap, int x, int y, int cx
     memory.DeleteDC();
 }
 
+// The frame runs one pixel outside the label's text on each side but the
+// left, where the composition starts at the text.
+void CHeaderToolbar::DrawLabelFocus(CDC& dc, const CString& label, const CRect& client) {
+    CRect text(client);
+    dc.DrawText(label, &text, DT_SINGLELINE | DT_CALCRECT);
+    const int top = client.top + (client.Height() - text.Height()) / 2 - 1;
+    CRect frame(client.left, top, text.right + 1, top + text.Height() + 2);
+    frame.IntersectRect(&frame, &client);
+    dc.DrawFocusRect(&frame);
+}
+
+void CHeaderToolbar::OnSetFocus(CWnd*) {
+    Default();
+    Invalidate(FALSE);
+}
+
+void CHeaderToolbar::OnKillFocus(CWnd*) {
+    Default();
+    Invalidate(FALSE);
+}
+
 // Everything is composed at x - 2 of where it shows: the label starts at
 // window x 2 and the strip's 88 columns are the window's last ones, while
 // the composition's last two columns are never shown and the window's first
@@ -66,6 +87,7 @@ void CHeaderToolbar::OnPaint() {
     CString label;
     GetWindowText(label);
     memory.DrawText(label, &client, DT_VCENTER | DT_SINGLELINE);
+    if (::GetFocus() == GetSafeHwnd()) DrawLabelFocus(memory, label, client);
 
     DrawBitmap(&memory, &m_bmpStrip, width - kStripWidth - 2, top, kStripWidth, kButtonHeight);
     if (m_nHot != kNoButton) {

@@ -134,9 +134,10 @@ TEST_F(ToolbarInputTest, SpaceOnTheFocusedCaptionButtonRunsNoCommand) {
             for (int x = 0; x < 300; ++x) bar.push_back(ToolbarPixel(x, y));
         return bar;
     };
-    const std::vector<std::uint32_t> before = pixels();
     ::SetFocus(m_toolbar.GetSafeHwnd());
     ASSERT_EQ(GetFocus(), m_toolbar.GetSafeHwnd());
+    RunUntilIdle();
+    const std::vector<std::uint32_t> before = pixels();  // With the focus frame on the label.
     KeyDown(VK_SPACE);
     EXPECT_EQ(pixels(), before) << "held";
     KeyUp(VK_SPACE);

@@ -166,6 +166,41 @@ TEST_F(ToolbarPaintTest, TheWindowsFirstTwoColumnsAreNotPainted) {
     EXPECT_EQ(ToolbarPixel(2, 0), Sys(COLOR_BTNFACE));
 }
 
+// The bar is a tab stop, so its focus shows: a dotted frame around the
+// label and nowhere else, gone again with the focus.
+TEST_F(ToolbarPaintTest, TheFocusedBarFramesItsLabelAndLosingTheFocusRestoresThePicture) {
+    const int width = 300, height = 26;
+    MakeToolbar(width, height);
+    const auto picture = [&] {
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) pixels.push_back(ToolbarPixel(x, y));
+        return pixels;
+    };
+    const std::vector<std::uint32_t> unfocused = picture();
+    ::SetFocus(m_toolbar.GetSafeHwnd());
+    RunUntilIdle();  // The bar repaints itself when the focus comes and goes.
+    const std::vector<std::uint32_t> focused = picture();
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (focused[y * width + x] == unfocused[y * width + x]) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    ASSERT_LE(left, right) << "the focus shows";
+    const auto [inkLeft, inkRight] = ColumnsOf(Sys(COLOR_WINDOWTEXT), width - 90, height);
+    EXPECT_EQ(left, 2) << "from the label's first column";
+    EXPECT_GT(right, inkRight) << "past the label's last ink";
+    EXPECT_LT(right, width - 90) << "clear of the strip";
+    EXPECT_GT(top, 0);
+    EXPECT_LT(bottom, height - 1);
+    ::SetFocus(m_list.GetSafeHwnd());
+    RunUntilIdle();
+    EXPECT_EQ(picture(), unfocused);
+}
+
 TEST_F(ToolbarPaintTest, ALongLabelIsCoveredByTheStrip) {
     MakeToolbar(300, 20, "A label far too long for the bar, running on and on under every button");
     ExpectStrip(300, 0, 20, Sys(COLOR_3DSHADOW), Sys(COLOR_3DFACE));
