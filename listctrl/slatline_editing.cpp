@@ -43,7 +43,12 @@ void CSlatline::BeginEditing(int nItem) {
     PlaceInPlaceRects(nItem);
     m_pEdit->SetWindowText(text);
     m_pEdit->ShowInPlace(m_rcEdit);
-    if (m_dwEditStyle & SLS_BROWSEBUTTON) m_pBrowseButton->ShowInPlace(m_rcButton);
+    if (m_dwEditStyle & SLS_BROWSEBUTTON) {
+        m_pBrowseButton->ShowInPlace(m_rcButton);
+        // Shown last, the button is on top; behind the edit it comes after
+        // it in the Tab order, which follows the windows' order.
+        m_pBrowseButton->SetWindowPos(m_pEdit, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+    }
 }
 
 // The edit covers the row 5 pixels in from each side (30 on the right when

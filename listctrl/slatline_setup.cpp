@@ -16,9 +16,13 @@ static_assert(kListStyles ==
               (WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_DISABLENOSCROLL | LBS_EXTENDEDSEL | LBS_WANTKEYBOARDINPUT |
                LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS | LBS_OWNERDRAWFIXED | LBS_NOTIFY));
 
+// A control parent, so that Tab reaches the in-place edit's "..." button.
+constexpr DWORD kListExStyles = WS_EX_CLIENTEDGE | WS_EX_CONTROLPARENT;
+
 constexpr UINT kEditId = 1;
-// The in-place edit's window style for an edit-style word.
-constexpr DWORD EditWindowStyle(DWORD editStyle) { return editStyle | WS_CHILD | WS_BORDER; }
+// The in-place edit's window style for an edit-style word. The in-place
+// controls are tab stops, which Tab finds only while they are shown.
+constexpr DWORD EditWindowStyle(DWORD editStyle) { return editStyle | WS_CHILD | WS_BORDER | WS_TABSTOP; }
 constexpr UINT kBrowseButtonId = 2;
 
 }  // namespace
@@ -40,13 +44,13 @@ CSlatline::~CSlatline() {
 
 BOOL CSlatline::PreCreateWindow(CREATESTRUCT& cs) {
     cs.style |= kListStyles;
-    cs.dwExStyle |= WS_EX_CLIENTEDGE;
+    cs.dwExStyle |= kListExStyles;
     return CWnd::PreCreateWindow(cs);
 }
 
 void CSlatline::PreSubclassWindow() {
     ModifyStyle(0, kListStyles, SWP_SHOWWINDOW);
-    ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_SHOWWINDOW);
+    ModifyStyleEx(0, kListExStyles, SWP_SHOWWINDOW);
     CDragListBox::PreSubclassWindow();
     CreateInPlaceControls();
 }
@@ -65,7 +69,7 @@ void CSlatline::CreateInPlaceControls() {
     const WPARAM font = static_cast<WPARAM>(SendMessage(WM_GETFONT, 0, 0));
     m_pEdit->SendMessage(WM_SETFONT, font, TRUE);
     m_pBrowseButton = new CInPlaceButton;
-    m_pBrowseButton->Create("...", WS_CHILD, empty, this, kBrowseButtonId);
+    m_pBrowseButton->Create("...", WS_CHILD | WS_TABSTOP, empty, this, kBrowseButtonId);
 }
 
 void CSlatline::SetEditStyle(DWORD dwStyle) {

@@ -1,6 +1,8 @@
 // Tab order and group order among a dialog's direct children: the lookups
-// Tab, Shift+Tab and the arrow keys use. Child windows of controls are never
-// stops of their own; a control they sit in stands for them.
+// Tab, Shift+Tab and the arrow keys use. A control's own children are stops
+// only when it is a control parent (WS_EX_CONTROLPARENT): they follow it in
+// the Tab order, so a list's in-place edit and its button take turns with
+// the dialog's controls. Elsewhere the control they sit in stands for them.
 #include <vector>
 
 #include "platform/user/dialog_internal.h"
@@ -16,6 +18,17 @@ std::vector<HWND> Children(HWND dialog) {
 }
 
 bool IsTabStop(HWND hwnd) { return IsUsable(hwnd) && (GetWindowLongA(hwnd, GWL_STYLE) & WS_TABSTOP); }
+
+bool IsControlParent(HWND hwnd) { return (GetWindowLongA(hwnd, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0; }
+
+// The windows Tab steps through, in order: each child, then, for a usable
+// control parent, its own children the same way.
+void AppendTabOrder(HWND parent, std::vector<HWND>& order) {
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        order.push_back(child);
+        if (IsControlParent(child) && IsUsable(child)) AppendTabOrder(child, order);
+    }
+}
 
 bool StartsGroup(HWND hwnd) { return (GetWindowLongA(hwnd, GWL_STYLE) & WS_GROUP) != 0; }
 
@@ -63,11 +76,14 @@ HWND DirectChildHolding(HWND dialog, HWND hwnd) {
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
     using namespace user::dialog;
     if (!IsWindow(dialog)) return HWND();
-    const std::vector<HWND> children = Children(dialog);
-    HWND from = DirectChildHolding(dialog, control);
-    const int found = Step(0, static_cast<int>(children.size()), IndexOf(children, from), previous != FALSE,
-                           [&](int i) { return IsTabStop(children[i]); });
-    if (found >= 0) return children[found];
+    std::vector<HWND> order;
+    AppendTabOrder(dialog, order);
+    // The nearest window in the order holding the control stands for it.
+    int from = -1;
+    for (HWND h = control; h && h != dialog && from < 0; h = GetAncestor(h, GA_PARENT)) from = IndexOf(order, h);
+    const int found =
+        Step(0, static_cast<int>(order.size()), from, previous != FALSE, [&](int i) { return IsTabStop(order[i]); });
+    if (found >= 0) return order[found];
     return control;
 }
 

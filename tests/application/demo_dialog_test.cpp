@@ -284,16 +284,54 @@ TEST_F(DemoDialogTest, EnterAndEscapeInTheInPlaceEditEndTheEditNotTheDialog) {
     }
 }
 
-TEST_F(DemoDialogTest, TabInTheInPlaceEditEndsTheEditKeepingTheText) {
-    Run({[&](HWND dialog) { EditRow(dialog, 1); },
-         [&](HWND dialog) {
-             const HWND edit = FindWindowExA(GetDlgItem(dialog, IDC_DIRLIST), HWND(), WC_EDIT, nullptr);
-             ASSERT_EQ(GetFocus(), edit) << "F2 put the row into editing";
+// Everything from the keyboard: Tab to the list, the arrows to a row (the
+// first Down selects the first row, the second the next), Space
+// to make it the current row (as a click does), F2 to edit it; in the edit,
+// Tab reaches the "..." button and Shift+Tab comes back, and Tab on past the
+// button ends the edit with its text kept, the keyboard back on the list.
+TEST_F(DemoDialogTest, TheKeyboardAloneChoosesARowEditsItAndReachesTheBrowseButton) {
+    HWND list = HWND(), edit = HWND(), button = HWND();
+    Run({[&](HWND dialog) {
+             list = GetDlgItem(dialog, IDC_DIRLIST);
+             edit = FindWindowExA(list, HWND(), WC_EDIT, nullptr);
+             button = FindWindowExA(list, HWND(), WC_BUTTON, "...");
+             EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDOK));
+             m_host.Key(VK_TAB);
+             m_host.Key(VK_TAB);
+         },
+         [&](HWND) {
+             ASSERT_EQ(GetFocus(), list) << "OK, Cancel, then the list";
+             m_host.Key(VK_DOWN);
+             m_host.Key(VK_DOWN);
+             m_host.Key(VK_SPACE);
+             m_host.Key(VK_F2);
+         },
+         [&](HWND) {
+             ASSERT_EQ(GetFocus(), edit);
+             RECT over;
+             GetWindowRect(edit, &over);
+             const POINT middle{(over.left + over.right) / 2, (over.top + over.bottom) / 2};
+             EXPECT_EQ(LBItemFromPt(list, middle, FALSE), 1) << "the edit lies over the row the arrows and Space chose";
              m_host.Type("/srv");
              m_host.Key(VK_TAB);
          },
+         [&](HWND) {
+             EXPECT_EQ(GetFocus(), button) << "Tab reaches the browse button";
+             EXPECT_TRUE(IsWindowVisible(edit)) << "and the edit goes on";
+             m_host.Key(VK_TAB, host::kShift);
+         },
+         [&](HWND) {
+             EXPECT_EQ(GetFocus(), edit) << "Shift+Tab comes back to the edit";
+             m_host.Key(VK_TAB);
+             m_host.Key(VK_TAB);
+         },
          [&](HWND dialog) {
-             ExpectEditEndedWithRow(dialog, 1, "/srv");
+             char text[MAX_PATH] = {};
+             SendMessageA(list, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(text));
+             EXPECT_STREQ(text, "/srv");
+             EXPECT_FALSE(IsWindowVisible(edit));
+             EXPECT_FALSE(IsWindowVisible(button));
+             EXPECT_EQ(GetFocus(), list) << "the ended edit hands the keyboard back to the list";
              EndDialog(dialog, IDOK);
          }});
 }
