@@ -13,7 +13,6 @@ namespace accessibility {
 namespace {
 
 constexpr const char* kRegistry = "org.a11y.atspi.Registry";
-constexpr std::uint64_t kCallTimeoutUs = 2'000'000;
 
 // The accessibility bus's address, asked of the session's launcher, when the
 // desktop's accessibility is on. A program started under an AT_SPI_BUS_ADDRESS
@@ -25,13 +24,7 @@ std::optional<std::string> AccessibilityBusAddress() {
     if (sd_bus_open_user(&raw) < 0) return std::nullopt;
     const BusPtr session(raw);
     sd_bus_set_method_call_timeout(session.get(), kCallTimeoutUs);
-    const auto enabled = [&](const char* property) {
-        int on = 0;
-        return sd_bus_get_property_trivial(session.get(), "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Status", property,
-                                           nullptr, 'b', &on) >= 0 &&
-               on;
-    };
-    if (!enabled("IsEnabled") && !enabled("ScreenReaderEnabled")) return std::nullopt;
+    if (!AccessibilityIsOn(session.get())) return std::nullopt;
     sd_bus_message* reply = nullptr;
     if (sd_bus_call_method(session.get(), "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", nullptr,
                            &reply, "") < 0) {
@@ -58,9 +51,21 @@ BusPtr Connect(const std::string& address) {
 
 }  // namespace
 
+bool AccessibilityIsOn(sd_bus* session) {
+    const auto enabled = [&](const char* property) {
+        int on = 0;
+        return sd_bus_get_property_trivial(session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Status", property,
+                                           nullptr, 'b', &on) >= 0 &&
+               on;
+    };
+    return enabled("IsEnabled") || enabled("ScreenReaderEnabled");
+}
+
+// The status is followed before it is read, so a switch while the program
+// starts is never missed; the watcher joins at once when it reads "on".
 std::unique_ptr<Bridge> Bridge::Start(std::string_view programName) {
     if (!user::Instance::Exists()) return nullptr;
-    if (auto bridge = JoinNow(programName)) return bridge;
+    if (const char* given = std::getenv("AT_SPI_BUS_ADDRESS"); given && *given) return JoinNow(programName);
     return WatchStatus(std::string(programName));
 }
 

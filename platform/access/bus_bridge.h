@@ -25,6 +25,9 @@ struct SlotUnref {
 using BusPtr = std::unique_ptr<sd_bus, BusUnref>;
 using SlotPtr = std::unique_ptr<sd_bus_slot, SlotUnref>;
 
+// How long a call to the buses may keep the program waiting.
+inline constexpr std::uint64_t kCallTimeoutUs = 2'000'000;
+
 // An object reference as the bus writes it: (bus name, path).
 struct Reference {
     std::string busName;
@@ -83,11 +86,13 @@ private:
 // Adds the AT-SPI interfaces' handlers under kPathPrefix.
 std::vector<SlotPtr> RegisterInterfaces(BusBridge& bridge);
 
+// Whether the desktop's accessibility is on, as the session's status says.
+bool AccessibilityIsOn(sd_bus* session);
 // Joins the accessibility bus now, when the desktop's accessibility is on.
 std::unique_ptr<Bridge> JoinNow(std::string_view programName);
-// While the desktop's accessibility is off: follows the session's status,
-// and joins once an assistive program switches it on (status_watch.cpp);
-// null without a session bus.
+// Follows the session's accessibility status and joins the accessibility
+// bus while it is on: at once, or once an assistive program switches it on
+// (status_watch.cpp); null without a session bus.
 std::unique_ptr<Bridge> WatchStatus(std::string programName);
 
 }  // namespace accessibility

@@ -1,6 +1,6 @@
-// An assistive program started after the program: while the desktop's
-// accessibility is off, the session's accessibility status is followed, and
-// the bridge joins the accessibility bus once the status says it is on. It
+// The session's accessibility status, followed from the start: the bridge
+// joins the accessibility bus when the status says it is on, at once or
+// when an assistive program started later switches it on. It
 // is served from the window manager's loop as the bridge is, waking on the
 // session bus's connection; until then nothing is gathered for it.
 #include <cstdlib>
@@ -32,6 +32,10 @@ public:
         }
         m_match.reset(slot);
         user::SetAccessibilityListener(this);
+        // Read only now that a change would be heard.
+        sd_bus_set_method_call_timeout(m_session.get(), kCallTimeoutUs);
+        m_switchedOn = AccessibilityIsOn(m_session.get());
+        JoinIfSwitchedOn();
         return true;
     }
 
@@ -48,15 +52,20 @@ public:
             user::SetAccessibilityListener(nullptr);  // The session is gone, and with it the status.
             return false;
         }
-        if (!m_switchedOn) return worked;
+        return JoinIfSwitchedOn() || worked;
+    }
+
+private:
+    // True when it tried to join. The bridge makes itself the listener; the
+    // session is followed no more.
+    bool JoinIfSwitchedOn() {
+        if (!m_switchedOn) return false;
         m_switchedOn = false;
-        // The bridge makes itself the listener; the session is followed no more.
         m_bridge = JoinNow(m_programName);
         if (m_bridge) m_match.reset();
         return true;
     }
 
-private:
     // PropertiesChanged(s interface, a{sv} changed, as invalidated): either
     // switch turned on.
     static int OnChanged(sd_bus_message* signal, void* self, sd_bus_error*) {
