@@ -22,6 +22,8 @@ namespace bench {
 namespace {
 
 inline constexpr int kRepeats = 1000;
+// Untimed frames before W8 times its own.
+inline constexpr int kWarmUpFrames = 10;
 
 template <class Value>
 void Fact(Report& report, const char* name, const Value& value) {
@@ -401,15 +403,22 @@ Report FullFrames(SIZE size) {
                 asm volatile("" : : "r"(to.data()) : "memory");
             }
         });
+        const auto drawFrame = [&] {
+            ::RedrawWindow(hwnd, nullptr, HRGN(), RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+            RepaintNow(hwnd);
+        };
         const auto frames = [&](const char* name, bool onDisplay) {
             TimedPhase(report, name, repeats, [&] {
                 for (int i = 0; i < repeats; ++i) {
-                    ::RedrawWindow(hwnd, nullptr, HRGN(), RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-                    RepaintNow(hwnd);
+                    drawFrame();
                     if (onDisplay) WaitForDisplay();
                 }
             });
         };
+        // Frames back to back make the host's spare images once, at the
+        // window's size: that is the start of a stream of frames, not a frame.
+        for (int i = 0; i < kWarmUpFrames; ++i) drawFrame();
+        WaitForDisplay();
         frames("frame", false);
         frames("frame-on-display", true);
         // One row of the list, as a selection moving by one row changes it.

@@ -31,12 +31,11 @@ void ForEachBox(const Region& area, Visit&& visit) {
 // A column (an edge, a frame) is one store a row and a short row a few; a
 // longer row goes to the C library's wide fill, which stores at the
 // machine's widest.
-void FillBox(Surface& target, const pixman_box32_t& box, std::uint32_t pixel) {
+void FillBox(std::uint32_t* pixels, std::ptrdiff_t stride, const pixman_box32_t& box, std::uint32_t pixel) {
     static_assert(sizeof(wchar_t) == sizeof(std::uint32_t), "a wide character holds one pixel");
     constexpr int kShortRow = 8;
     const int width = box.x2 - box.x1;
-    const std::ptrdiff_t stride = target.Stride();
-    std::uint32_t* row = target.Pixels() + box.y1 * stride + box.x1;
+    std::uint32_t* row = pixels + box.y1 * stride + box.x1;
     const std::uint32_t* const end = row + (box.y2 - box.y1) * stride;
     if (width == 1) {
         for (; row != end; row += stride) *row = pixel;
@@ -133,7 +132,8 @@ std::optional<PaintSource> Canvas::SourceOf(HBRUSH handle) const {
 
 void Canvas::FillSolid(const Region& area, std::uint32_t pixel) const {
     Surface& target = Target();
-    ForEachBox(area, [&](const pixman_box32_t& box) { FillBox(target, box, pixel); });
+    std::uint32_t* pixels = target.PixelsToOverwrite(area);
+    ForEachBox(area, [&](const pixman_box32_t& box) { FillBox(pixels, target.Stride(), box, pixel); });
     Touch(area);
 }
 
@@ -144,6 +144,7 @@ void Canvas::Fill(const Region& area, const PaintSource& source) const {
     if (!source.pattern) return FillSolid(area, source.solid);
     const Pattern& pattern = *source.pattern;
     Surface& target = Target();
+    std::uint32_t* pixels = target.PixelsToOverwrite(area);
     std::vector<std::uint32_t> lines;
     ForEachBox(area, [&](const pixman_box32_t& box) {
         const int width = box.x2 - box.x1;
@@ -163,7 +164,7 @@ void Canvas::Fill(const Region& area, const PaintSource& source) const {
         }
         for (int y = box.y1; y < box.y2; ++y) {
             std::copy_n(lines.data() + static_cast<std::ptrdiff_t>((y - box.y1) % height) * width, width,
-                        target.Pixels() + static_cast<std::ptrdiff_t>(y) * target.Stride() + box.x1);
+                        pixels + static_cast<std::ptrdiff_t>(y) * target.Stride() + box.x1);
         }
     });
     Touch(area);
@@ -196,9 +197,10 @@ void Canvas::Touch(const Region& area) const {
 // Compositing sets the unused top byte; pixels keep it zero.
 void Canvas::TouchComposited(const Region& area) const {
     Surface& target = Target();
+    std::uint32_t* const pixels = target.PixelsWithin(area);
     for (const RECT& rect : area.Rects()) {
         for (int y = rect.top; y < rect.bottom; ++y) {
-            std::uint32_t* row = target.Pixels() + static_cast<std::ptrdiff_t>(y) * target.Stride();
+            std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * target.Stride();
             for (int x = rect.left; x < rect.right; ++x) row[x] &= kPixelMask;
         }
     }

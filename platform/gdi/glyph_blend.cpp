@@ -72,6 +72,7 @@ void BlendGlyphs(Surface& target, const Region& clip, std::uint32_t pixel,
     int count = 0;
     const pixman_box32_t* boxes = pixman_region32_rectangles(clip.Raw(), &count);
     const int stride = target.Stride();
+    std::uint32_t* const pixels = target.PixelsWithin(clip);
     for (const GlyphCache::Placed& placed : glyphs) {
         const Glyph& glyph = *placed.glyph;
         const int left = placed.x + glyph.left;
@@ -83,7 +84,7 @@ void BlendGlyphs(Surface& target, const Region& clip, std::uint32_t pixel,
             const int y0 = std::max({top, box.y1, 0});
             const int y1 = std::min({top + glyph.rows, box.y2, target.Height()});
             if (x0 >= x1 || y0 >= y1) continue;
-            std::uint32_t* row = target.Pixels() + static_cast<std::ptrdiff_t>(y0) * stride + x0;
+            std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y0) * stride + x0;
             const std::uint8_t* coverage =
                 glyph.coverage.data() + static_cast<std::ptrdiff_t>(y0 - top) * glyph.stride + (x0 - left);
             for (int y = y0; y < y1; ++y, row += stride, coverage += glyph.stride) blendRow(row, coverage, x1 - x0);
@@ -93,17 +94,18 @@ void BlendGlyphs(Surface& target, const Region& clip, std::uint32_t pixel,
 
 void CompositeColourGlyphs(Surface& target, const Region& clip, const std::vector<GlyphCache::Placed>& glyphs) {
     if (glyphs.empty()) return;
-    pixman_image_set_clip_region32(target.Image(), clip.Raw());
+    pixman_image_t* const into = target.ImageWithin(clip);
+    pixman_image_set_clip_region32(into, clip.Raw());
     for (const GlyphCache::Placed& placed : glyphs) {
         const Glyph& glyph = *placed.glyph;
         auto* bits = const_cast<std::uint32_t*>(glyph.colour.data());
         pixman_image_t* image = pixman_image_create_bits(PIXMAN_a8r8g8b8, glyph.width, glyph.rows, bits, glyph.stride);
         if (!image) continue;
-        pixman_image_composite32(PIXMAN_OP_OVER, image, nullptr, target.Image(), 0, 0, 0, 0, placed.x + glyph.left,
+        pixman_image_composite32(PIXMAN_OP_OVER, image, nullptr, into, 0, 0, 0, 0, placed.x + glyph.left,
                                  placed.baseline - glyph.top, glyph.width, glyph.rows);
         pixman_image_unref(image);
     }
-    pixman_image_set_clip_region32(target.Image(), nullptr);
+    pixman_image_set_clip_region32(into, nullptr);
 }
 
 }  // namespace gdi

@@ -44,10 +44,11 @@ void GlyphCache::Composite(Surface& target, const Region& clip, std::uint32_t pi
     for (const Placed& placed : glyphs) {
         if (const void* entry = Entry(placed)) run.push_back({placed.x, placed.baseline, entry});
     }
-    pixman_image_set_clip_region32(target.Image(), clip.Raw());
-    pixman_composite_glyphs_no_mask(PIXMAN_OP_OVER, solid, target.Image(), 0, 0, 0, 0, m_cache,
-                                    static_cast<int>(run.size()), run.data());
-    pixman_image_set_clip_region32(target.Image(), nullptr);
+    pixman_image_t* const into = target.ImageWithin(clip);
+    pixman_image_set_clip_region32(into, clip.Raw());
+    pixman_composite_glyphs_no_mask(PIXMAN_OP_OVER, solid, into, 0, 0, 0, 0, m_cache, static_cast<int>(run.size()),
+                                    run.data());
+    pixman_image_set_clip_region32(into, nullptr);
     pixman_glyph_cache_thaw(m_cache);
     pixman_image_unref(solid);
 }

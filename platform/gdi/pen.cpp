@@ -1,5 +1,6 @@
 // Pens and the line calls: MoveToEx, LineTo and Rectangle. Lines are one
 // pixel wide and mix with the destination by the DC's ROP2.
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/gdi/canvas.h"
@@ -33,12 +34,15 @@ void Plot(const gdi::Canvas& canvas, POINT from, POINT to, const gdi::PenObject&
     const std::uint32_t ink = canvas.Pixel(pen.colour);
     const int rop2 = canvas.Dc().attributes.rop2;
     gdi::Surface& target = canvas.Target();
+    gdi::Region spanned(
+        RECT{std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x) + 1, std::max(from.y, to.y) + 1});
+    std::uint32_t* const pixels = target.PixelsWithin(spanned.Intersect(canvas.Clip()));
     gdi::Region touched;
     int error = dx + dy;
     for (int step = 0; from.x != to.x || from.y != to.y; ++step) {
         const bool dotted = pen.style == PS_DOT && (step & 1);
         if (!dotted && canvas.Clip().Contains(from)) {
-            std::uint32_t& pixel = target.Pixels()[static_cast<std::size_t>(from.y) * target.Stride() + from.x];
+            std::uint32_t& pixel = pixels[static_cast<std::size_t>(from.y) * target.Stride() + from.x];
             pixel = Mix(rop2, ink, pixel);
             touched.Union(RECT{from.x, from.y, from.x + 1, from.y + 1});
         }

@@ -65,18 +65,23 @@ Surface::Memory Surface::MemoryFor(PixelLender* lender, int width, int height) {
 }
 
 void Surface::FollowLender() {
+    // Something behind still while the display reads means the memory was
+    // put again in the middle of a paint (an exposure answered while a
+    // handler pumps): it is made whole first, so that the move takes whole
+    // pixels along and the lender's count of what each memory lacks holds.
+    CatchUp();
     std::optional<PixelLender::Move> move = m_lender->BeforeWriting();
     if (!move) return;
     pixman_image_t* image = pixman_image_create_bits(PIXMAN_x8r8g8b8, m_width, m_height, move->loan.pixels,
                                                      move->loan.stride * static_cast<int>(sizeof(std::uint32_t)));
     if (!image) throw std::bad_alloc();
-    for (const RECT& rect : move->lacking.Rects()) {
-        const RECT inside{std::max<LONG>(rect.left, 0), std::max<LONG>(rect.top, 0),
-                          std::min<LONG>(rect.right, m_width), std::min<LONG>(rect.bottom, m_height)};
-        for (LONG y = inside.top; y < inside.bottom; ++y) {
-            std::copy_n(m_pixels + y * m_stride + inside.left, std::max<LONG>(0, inside.right - inside.left),
-                        move->loan.pixels + y * move->loan.stride + inside.left);
-        }
+    move->lacking.Intersect(RECT{0, 0, m_width, m_height});
+    if (!move->lacking.IsEmpty()) {
+        m_behind.lacking = std::move(move->lacking);
+        m_behind.pixels = m_pixels;
+        m_behind.stride = m_stride;
+        m_behind.keeper =
+            m_own.empty() ? std::move(m_keeper) : std::make_shared<std::vector<std::uint32_t>>(std::move(m_own));
     }
     pixman_image_unref(m_image);
     m_image = image;
@@ -86,9 +91,38 @@ void Surface::FollowLender() {
     m_keeper = std::move(move->loan.keeper);
 }
 
+void Surface::Bring(const Region* area) const {
+    Region brought = m_behind.lacking;
+    if (area) brought.Intersect(*area);
+    for (const RECT& rect : brought.Rects()) {
+        for (LONG y = rect.top; y < rect.bottom; ++y) {
+            std::copy_n(m_behind.pixels + y * m_behind.stride + rect.left, rect.right - rect.left,
+                        m_pixels + y * m_stride + rect.left);
+        }
+    }
+    m_behind.lacking.Subtract(brought);
+    if (m_behind.lacking.IsEmpty()) m_behind = Behind{};
+}
+
+std::uint32_t* Surface::PixelsToOverwrite(const Region& area) {
+    AwaitReaders();
+    if (m_behind.pixels) {
+        m_behind.lacking.Subtract(area);
+        if (m_behind.lacking.IsEmpty()) m_behind = Behind{};
+    }
+    return m_pixels;
+}
+
+std::uint32_t* Surface::PixelsWithin(const Region& area) {
+    AwaitReaders();
+    if (m_behind.pixels) Bring(&area);
+    return m_pixels;
+}
+
 // Memory of the surface's own comes black; lent memory, or the same memory
 // lent again for a new size, is made black where the old pixels do not reach.
 void Surface::MoveTo(Memory memory, int width, int height) {
+    CatchUp();
     const bool lent = memory.own.empty();
     const bool inPlace = memory.pixels == m_pixels && memory.stride == m_stride;
     const int keepWidth = std::min(width, m_width);

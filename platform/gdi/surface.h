@@ -73,19 +73,38 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     int Stride() const { return m_stride; }  // In pixels.
-    // The pixels to write: first waits for a display still reading them.
+    // The pixels to write anywhere: first waits for a display still reading
+    // them, and brings along what a move left behind.
     std::uint32_t* Pixels() {
         AwaitReaders();
+        CatchUp();
         return m_pixels;
     }
-    const std::uint32_t* Pixels() const { return m_pixels; }
-    std::uint32_t PixelAt(int x, int y) const { return m_pixels[static_cast<std::ptrdiff_t>(y) * m_stride + x]; }
-    // The pixman image over the pixels, to write into (after the same wait) or read.
+    // The pixels to write within `area` (target coordinates) and nowhere
+    // else, every pixel of it, none read first: what a move left behind
+    // there is not brought.
+    std::uint32_t* PixelsToOverwrite(const Region& area);
+    // The pixels to read and write within `area` and nowhere else.
+    std::uint32_t* PixelsWithin(const Region& area);
+    const std::uint32_t* Pixels() const {
+        CatchUp();
+        return m_pixels;
+    }
+    std::uint32_t PixelAt(int x, int y) const { return Pixels()[static_cast<std::ptrdiff_t>(y) * m_stride + x]; }
+    // The pixman image over the pixels, to write into (after the same wait,
+    // anywhere or within `area` only) or read.
     pixman_image_t* Image() {
-        AwaitReaders();
+        Pixels();
         return m_image;
     }
-    pixman_image_t* Image() const { return m_image; }
+    pixman_image_t* ImageWithin(const Region& area) {
+        PixelsWithin(area);
+        return m_image;
+    }
+    pixman_image_t* Image() const {
+        CatchUp();
+        return m_image;
+    }
 
     // Draws from now on into memory `lender` gives for each size, the
     // pixels kept; a null lender, or one that has no memory for the size,
@@ -112,6 +131,11 @@ private:
         if (m_lender && m_lender->Reading()) FollowLender();
     }
     void FollowLender();
+    // Brings what a move left behind, all of it or within `area`.
+    void CatchUp() const {
+        if (m_behind.pixels) Bring(nullptr);
+    }
+    void Bring(const Region* area) const;
 
     int m_width = 0;
     int m_height = 0;
@@ -122,6 +146,17 @@ private:
     std::shared_ptr<PixelLender> m_lender;
     pixman_image_t* m_image = nullptr;
     Region m_dirty;
+    // A move to other lent memory brings the pixels it lacks only when they
+    // are first read or written over in part: a frame that paints every
+    // pixel brings none. Until then they stay in the memory drawn into
+    // before, held here; the pixels are the same whether brought or not.
+    struct Behind {
+        Region lacking;
+        const std::uint32_t* pixels = nullptr;  // Null when nothing is behind.
+        int stride = 0;
+        std::shared_ptr<void> keeper;
+    };
+    mutable Behind m_behind;
 };
 
 }  // namespace gdi

@@ -59,20 +59,21 @@ void DrawRun(const Canvas& canvas, const Region& clip, FontObject& font, POINT o
         top = std::min(top, y), bottom = std::max(bottom, y + glyph.rows);
     }
     const int width = line->Width();
+    // The glyphs reach no pixel of the clip outside their bounds.
+    Region inked(RECT{left, top, right, bottom});
+    inked.Intersect(clip);
     if (!colourGlyphs.empty()) {
-        CompositeColourGlyphs(canvas.Target(), clip, colourGlyphs);
+        CompositeColourGlyphs(canvas.Target(), inked, colourGlyphs);
         // The compositor sets the pixels' unused top byte; touching clears it.
-        canvas.TouchComposited(Region(RECT{left, top, right, bottom}).Intersect(clip));
+        canvas.TouchComposited(inked);
     }
     if (!glyphs.empty()) {
-        Region composited(RECT{left, top, right, bottom});
-        composited.Intersect(clip);
-        if (BlendsWithin(clip)) {
-            BlendGlyphs(canvas.Target(), clip, pixel, glyphs, State().Mixes());
-            canvas.Touch(composited);
+        if (BlendsWithin(inked)) {
+            BlendGlyphs(canvas.Target(), inked, pixel, glyphs, State().Mixes());
+            canvas.Touch(inked);
         } else {
-            State().Fonts().Glyphs().Composite(canvas.Target(), clip, pixel, glyphs);
-            canvas.TouchComposited(composited);
+            State().Fonts().Glyphs().Composite(canvas.Target(), inked, pixel, glyphs);
+            canvas.TouchComposited(inked);
         }
     }
     const int thickness = metrics.underlineThickness;

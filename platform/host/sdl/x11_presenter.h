@@ -10,8 +10,10 @@
 //
 // A lent image has spares of its size. When the surface is about to draw
 // again and the server has not yet read the last put, the surface moves to
-// a spare the server has read, bringing along only what changed since it
-// last drew there (a row, after a row's change), rather than wait.
+// a spare the server has read rather than wait. The spare lacks only what
+// changed since the surface last drew there (a row, after a row's change),
+// and the surface brings even that only where the frame does not paint it
+// over whole: a frame that fills every pixel copies nothing.
 //
 // On a screen that works through one colour map (8 bits), SDL's window has
 // a direct-colour visual of its own, whose pixels the screen would show

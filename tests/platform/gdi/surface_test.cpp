@@ -42,6 +42,7 @@ public:
     std::uint32_t At(int image, int x, int y) const {
         return m_images[image][static_cast<std::size_t>(y) * kStride + x];
     }
+    const std::vector<std::uint32_t>& Held(int image) const { return m_images[image]; }
     int Current() const { return m_current; }
     int Asked() const { return m_asked; }
 
@@ -134,11 +135,11 @@ TEST_F(LentSurfaceTest, AWriteWhileTheDisplayReadsMovesToTheOtherImageOrWaits) {
     FillRect(dc, &spot, red);
     EXPECT_EQ(images->Asked(), 1);
     EXPECT_EQ(images->Current(), 1);
-    EXPECT_EQ(images->At(1, 4, 3), 0x0000FFu) << "what the image lacked came along";
+    EXPECT_EQ(surface.PixelAt(37, 13), 0x00FF0000u);
+    EXPECT_EQ(images->At(1, 4, 3), 0x0000FFu) << "what the image lacked came along, read";
     EXPECT_EQ(images->At(1, 4, 8), kUntouched) << "only what it lacked";
     EXPECT_EQ(images->At(1, 37, 13), 0x00FF0000u);
     EXPECT_EQ(images->At(0, 37, 13), beforeInRead) << "the image being read was written";
-    EXPECT_EQ(surface.PixelAt(37, 13), 0x00FF0000u);
 
     images->Give(gdi::Region(), false);
     HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
@@ -149,6 +150,81 @@ TEST_F(LentSurfaceTest, AWriteWhileTheDisplayReadsMovesToTheOtherImageOrWaits) {
     EXPECT_EQ(images->At(1, 37, 13), 0u);
     DeleteObject(red);
     DeleteDC(dc);
+}
+
+// A move brings what the new image lacks only as it is read or partly
+// drawn over: a fill takes none of it, text and lines first bring what
+// they mix with, and any other write all of it. Whatever a frame draws,
+// the pixels come out as in memory of the surface's own.
+TEST_F(LentSurfaceTest, AfterAMoveEachFrameComesOutAsInMemoryOfItsOwn) {
+    using Frame = void (*)(HDC);
+    const struct {
+        const char* name;
+        Frame draw;
+    } frames[] = {
+        {"nothing drawn", [](HDC) {}},
+        {"a fill over part, the rest kept",
+         [](HDC dc) {
+             HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+             const RECT spot{2, 1, 12, 9};
+             FillRect(dc, &spot, red);
+             DeleteObject(red);
+         }},
+        {"text straight over what was there",
+         [](HDC dc) {
+             SetBkMode(dc, TRANSPARENT);
+             SetTextColor(dc, RGB(200, 0, 90));
+             RECT line{1, 0, kWidth, kHeight};
+             DrawTextA(dc, "Wg", -1, &line, DT_SINGLELINE);
+         }},
+        {"a line mixing with what is under it",
+         [](HDC dc) {
+             SetROP2(dc, R2_NOT);
+             MoveToEx(dc, 0, 1, nullptr);
+             LineTo(dc, kWidth, kHeight - 1);
+         }},
+        {"a fill, then text over the fill and over the rest",
+         [](HDC dc) {
+             HBRUSH grey = CreateSolidBrush(RGB(128, 128, 128));
+             const RECT left{0, 0, 20, kHeight};
+             FillRect(dc, &left, grey);
+             DeleteObject(grey);
+             SetBkMode(dc, TRANSPARENT);
+             RECT line{14, 4, kWidth, kHeight};
+             DrawTextA(dc, "Wg", -1, &line, DT_SINGLELINE);
+         }},
+        {"the rows moved within the surface", [](HDC dc) { BitBlt(dc, 0, 3, kWidth, kHeight - 3, dc, 0, 0, SRCCOPY); }},
+        {"pixels inverted where they are",
+         [](HDC dc) {
+             const RECT part{5, 2, 30, 12};
+             InvertRect(dc, &part);
+         }},
+    };
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(frame.name);
+        gdi::Surface own(kWidth, kHeight);
+        gdi::Surface lent(kWidth, kHeight);
+        auto images = std::make_shared<TwoImages>();
+        ASSERT_TRUE(lent.DrawInto(images));
+        for (gdi::Surface* surface : {&own, &lent}) Paint(*surface);
+        images->Give(gdi::Region(RECT{0, 0, kWidth, kHeight}), true);
+        const std::vector<std::uint32_t> beingRead = images->Held(0);
+        for (gdi::Surface* surface : {&own, &lent}) {
+            HDC dc = gdi::CreateSurfaceDC(*surface, POINT{0, 0}, gdi::Region(RECT{0, 0, kWidth, kHeight}));
+            frame.draw(dc);
+            DeleteDC(dc);
+        }
+        EXPECT_EQ(images->Held(0), beingRead) << "the image being read was written";
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) ASSERT_EQ(lent.PixelAt(x, y), own.PixelAt(x, y)) << x << "," << y;
+        }
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                ASSERT_EQ(images->At(images->Current(), x, y), own.PixelAt(x, y))
+                    << "the image, once read, at " << x << "," << y;
+            }
+        }
+    }
 }
 
 }  // namespace

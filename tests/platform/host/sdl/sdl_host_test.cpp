@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/gdi/engine.h"
+#include "platform/gdi/gdi.h"
 #include "platform/gdi/surface.h"
 #include "platform/host/sdl/host_choice.h"
 #include "platform/host/sdl/sdl_host_impl.h"
@@ -252,17 +254,23 @@ TEST_F(SdlHostOnDisplay, AWindowUncoveredAfterItsFrameShowsItAgain) {
     m_host->DestroySurface(surface);
 }
 
+// A window of 100 x 50 at (300, 200), shown, whose surface `pixels` draws
+// into the host's image of it; 0 when either could not be had.
+host::SurfaceId ShowLentWindow(host::Host& h, gdi::Surface& pixels, const char* title) {
+    const host::SurfaceId surface = h.CreateSurface({host::SurfaceKind::Window, RECT{300, 200, 400, 250}, title});
+    if (surface == 0) return 0;
+    h.ShowSurface(surface, true);
+    return pixels.DrawInto(h.PixelLenderFor(surface)) ? surface : 0;
+}
+
 // On the 24-bit screen the window's surface draws into the image the server
 // reads, at the image's stride. Changed faster than the server reads, the
 // screen ends with the last picture; and the surface goes on drawing after
 // its window is gone.
 TEST_F(SdlHostOnDisplay, ASurfaceDrawsIntoTheImageTheScreenIsShownFrom) {
-    const RECT bounds{300, 200, 400, 250};
-    const host::SurfaceId surface = m_host->CreateSurface({host::SurfaceKind::Window, bounds, "lent"});
-    ASSERT_NE(surface, 0u);
-    m_host->ShowSurface(surface, true);
     gdi::Surface pixels(100, 50);
-    ASSERT_TRUE(pixels.DrawInto(m_host->PixelLenderFor(surface)));
+    const host::SurfaceId surface = ShowLentWindow(*m_host, pixels, "lent");
+    ASSERT_NE(surface, 0u);
     EXPECT_GT(pixels.Stride(), 100) << "the image's rows have room";
     const auto fill = [&](int top, int bottom, std::uint32_t colour) {
         for (int y = top; y < bottom; ++y) std::fill_n(pixels.Pixels() + y * pixels.Stride(), 100, colour);
@@ -286,6 +294,40 @@ TEST_F(SdlHostOnDisplay, ASurfaceDrawsIntoTheImageTheScreenIsShownFrom) {
     ASSERT_TRUE(pixels.Resize(140, 60));
     EXPECT_EQ(pixels.PixelAt(99, 49), 0x00FFFFFFu);
     EXPECT_EQ(pixels.PixelAt(139, 59), 0u);
+}
+
+// Whole frames drawn through a DC faster than the server reads move from
+// image to image and bring nothing along; a last frame that changes one
+// spot brings the rest from the frame before, so that the whole window put
+// again (as an exposure puts it) shows the last picture and nothing older.
+TEST_F(SdlHostOnDisplay, FramesDrawnBackToBackLeaveTheLastPictureWhole) {
+    gdi::Engine engine;
+    gdi::Surface pixels(100, 50);
+    const host::SurfaceId surface = ShowLentWindow(*m_host, pixels, "frames");
+    ASSERT_NE(surface, 0u);
+    const RECT all{0, 0, 100, 50};
+    const auto paint = [&](const RECT& area, COLORREF colour, const char* text) {
+        HDC dc = gdi::CreateSurfaceDC(pixels, POINT{0, 0}, gdi::Region(all));
+        HBRUSH brush = CreateSolidBrush(colour);
+        FillRect(dc, &area, brush);
+        DeleteObject(brush);
+        SetBkMode(dc, TRANSPARENT);
+        RECT line = area;
+        DrawTextA(dc, text, -1, &line, DT_SINGLELINE);
+        DeleteDC(dc);
+        m_host->Present(surface, pixels, area);
+    };
+    for (int i = 0; i < 60; ++i) paint(all, RGB(i * 4, 100, 200), "Wg");
+    paint(RECT{60, 20, 80, 30}, RGB(255, 0, 0), "");
+    m_host->Present(surface, pixels, all);
+    EventsFor(*m_host, 100);
+    const std::uint32_t last = (59u * 4 << 16) | (100u << 8) | 200u;
+    for (const POINT at : {POINT{50, 5}, POINT{99, 49}, POINT{59, 25}, POINT{80, 25}}) {
+        EXPECT_EQ(pixels.PixelAt(at.x, at.y), last) << at.x << "," << at.y;
+        EXPECT_EQ(x_display::ScreenPixel(300 + at.x, 200 + at.y), last) << at.x << "," << at.y;
+    }
+    EXPECT_EQ(x_display::ScreenPixel(300 + 75, 200 + 25), 0xFF0000u);
+    m_host->DestroySurface(surface);
 }
 
 TEST_F(SdlHostOnDisplay, ClipboardAndScreen) {
