@@ -1,7 +1,9 @@
 // The demo dialog on a scaled desktop: at 2 its frame, its controls and its
-// text are twice their size at 1.
+// text are twice their size at 1, and its pictures (the toolbar's strip, the
+// dialog's icon) are the pictures at 1 with every pixel a 2 x 2 block.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -12,11 +14,39 @@
 
 namespace {
 
+// Pixels of a screen area, rows top first.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
 struct Geometry {
     RECT frame{};                // The dialog's window, at (0,0).
     std::vector<RECT> controls;  // Each control in the dialog's window.
     int labelInk = 0;            // Rows of the Cancel button's label that hold ink.
+    Picture strip;               // The toolbar's four buttons, none of them hot.
+    Picture icon;                // The minimised dialog: its icon.
 };
+
+Picture PictureOf(const host::HeadlessHost& host, const RECT& screen) {
+    Picture picture{screen.right - screen.left, screen.bottom - screen.top, {}};
+    for (int y = screen.top; y < screen.bottom; ++y)
+        for (int x = screen.left; x < screen.right; ++x) picture.pixels.push_back(host.ScreenPixel({x, y}));
+    return picture;
+}
+
+// The strip's 88 x 20 columns times the scale, flush right and centred in the bar.
+RECT StripOnScreen(HWND toolbar, int scale) {
+    RECT client;
+    GetClientRect(toolbar, &client);
+    const int width = 88 * scale, height = 20 * scale;
+    POINT topLeft{client.right - width, (client.bottom - height) / 2};
+    ClientToScreen(toolbar, &topLeft);
+    return {topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + height};
+}
 
 // Rows inside the button's face where some pixel is near black: the label's.
 int InkRows(const host::HeadlessHost& host, HWND button) {
@@ -42,8 +72,10 @@ Geometry MeasureAt(double scale) {
     host.SetDesktopScale(scale);
     framework::Platform platform{host};
     Geometry geometry;
+    HWND window = HWND();
     host.AddStep([&] {
         const HWND dialog = FindWindowExA(HWND(), HWND(), WC_DIALOG, "Slatline Demo");
+        window = dialog;
         RECT frame;
         GetWindowRect(dialog, &frame);
         geometry.frame = {0, 0, frame.right - frame.left, frame.bottom - frame.top};
@@ -54,7 +86,14 @@ Geometry MeasureAt(double scale) {
             geometry.controls.push_back(rect);
         }
         geometry.labelInk = InkRows(host, GetDlgItem(dialog, IDCANCEL));
-        EndDialog(dialog, IDOK);
+        geometry.strip = PictureOf(host, StripOnScreen(GetDlgItem(dialog, IDC_DIRCAPTION), static_cast<int>(scale)));
+        ShowWindow(dialog, SW_MINIMIZE);
+    });
+    host.AddStep([&] {
+        RECT icon;
+        GetWindowRect(window, &icon);
+        geometry.icon = PictureOf(host, icon);
+        EndDialog(window, IDOK);
     });
     CSlatlineDemoDlg dialog;
     dialog.DoModal();
@@ -68,6 +107,24 @@ void ExpectTwice(const RECT& once, const RECT& twice, const char* what) {
     EXPECT_LE(std::abs(twice.bottom - 2 * once.bottom), 1) << what;
 }
 
+// Every pixel of `twice` is the pixel of `once` it covers: nearest-neighbour
+// blocks, no blur.
+void ExpectBlocks(const Picture& once, const Picture& twice, const char* what) {
+    ASSERT_EQ(twice.width, 2 * once.width) << what;
+    ASSERT_EQ(twice.height, 2 * once.height) << what;
+    int wrong = 0;
+    for (int y = 0; y < twice.height; ++y)
+        for (int x = 0; x < twice.width; ++x) wrong += twice.At(x, y) != once.At(x / 2, y / 2);
+    EXPECT_EQ(wrong, 0) << what << ": pixels that are not their 1x pixel's block";
+}
+
+// Colours in a picture: a flat picture would pass a block comparison too.
+std::size_t Colours(const Picture& picture) {
+    std::vector<std::uint32_t> sorted = picture.pixels;
+    std::sort(sorted.begin(), sorted.end());
+    return static_cast<std::size_t>(std::unique(sorted.begin(), sorted.end()) - sorted.begin());
+}
+
 TEST(DemoScale, AtTwoTheDialogAndItsTextAreTwiceTheirSize) {
     const Geometry once = MeasureAt(1.0);
     const Geometry twice = MeasureAt(2.0);
@@ -78,6 +135,17 @@ TEST(DemoScale, AtTwoTheDialogAndItsTextAreTwiceTheirSize) {
     ASSERT_GT(once.labelInk, 4) << "the label is drawn";
     EXPECT_GE(twice.labelInk, 2 * once.labelInk - 1) << "text is drawn at the larger size";
     EXPECT_LE(twice.labelInk, 2 * once.labelInk + 1);
+    EXPECT_GE(Colours(once.strip), 4u) << "the strip is drawn";
+    ExpectBlocks(once.strip, twice.strip, "the toolbar's strip");
+    EXPECT_GE(Colours(once.icon), 3u) << "the icon is drawn";
+    ExpectBlocks(once.icon, twice.icon, "the dialog's icon");
+}
+
+TEST(DemoScale, AtOneAndAHalfThePicturesStayAtTheirSize) {
+    const Geometry once = MeasureAt(1.0);
+    const Geometry half = MeasureAt(1.5);
+    EXPECT_EQ(half.strip.pixels, once.strip.pixels);
+    EXPECT_EQ(half.icon.pixels, once.icon.pixels);
 }
 
 }  // namespace
