@@ -10,8 +10,9 @@ using namespace user;
 
 namespace {
 
-// How a metric grows with the desktop's scale: sizes to the nearest pixel,
-// pictures (the icons) by whole multiples, as they are drawn.
+// How a metric grows with the desktop's scale: sizes to the nearest pixel;
+// lines, the frames made of them and pictures (the icons) by whole
+// multiples, as they are drawn, so that they stay sharp.
 enum class Grows { WithScale, InWholeSteps };
 
 struct Metric {
@@ -26,12 +27,12 @@ inline constexpr Metric kMetrics[] = {
     {SM_CYVSCROLL, 16},
     {SM_CYVTHUMB, 16},
     {SM_CYCAPTION, 19},
-    {SM_CXBORDER, 1},
-    {SM_CYBORDER, 1},
-    {SM_CXDLGFRAME, 3},
-    {SM_CYDLGFRAME, 3},
-    {SM_CXEDGE, 2},
-    {SM_CYEDGE, 2},
+    {SM_CXBORDER, 1, Grows::InWholeSteps},
+    {SM_CYBORDER, 1, Grows::InWholeSteps},
+    {SM_CXDLGFRAME, 3, Grows::InWholeSteps},
+    {SM_CYDLGFRAME, 3, Grows::InWholeSteps},
+    {SM_CXEDGE, 2, Grows::InWholeSteps},
+    {SM_CYEDGE, 2, Grows::InWholeSteps},
     {SM_CXICON, 32, Grows::InWholeSteps},
     {SM_CYICON, 32, Grows::InWholeSteps},
     {SM_CXSMICON, 16, Grows::InWholeSteps},
@@ -42,11 +43,11 @@ inline constexpr Metric kMetrics[] = {
     {SM_CYDRAG, 4},
     {SM_CXDOUBLECLK, 4},
     {SM_CYDOUBLECLK, 4},
-    {SM_CXFRAME, 4},
-    {SM_CYFRAME, 4},
+    {SM_CXFRAME, 4, Grows::InWholeSteps},
+    {SM_CYFRAME, 4, Grows::InWholeSteps},
 };  // At scale 1.0.
 
-// Whole pixels, so that frames and lines stay sharp; at a whole scale exact multiples.
+// Whole pixels; at a whole scale exact multiples.
 int Scaled(const Metric& metric) {
     if (!Instance::Exists()) return metric.value;
     const Instance& instance = Instance::Current();

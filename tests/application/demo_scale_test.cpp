@@ -1,6 +1,7 @@
 // The demo dialog on a scaled desktop: at 2 its frame, its controls and its
-// text are twice their size at 1, and its pictures (the toolbar's strip, the
-// dialog's icon) are the pictures at 1 with every pixel a 2 x 2 block.
+// text are twice their size at 1, its lines twice as thick, and its pictures
+// (the toolbar's strip, the dialog's icon) are the pictures at 1 with every
+// pixel a 2 x 2 block. At 1.5 lines and pictures stay as they are at 1.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,12 +25,39 @@ struct Picture {
 };
 
 struct Geometry {
-    RECT frame{};                // The dialog's window, at (0,0).
-    std::vector<RECT> controls;  // Each control in the dialog's window.
-    int labelInk = 0;            // Rows of the Cancel button's label that hold ink.
-    Picture strip;               // The toolbar's four buttons, none of them hot.
-    Picture icon;                // The minimised dialog: its icon.
+    RECT frame{};                 // The dialog's window, at (0,0).
+    std::vector<RECT> controls;   // Each control in the dialog's window.
+    int labelInk = 0;             // Rows of the Cancel button's label that hold ink.
+    std::vector<int> buttonEdge;  // The Cancel button's bottom edge, its lines from the outside in.
+    std::vector<int> listBorder;  // The list's top border, likewise.
+    Picture strip;                // The toolbar's four buttons, none of them hot.
+    Picture icon;                 // The minimised dialog: its icon.
 };
+
+// The widths of the first `count` runs of one colour met going from `from`
+// by `step`, a line of an edge each.
+std::vector<int> Runs(const host::HeadlessHost& host, POINT from, POINT step, int count) {
+    std::vector<int> runs;
+    std::uint32_t colour = host.ScreenPixel(from);
+    int width = 0;
+    for (POINT p = from; static_cast<int>(runs.size()) < count; p.x += step.x, p.y += step.y) {
+        const std::uint32_t pixel = host.ScreenPixel(p);
+        if (pixel != colour) {
+            runs.push_back(width);
+            colour = pixel;
+            width = 0;
+        }
+        ++width;
+    }
+    return runs;
+}
+
+std::vector<int> EdgeLines(const host::HeadlessHost& host, HWND window, bool fromBottom) {
+    RECT rect;
+    GetWindowRect(window, &rect);
+    const int middle = (rect.left + rect.right) / 2;
+    return fromBottom ? Runs(host, {middle, rect.bottom - 1}, {0, -1}, 2) : Runs(host, {middle, rect.top}, {0, 1}, 2);
+}
 
 Picture PictureOf(const host::HeadlessHost& host, const RECT& screen) {
     Picture picture{screen.right - screen.left, screen.bottom - screen.top, {}};
@@ -86,6 +114,8 @@ Geometry MeasureAt(double scale) {
             geometry.controls.push_back(rect);
         }
         geometry.labelInk = InkRows(host, GetDlgItem(dialog, IDCANCEL));
+        geometry.buttonEdge = EdgeLines(host, GetDlgItem(dialog, IDCANCEL), true);
+        geometry.listBorder = EdgeLines(host, GetDlgItem(dialog, IDC_DIRLIST), false);
         geometry.strip = PictureOf(host, StripOnScreen(GetDlgItem(dialog, IDC_DIRCAPTION), static_cast<int>(scale)));
         ShowWindow(dialog, SW_MINIMIZE);
     });
@@ -135,15 +165,21 @@ TEST(DemoScale, AtTwoTheDialogAndItsTextAreTwiceTheirSize) {
     ASSERT_GT(once.labelInk, 4) << "the label is drawn";
     EXPECT_GE(twice.labelInk, 2 * once.labelInk - 1) << "text is drawn at the larger size";
     EXPECT_LE(twice.labelInk, 2 * once.labelInk + 1);
+    EXPECT_EQ(once.buttonEdge, (std::vector<int>{1, 1})) << "a raised edge: two lines";
+    EXPECT_EQ(twice.buttonEdge, (std::vector<int>{2, 2})) << "the button's edge: lines twice as thick";
+    EXPECT_EQ(once.listBorder, (std::vector<int>{1, 1})) << "a sunken edge: two lines";
+    EXPECT_EQ(twice.listBorder, (std::vector<int>{2, 2})) << "the list's border: lines twice as thick";
     EXPECT_GE(Colours(once.strip), 4u) << "the strip is drawn";
     ExpectBlocks(once.strip, twice.strip, "the toolbar's strip");
     EXPECT_GE(Colours(once.icon), 3u) << "the icon is drawn";
     ExpectBlocks(once.icon, twice.icon, "the dialog's icon");
 }
 
-TEST(DemoScale, AtOneAndAHalfThePicturesStayAtTheirSize) {
+TEST(DemoScale, AtOneAndAHalfThePicturesAndLinesStayAtTheirSize) {
     const Geometry once = MeasureAt(1.0);
     const Geometry half = MeasureAt(1.5);
+    EXPECT_EQ(half.buttonEdge, once.buttonEdge);
+    EXPECT_EQ(half.listBorder, once.listBorder);
     EXPECT_EQ(half.strip.pixels, once.strip.pixels);
     EXPECT_EQ(half.icon.pixels, once.icon.pixels);
 }
