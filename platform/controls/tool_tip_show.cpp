@@ -13,6 +13,7 @@ namespace {
 inline constexpr UINT_PTR kShowTimer = 1;
 inline constexpr UINT_PTR kPopTimer = 2;
 inline constexpr int kBelowPointer = 20;  // From the pointer's hot spot to the tip's top: the pointer's height.
+inline constexpr int kPointerCell = 32;   // The pointer's cell at scale 1, which SM_CYCURSOR grows from.
 inline constexpr int kMarginX = 3;        // Between the border and the text, in lines.
 inline constexpr int kMarginY = 2;
 
@@ -157,7 +158,7 @@ void ToolTip::ShowAt(const std::string& text, POINT screen) {
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
     const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
     int x = std::max(0, std::min(screen.x, screenWidth - width));
-    int y = screen.y + kBelowPointer;
+    int y = screen.y + MulDiv(kBelowPointer, GetSystemMetrics(SM_CYCURSOR), kPointerCell);
     if (y + height > screenHeight) y = std::max(0, screen.y - height);
     m_text = text;
     m_shown = true;

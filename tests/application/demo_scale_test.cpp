@@ -32,6 +32,8 @@ struct Geometry {
     std::vector<int> listBorder;  // The list's top border, likewise.
     Picture strip;                // The toolbar's four buttons, none of them hot.
     Picture icon;                 // The minimised dialog: its icon.
+    RECT edit{};                  // The in-place edit on the first row, in the dialog's window.
+    RECT browse{};                // Its "..." button.
 };
 
 // The widths of the first `count` runs of one colour met going from `from`
@@ -117,8 +119,25 @@ Geometry MeasureAt(double scale) {
         geometry.buttonEdge = EdgeLines(host, GetDlgItem(dialog, IDCANCEL), true);
         geometry.listBorder = EdgeLines(host, GetDlgItem(dialog, IDC_DIRLIST), false);
         geometry.strip = PictureOf(host, StripOnScreen(GetDlgItem(dialog, IDC_DIRCAPTION), static_cast<int>(scale)));
-        ShowWindow(dialog, SW_MINIMIZE);
+        RECT firstRow;
+        const HWND list = GetDlgItem(dialog, IDC_DIRLIST);
+        SendMessageA(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&firstRow));
+        POINT inRow{firstRow.left + 40, (firstRow.top + firstRow.bottom) / 2};
+        ClientToScreen(list, &inRow);
+        host.Click(inRow);
+        host.Key(VK_F2);
     });
+    host.AddStep([&] {
+        RECT frame;
+        GetWindowRect(window, &frame);
+        const HWND list = GetDlgItem(window, IDC_DIRLIST);
+        for (auto [rect, className] : {std::pair{&geometry.edit, "Edit"}, std::pair{&geometry.browse, "Button"}}) {
+            GetWindowRect(FindWindowExA(list, HWND(), className, nullptr), rect);
+            OffsetRect(rect, -frame.left, -frame.top);
+        }
+        host.Key(VK_ESCAPE);
+    });
+    host.AddStep([&] { ShowWindow(window, SW_MINIMIZE); });
     host.AddStep([&] {
         RECT icon;
         GetWindowRect(window, &icon);
@@ -169,6 +188,9 @@ TEST(DemoScale, AtTwoTheDialogAndItsTextAreTwiceTheirSize) {
     EXPECT_EQ(twice.buttonEdge, (std::vector<int>{2, 2})) << "the button's edge: lines twice as thick";
     EXPECT_EQ(once.listBorder, (std::vector<int>{1, 1})) << "a sunken edge: two lines";
     EXPECT_EQ(twice.listBorder, (std::vector<int>{2, 2})) << "the list's border: lines twice as thick";
+    ASSERT_GT(once.browse.right - once.browse.left, 20) << "F2 shows the edit and its button";
+    ExpectTwice(once.edit, twice.edit, "the in-place edit");
+    ExpectTwice(once.browse, twice.browse, "the browse button");
     EXPECT_GE(Colours(once.strip), 4u) << "the strip is drawn";
     ExpectBlocks(once.strip, twice.strip, "the toolbar's strip");
     EXPECT_GE(Colours(once.icon), 3u) << "the icon is drawn";
