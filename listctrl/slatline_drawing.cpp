@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kTextIndent = 8;
+constexpr int kTextIndent = 8;  // At scale 1; it grows with the text.
 constexpr LPCTSTR kPlaceholderText = "--- Last Item";
 
 }  // namespace
@@ -37,7 +37,7 @@ void CSlatline::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
 
     CDC* dc = CDC::FromHandle(item.hDC);
     CRect text(item.rcItem);
-    text.left += kTextIndent;
+    text.left += ::MulDiv(kTextIndent, dc->GetDeviceCaps(LOGPIXELSY), 96);
 
     ::FillRect(item.hDC, &item.rcItem, SysColorBrushValue(selected ? COLOR_ACTIVECAPTION : COLOR_WINDOW));
     const COLORREF previousColour = dc->SetTextColor(GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));

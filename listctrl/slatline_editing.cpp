@@ -11,9 +11,18 @@ using State = EditSession::State;
 
 namespace {
 
+// At scale 1; on a scaled desktop they grow with the text, by its pixels per
+// inch over 96.
 constexpr int kEditInset = 5;
 constexpr int kBrowseButtonWidth = 25;
 constexpr int kOverhang = 2;
+
+int AtScale(HWND hwnd, int pixels) {
+    const HDC dc = ::GetDC(hwnd);
+    const int dpi = ::GetDeviceCaps(dc, LOGPIXELSY);
+    ::ReleaseDC(hwnd, dc);
+    return ::MulDiv(pixels, dpi, 96);
+}
 
 }  // namespace
 
@@ -55,15 +64,18 @@ void CSlatline::BeginEditing(int nItem) {
 // the browse button stands there, 25 pixels wide); both overhang the row by
 // 2 pixels above and below.
 void CSlatline::InPlaceRectsFor(const RECT& row, RECT& edit, RECT& button) const {
+    const int inset = AtScale(m_hWnd, kEditInset);
+    const int buttonWidth = AtScale(m_hWnd, kBrowseButtonWidth);
+    const int overhang = AtScale(m_hWnd, kOverhang);
     edit = button = row;
     const bool browse = (m_dwEditStyle & SLS_BROWSEBUTTON) != 0;
-    edit.left += kEditInset;
-    edit.right -= browse ? kEditInset + kBrowseButtonWidth : kEditInset;
-    InflateRect(&edit, 0, kOverhang);
+    edit.left += inset;
+    edit.right -= browse ? inset + buttonWidth : inset;
+    InflateRect(&edit, 0, overhang);
     if (browse) {
         button.left = edit.right;
-        button.right -= kEditInset;
-        InflateRect(&button, 0, kOverhang);
+        button.right -= inset;
+        InflateRect(&button, 0, overhang);
     }
 }
 

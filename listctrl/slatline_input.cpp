@@ -127,7 +127,8 @@ void CSlatline::DrawInsert(int nIndex) {
 
 // The mark across the top edge of row nIndex: a bar 4 pixels high, 5 pixels
 // in from each side, with a tick 12 pixels high at each end, all inverted
-// through the halftone brush so drawing it again removes it.
+// through the halftone brush so drawing it again removes it. On a scaled
+// desktop every pixel of it is a line of the border's width.
 void CSlatline::DrawInsertMarker(int nIndex) {
     if (nIndex == -1) return;
     CBrush* halftone = CDC::GetHalftoneBrush();
@@ -139,11 +140,13 @@ void CSlatline::DrawInsertMarker(int nIndex) {
     dc->SelectClipRgn(&clip);
     RECT row{};
     SendMessage(LB_GETITEMRECT, nIndex, reinterpret_cast<LPARAM>(&row));
-    const int left = row.left + 5, right = row.right - 5, top = row.top - 2, bottom = row.top + 2;
+    const int line = ::GetSystemMetrics(SM_CXBORDER);
+    const int left = row.left + 5 * line, right = row.right - 5 * line;
+    const int top = row.top - 2 * line, bottom = row.top + 2 * line;
     CBrush* previous = dc->SelectObject(halftone);
     dc->PatBlt(left, top, right - left, bottom - top, PATINVERT);
-    dc->PatBlt(left - 3, top - 4, 3, (bottom - top) + 8, PATINVERT);
-    dc->PatBlt(right, top - 4, 3, (bottom - top) + 8, PATINVERT);
+    dc->PatBlt(left - 3 * line, top - 4 * line, 3 * line, (bottom - top) + 8 * line, PATINVERT);
+    dc->PatBlt(right, top - 4 * line, 3 * line, (bottom - top) + 8 * line, PATINVERT);
     dc->SelectObject(previous);
     ReleaseDC(dc);
     clip.DeleteObject();

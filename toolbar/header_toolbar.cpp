@@ -19,6 +19,8 @@
 // the list (or its edit), not with the bar.
 #include "toolbar/header_toolbar.h"
 
+#include <algorithm>
+
 #include "listctrl/slatline.h"
 
 // The rectangle block goes first; then m_wndToolTip with its window and
@@ -33,15 +35,24 @@ void CHeaderToolbar::PreSubclassWindow() {
     CWnd::PreSubclassWindow();
 }
 
-// The strip, 88 x 20, flush with the right edge and centred vertically
-// (the top truncated toward zero); each tool follows its button.
+int CHeaderToolbar::StripScale() {
+    CClientDC dc(this);
+    return std::max(1, dc.GetDeviceCaps(LOGPIXELSY) / 96);
+}
+
+// The strip, 88 x 20 times the strip scale, flush with the right edge and
+// centred vertically (the top truncated toward zero); each tool follows its
+// button.
 void CHeaderToolbar::OnSize(UINT, int cx, int) {
     CRect client;
     GetClientRect(&client);
-    const int top = (client.Height() - kButtonHeight) / 2;
+    const int scale = StripScale();
+    const int width = kButtonWidth * scale;
+    const int height = kButtonHeight * scale;
+    const int top = (client.Height() - height) / 2;
     for (int i = 0; i < kButtons; ++i) {
-        const int left = cx - kStripWidth + kButtonWidth * i;
-        m_prcButtons[i] = {left, top, left + kButtonWidth, top + kButtonHeight};
+        const int left = cx - kStripWidth * scale + width * i;
+        m_prcButtons[i] = {left, top, left + width, top + height};
         TOOLINFO tool;
         tool.hwnd = m_hWnd;
         tool.uId = static_cast<UINT_PTR>(i + 1);

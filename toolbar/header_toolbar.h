@@ -35,8 +35,9 @@ public:
     // The list the buttons act on; not owned. While null, no command runs.
     CSlatline* m_pList;
 
-    // Copies cx x cy pixels of pBitmap from its (0, 0) to pDC at (x, y).
-    static void DrawBitmap(CDC* pDC, CBitmap* pBitmap, int x, int y, int cx, int cy);
+    // Copies cx x cy pixels of pBitmap from its (0, 0) to pDC at (x, y),
+    // each pixel as an nScale x nScale block.
+    static void DrawBitmap(CDC* pDC, CBitmap* pBitmap, int x, int y, int cx, int cy, int nScale = 1);
     // Copies the name of button nButton (0 to 3) into lpszText, which holds
     // at least 10 bytes; another index leaves the buffer as it is.
     static void GetToolTipText(UINT nButton, LPSTR lpszText);
@@ -78,6 +79,9 @@ protected:
     void OnSetFocus(CWnd* pOldWnd);
     void OnKillFocus(CWnd* pNewWnd);
 
+    // The whole multiple the strip and its buttons are drawn at on this
+    // desktop: its pixels per inch over 96, at least 1.
+    int StripScale();
     // The button under a client point, 0 to 3, or kNoButton.
     int HitTest(CPoint point);
     void InvalidateButton(int nButton, BOOL bUpdate);
@@ -91,7 +95,7 @@ protected:
 public:
     static constexpr int kButtons = 4;
     static constexpr int kNoButton = kButtons;  // The index of "no button" wherever one is held.
-    static constexpr int kButtonWidth = 22;
+    static constexpr int kButtonWidth = 22;     // At a strip scale of 1.
     static constexpr int kButtonHeight = 20;
     static constexpr int kStripWidth = kButtons * kButtonWidth;
 

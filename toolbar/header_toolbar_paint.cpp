@@ -26,11 +26,15 @@ CHeaderToolbar::CHeaderToolbar() {
     m_prcButtons = std::make_unique<RECT[]>(kButtons);
 }
 
-void CHeaderToolbar::DrawBitmap(CDC* pDC, CBitmap* pBitmap, int x, int y, int cx, int cy) {
+// Nearest-neighbour blocks: the strip stays as sharp as at 1.
+void CHeaderToolbar::DrawBitmap(CDC* pDC, CBitmap* pBitmap, int x, int y, int cx, int cy, int nScale) {
     CDC memory;
     memory.CreateCompatibleDC(pDC);
     CBitmap* replaced = memory.SelectObject(pBitmap);
-    pDC->BitBlt(x, y, cx, cy, &memory, 0, 0, SRCCOPY);
+    if (nScale == 1)
+        pDC->BitBlt(x, y, cx, cy, &memory, 0, 0, SRCCOPY);
+    else
+        pDC->StretchBlt(x, y, cx * nScale, cy * nScale, &memory, 0, 0, cx, cy, SRCCOPY);
     memory.SelectObject(replaced);
     memory.DeleteDC();
 }
@@ -59,7 +63,8 @@ void CHeaderToolbar::OnKillFocus(CWnd*) {
 // Everything is composed at x - 2 of where it shows: the label starts at
 // window x 2 and the strip's 88 columns are the window's last ones, while
 // the composition's last two columns are never shown and the window's first
-// two are not painted.
+// two are not painted. At a strip scale of 2 every one of these numbers
+// doubles.
 void CHeaderToolbar::OnPaint() {
     CPaintDC dc(this);
     CDC memory;
@@ -68,7 +73,12 @@ void CHeaderToolbar::OnPaint() {
     GetClientRect(&client);
     const int width = client.Width();
     const int height = client.Height();
-    const int top = (height - kButtonHeight) / 2;
+    const int scale = StripScale();
+    const int shift = 2 * scale;
+    const int buttonWidth = kButtonWidth * scale;
+    const int buttonHeight = kButtonHeight * scale;
+    const int top = (height - buttonHeight) / 2;
+    const int stripLeft = width - kStripWidth * scale - shift;
 
     CFont guiFont;
     guiFont.Attach(::GetStockObject(DEFAULT_GUI_FONT));
@@ -89,13 +99,13 @@ void CHeaderToolbar::OnPaint() {
     memory.DrawText(label, &client, DT_VCENTER | DT_SINGLELINE);
     if (::GetFocus() == GetSafeHwnd()) DrawLabelFocus(memory, label, client);
 
-    DrawBitmap(&memory, &m_bmpStrip, width - kStripWidth - 2, top, kStripWidth, kButtonHeight);
+    DrawBitmap(&memory, &m_bmpStrip, stripLeft, top, kStripWidth, kButtonHeight, scale);
     if (m_nHot != kNoButton) {
-        const int left = width - kStripWidth - 2 + kButtonWidth * m_nHot;
-        CRect edge(left, top, left + kButtonWidth, top + kButtonHeight);
+        const int left = stripLeft + buttonWidth * m_nHot;
+        CRect edge(left, top, left + buttonWidth, top + buttonHeight);
         memory.DrawEdge(&edge, m_bPressed ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
     }
-    dc.BitBlt(2, 0, width - 2, height, &memory, 0, 0, SRCCOPY);
+    dc.BitBlt(shift, 0, width - shift, height, &memory, 0, 0, SRCCOPY);
 
     memory.SelectObject(replacedBitmap);
     memory.SelectObject(replacedFont);

@@ -1,5 +1,6 @@
 #include "platform/base/desktop_scale.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -54,6 +55,8 @@ double ChooseScale(const ScaleSources& sources) {
 }
 
 int LogicalDpi(double scale) { return static_cast<int>(std::lround(kBaseDpi * scale)); }
+
+int WholeScale(int dpi) { return std::max(1, dpi / static_cast<int>(kBaseDpi)); }
 
 std::optional<double> XftDpiOf(std::string_view resources) {
     constexpr std::string_view kName = "Xft.dpi:";

@@ -28,6 +28,10 @@ double ChooseScale(const ScaleSources& sources);
 // The pixels per inch at a scale: 96 at 1.0, rounded to whole.
 int LogicalDpi(double scale);
 
+// The whole part of the scale behind a logical DPI, at least 1: lines and
+// pictures are drawn at this multiple, so that they stay sharp (1 at 1.5, 2 at 2).
+int WholeScale(int dpi);
+
 // The value of Xft.dpi in an X resource database's text (lines of
 // "name:\tvalue"), when it holds a number.
 std::optional<double> XftDpiOf(std::string_view resources);

@@ -48,25 +48,26 @@ void Button::Draw(HDC dc, DrawAction action) {
 }
 
 // Face, then the default button's black frame, the raised (or, pushed, the
-// sunken) edges, the caption moved one pixel down and right while pushed, and
-// the focus frame inside the edges.
+// sunken) edges, the caption moved one line down and right while pushed, and
+// the focus frame inside the edges. Lines are as wide as the border metric.
 void Button::DrawPushButton(HDC dc) {
+    const int line = GetSystemMetrics(SM_CXBORDER);
     RECT client;
     GetClientRect(m_hwnd, &client);
     RECT rect = client;
     FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
     if (Type() == BS_DEFPUSHBUTTON) {
         FrameRect(dc, &rect, GdiHandleCast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        InflateRect(&rect, -1, -1);
+        InflateRect(&rect, -line, -line);
     }
     const bool pushed = m_behavior.Pushed();
     DrawEdge(dc, &rect, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_ADJUST);
     RECT caption = rect;
-    if (pushed) OffsetRect(&caption, 1, 1);
+    if (pushed) OffsetRect(&caption, line, line);
     DrawCaption(dc, m_hwnd, m_font, caption);
     if (m_focused) {
         RECT focus = client;
-        InflateRect(&focus, -4, -4);
+        InflateRect(&focus, -4 * line, -4 * line);
         DrawFocusRect(dc, &focus);
     }
 }

@@ -13,8 +13,16 @@ namespace {
 inline constexpr UINT_PTR kShowTimer = 1;
 inline constexpr UINT_PTR kPopTimer = 2;
 inline constexpr int kBelowPointer = 20;  // From the pointer's hot spot to the tip's top: the pointer's height.
-inline constexpr int kMarginX = 3;        // Between the border and the text.
+inline constexpr int kPointerCell = 32;   // The pointer's cell at scale 1, which SM_CYCURSOR grows from.
+inline constexpr int kMarginX = 3;        // Between the border and the text, in lines.
 inline constexpr int kMarginY = 2;
+
+// From the tip's edge to its text: the border line and the margin, which
+// grow with the lines on a scaled desktop.
+SIZE TextInset() {
+    const int line = GetSystemMetrics(SM_CXBORDER);
+    return {(kMarginX + 1) * line, (kMarginY + 1) * line};
+}
 
 HFONT TipFont() { return GdiHandleCast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
 
@@ -144,12 +152,13 @@ void ToolTip::ShowAt(const std::string& text, POINT screen) {
         SelectObject(dc.Dc(), TipFont());
         GetTextExtentPoint32A(dc.Dc(), text.c_str(), static_cast<int>(text.size()), &extent);
     }
-    const int width = extent.cx + 2 * (kMarginX + 1);
-    const int height = extent.cy + 2 * (kMarginY + 1);
+    const SIZE inset = TextInset();
+    const int width = extent.cx + 2 * inset.cx;
+    const int height = extent.cy + 2 * inset.cy;
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
     const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
     int x = std::max(0, std::min(screen.x, screenWidth - width));
-    int y = screen.y + kBelowPointer;
+    int y = screen.y + MulDiv(kBelowPointer, GetSystemMetrics(SM_CYCURSOR), kPointerCell);
     if (y + height > screenHeight) y = std::max(0, screen.y - height);
     m_text = text;
     m_shown = true;
@@ -170,7 +179,8 @@ void ToolTip::Paint() {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
     RECT text = client;
-    InflateRect(&text, -(kMarginX + 1), -(kMarginY + 1));
+    const SIZE inset = TextInset();
+    InflateRect(&text, -inset.cx, -inset.cy);
     const UINT prefix = (GetWindowLongA(m_hwnd, GWL_STYLE) & TTS_NOPREFIX) ? DT_NOPREFIX : 0;
     DrawTextA(dc, m_text.c_str(), static_cast<int>(m_text.size()), &text, DT_SINGLELINE | DT_VCENTER | prefix);
 }

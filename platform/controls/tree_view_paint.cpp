@@ -18,15 +18,33 @@ void Fill(HDC dc, RECT rect, COLORREF colour) {
     ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rect, "", 0, nullptr);
 }
 
-// Lines are dotted: every other pixel, on even coordinates so that the dots
-// of neighbouring rows meet.
+// Lines are dotted: every other dot, a line wide and square, on multiples
+// of two dots so that the dots of neighbouring rows meet.
+int FirstDot(int from, int line) {
+    const int pitch = 2 * line;
+    return from + (pitch - from % pitch) % pitch;
+}
+
+void Dot(HDC dc, int x, int y, int line) {
+    if (line == 1) {
+        SetPixel(dc, x, y, kLineColour);
+    } else {
+        Fill(dc, RECT{x, y, x + line, y + line}, kLineColour);
+    }
+}
+
 void DottedVertical(HDC dc, int x, int top, int bottom) {
-    for (int y = top + (top & 1); y < bottom; y += 2) SetPixel(dc, x, y, kLineColour);
+    const int line = Line();
+    for (int y = FirstDot(top, line); y < bottom; y += 2 * line) Dot(dc, x, y, line);
 }
 
 void DottedHorizontal(HDC dc, int left, int right, int y) {
-    for (int x = left + (left & 1); x < right; x += 2) SetPixel(dc, x, y, kLineColour);
+    const int line = Line();
+    for (int x = FirstDot(left, line); x < right; x += 2 * line) Dot(dc, x, y, line);
 }
+
+// The column of the line through an item's button, left of its picture.
+int LineColumn(int itemLeft) { return itemLeft - Scaled(kTextMargin + kIndent / 2 + 1); }
 
 }  // namespace
 
@@ -61,7 +79,7 @@ bool TreeView::DrawRow(HDC dc, Item* item, int y) {
     if (m_items.Find(handle) != item) return false;
     if (style & TVS_HASLINES) DrawLines(dc, item, y);
     if (button) DrawButton(dc, item, y);
-    DrawPicture(dc, ItemLeft(item), y + (RowHeight() - kPictureSize) / 2);
+    DrawPicture(dc, ItemLeft(item), y + (RowHeight() - Scaled(kPictureSize)) / 2);
     DrawText(dc, item, y);
     return true;
 }
@@ -73,44 +91,50 @@ void TreeView::DrawLines(HDC dc, const Item* item, int y) {
     const int middle = y + height / 2;
     const bool atRoot = (Style() & TVS_LINESATROOT) != 0;
     if (item->parent || atRoot) {
-        const int x = ItemLeft(item) - kTextMargin - kIndent / 2 - 1;
+        const int x = LineColumn(ItemLeft(item));
         const bool firstOfAll = !item->parent && !item->previous;
-        DottedVertical(dc, x, firstOfAll ? middle : y, item->next ? y + height : middle + 1);
-        DottedHorizontal(dc, x, ItemLeft(item) - 1, middle);
+        DottedVertical(dc, x, firstOfAll ? middle : y, item->next ? y + height : middle + Line());
+        DottedHorizontal(dc, x, ItemLeft(item) - Line(), middle);
     }
     for (const Item* up = item->parent; up; up = up->parent) {
         if (!up->next || (!up->parent && !atRoot)) continue;
-        DottedVertical(dc, ItemLeft(up) - kTextMargin - kIndent / 2 - 1, y, y + height);
+        DottedVertical(dc, LineColumn(ItemLeft(up)), y, y + height);
     }
 }
 
+// The box and its sign around the line's dot at (cx, cy), in lines.
 void TreeView::DrawButton(HDC dc, const Item* item, int y) {
-    const int cx = ItemLeft(item) - kTextMargin - kIndent / 2 - 1;
+    const int cx = LineColumn(ItemLeft(item));
     const int cy = y + RowHeight() / 2;
-    const RECT box{cx - kButtonSize / 2, cy - kButtonSize / 2, cx + kButtonSize / 2 + 1, cy + kButtonSize / 2 + 1};
+    const int half = Scaled(kButtonSize / 2), line = Line();
+    const RECT box{cx - half, cy - half, cx + half + line, cy + half + line};
     Fill(dc, box, kLineColour);
-    const RECT inside{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
+    const RECT inside{box.left + line, box.top + line, box.right - line, box.bottom - line};
     Fill(dc, inside, GetSysColor(COLOR_WINDOW));
     const COLORREF sign = GetSysColor(COLOR_WINDOWTEXT);
-    Fill(dc, RECT{cx - 2, cy, cx + 3, cy + 1}, sign);
-    if (!item->IsExpanded()) Fill(dc, RECT{cx, cy - 2, cx + 1, cy + 3}, sign);
+    Fill(dc, RECT{cx - 2 * line, cy, cx + 3 * line, cy + line}, sign);
+    if (!item->IsExpanded()) Fill(dc, RECT{cx, cy - 2 * line, cx + line, cy + 3 * line}, sign);
 }
 
-// A closed folder: a tab on the left of its top edge, and the body.
+// A closed folder: a tab on the left of its top edge, and the body; drawn
+// in blocks a line wide, as a picture at the whole part of the scale.
 void TreeView::DrawPicture(HDC dc, int x, int y) {
-    Fill(dc, RECT{x + 1, y + 2, x + 7, y + 4}, kFolderEdge);
-    Fill(dc, RECT{x + 2, y + 3, x + 6, y + 4}, kFolderFill);
-    Fill(dc, RECT{x, y + 4, x + kPictureSize - 1, y + kPictureSize - 2}, kFolderEdge);
-    Fill(dc, RECT{x + 1, y + 5, x + kPictureSize - 2, y + kPictureSize - 3}, kFolderFill);
+    const auto at = [&](int left, int top, int right, int bottom) {
+        return RECT{x + Scaled(left), y + Scaled(top), x + Scaled(right), y + Scaled(bottom)};
+    };
+    Fill(dc, at(1, 2, 7, 4), kFolderEdge);
+    Fill(dc, at(2, 3, 6, 4), kFolderFill);
+    Fill(dc, at(0, 4, kPictureSize - 1, kPictureSize - 2), kFolderEdge);
+    Fill(dc, at(1, 5, kPictureSize - 2, kPictureSize - 3), kFolderFill);
 }
 
 void TreeView::DrawText(HDC dc, const Item* item, int y) {
     const int height = RowHeight();
-    RECT rect{ItemLeft(item) + kPictureSize + kTextGap, y, 0, y + height};
+    RECT rect{ItemLeft(item) + Scaled(kPictureSize + kTextGap), y, 0, y + height};
     const std::string shown = ShownText(item);
     SIZE size;
     GetTextExtentPoint32A(dc, shown.c_str(), static_cast<int>(shown.size()), &size);
-    rect.right = rect.left + size.cx + 2 * kTextMargin;
+    rect.right = rect.left + size.cx + 2 * Scaled(kTextMargin);
     const bool selected = item == m_caret;
     const bool highlighted = selected && m_focused;
     COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
@@ -122,7 +146,8 @@ void TreeView::DrawText(HDC dc, const Item* item, int y) {
     }
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, text);
-    TextOutA(dc, rect.left + kTextMargin, y + (height - size.cy) / 2, shown.c_str(), static_cast<int>(shown.size()));
+    TextOutA(dc, rect.left + Scaled(kTextMargin), y + (height - size.cy) / 2, shown.c_str(),
+             static_cast<int>(shown.size()));
     if (highlighted) DrawFocusRect(dc, &rect);
 }
 

@@ -439,7 +439,8 @@ LRESULT TreeView::OnHitTest(TVHITTESTINFO* info) {
         info->flags = TVHT_ONITEMLABEL;
     } else if (x >= left) {
         info->flags = TVHT_ONITEMICON;
-    } else if (x >= left - kIndent && (Style() & TVS_HASBUTTONS) && (item->parent || (Style() & TVS_LINESATROOT))) {
+    } else if (x >= left - Scaled(kIndent) && (Style() & TVS_HASBUTTONS) &&
+               (item->parent || (Style() & TVS_LINESATROOT))) {
         info->flags = TVHT_ONITEMBUTTON;
     } else {
         info->flags = TVHT_ONITEMINDENT;
@@ -499,7 +500,7 @@ int TreeView::RowHeight() {
         SelectObject(dc.Dc(), m_font ? HGDIOBJ(m_font) : GetStockObject(SYSTEM_FONT));
         TEXTMETRICA metrics;
         GetTextMetricsA(dc.Dc(), &metrics);
-        m_rowHeight = std::max(static_cast<int>(metrics.tmHeight), kPictureSize) + 2;
+        m_rowHeight = std::max(static_cast<int>(metrics.tmHeight), Scaled(kPictureSize)) + Scaled(2);
     }
     return *m_rowHeight;
 }
@@ -508,11 +509,11 @@ int TreeView::ItemLeft(const Item* item) const { return ContentLeft(item) - m_co
 
 int TreeView::ContentLeft(const Item* item) const {
     const int column = item->depth + ((Style() & (TVS_LINESATROOT)) ? 1 : 0);
-    return column * kIndent + kTextMargin;
+    return column * Scaled(kIndent) + Scaled(kTextMargin);
 }
 
 int TreeView::ContentRight(Item* item) {
-    return ContentLeft(item) + kPictureSize + kTextGap + TextWidth(item) + 2 * kTextMargin;
+    return ContentLeft(item) + Scaled(kPictureSize + kTextGap) + TextWidth(item) + 2 * Scaled(kTextMargin);
 }
 
 // The widest of the rows shown sets how far the view scrolls sideways.
@@ -524,7 +525,7 @@ void TreeView::SyncColumns() {
 
 // The item's picture and text come into view, the picture first.
 void TreeView::KeepInViewSideways(Item* item) {
-    m_columns.EnsureVisible(ContentLeft(item) - kTextMargin, ContentRight(item), m_redraw);
+    m_columns.EnsureVisible(ContentLeft(item) - Scaled(kTextMargin), ContentRight(item), m_redraw);
 }
 
 int TreeView::TextWidth(Item* item) {
@@ -544,8 +545,8 @@ std::string TreeView::ShownText(const Item* item) { return utf8::WithVisibleCont
 
 RECT TreeView::TextRect(Item* item) {
     RECT rect = m_scroll.RowRect(m_items.RowOf(item));
-    rect.left = ItemLeft(item) + kPictureSize + kTextGap;
-    rect.right = rect.left + TextWidth(item) + 2 * kTextMargin;
+    rect.left = ItemLeft(item) + Scaled(kPictureSize + kTextGap);
+    rect.right = rect.left + TextWidth(item) + 2 * Scaled(kTextMargin);
     return rect;
 }
 

@@ -19,12 +19,18 @@ namespace controls::tree {
 // Registers WC_TREEVIEW with the current window manager.
 void RegisterTreeViewClass();
 
-// Pixels of the layout: one indent per level, the button and the picture.
+// Pixels of the layout at scale 1: one indent per level, the button and the
+// picture. On a scaled desktop each is Scaled(), as its lines and its
+// picture are drawn at the whole part of the scale.
 inline constexpr int kIndent = 19;
 inline constexpr int kPictureSize = 16;
 inline constexpr int kButtonSize = 9;
 inline constexpr int kTextGap = 3;     // Between the picture and the text.
 inline constexpr int kTextMargin = 2;  // Inside the selection's fill.
+
+// The width of a line of the tree's drawing, and a layout size in lines.
+inline int Line() { return GetSystemMetrics(SM_CXBORDER); }
+inline int Scaled(int pixels) { return pixels * Line(); }
 
 class TreeView : private ScrolledRows {
 public:

@@ -68,6 +68,7 @@ public:
     int SetROP2(int nDrawMode);
     CPoint SetViewportOrg(int x, int y);
     CPoint SetBrushOrg(int x, int y);
+    int GetDeviceCaps(int nIndex) const;
 
     // Drawing -------------------------------------------------------------------------
 
@@ -79,6 +80,8 @@ public:
     void InvertRect(LPCRECT lpRect);
     BOOL PatBlt(int x, int y, int nWidth, int nHeight, DWORD dwRop);
     BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
+    BOOL StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, int nSrcWidth,
+                    int nSrcHeight, DWORD dwRop);
     void DrawFocusRect(LPCRECT lpRect);
     BOOL DrawEdge(LPRECT lpRect, UINT nEdge, UINT nFlags);
     BOOL DrawIcon(int x, int y, HICON hIcon);

@@ -10,6 +10,7 @@
 
 #include "platform/gdi/colour.h"
 #include "platform/gdi/dc.h"
+#include "platform/gdi/engine.h"
 
 namespace gdi {
 
@@ -93,8 +94,9 @@ Region Canvas::Clipped(const RECT& logical) const {
 
 Region Canvas::ClippedFrame(const RECT& logical) const {
     Region area(ToTarget(logical));
+    const int line = Engine::Current().WholeScale();
     RECT inside = logical;
-    InflateRect(&inside, -1, -1);
+    InflateRect(&inside, -line, -line);
     area.Subtract(ToTarget(inside));
     return area.Intersect(m_clip);
 }

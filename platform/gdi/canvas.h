@@ -44,7 +44,8 @@ public:
     const Region& Clip() const { return m_clip; }
     // A logical rectangle in target coordinates, clipped.
     Region Clipped(const RECT& logical) const;
-    // The one-pixel border just inside a logical rectangle, target coordinates, clipped.
+    // The border one line wide (the whole part of the desktop's scale) just
+    // inside a logical rectangle, target coordinates, clipped.
     Region ClippedFrame(const RECT& logical) const;
 
     std::uint32_t Pixel(COLORREF colour) const;

@@ -1,5 +1,7 @@
-// A DC's simple attributes: colours, background mode, mix mode and origins.
+// A DC's simple attributes: colours, background mode, mix mode and origins,
+// and the pixels per inch it draws at.
 #include "platform/gdi/dc.h"
+#include "platform/gdi/engine.h"
 
 namespace {
 
@@ -96,4 +98,9 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
         default:
             return nullptr;
     }
+}
+
+int GetDeviceCaps(HDC dc, int index) {
+    if (!AttributesOf(dc) || (index != LOGPIXELSX && index != LOGPIXELSY)) return 0;
+    return gdi::Engine::Current().Dpi();
 }

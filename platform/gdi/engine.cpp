@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/base/desktop_scale.h"
 #include "platform/gdi/engine_state.h"
 
 namespace gdi {
@@ -34,6 +35,8 @@ LOGFONTA StockFont(LONG height, LONG weight) {
 }  // namespace
 
 Engine::Engine(int dpi) : m_dpi(dpi), m_state(std::make_unique<EngineState>(dpi)) {}
+
+int Engine::WholeScale() const { return platform::WholeScale(m_dpi); }
 
 Engine::~Engine() { assert(m_part.Get().IsOnItsThread() && "an engine goes on the thread that made it"); }
 

@@ -33,6 +33,8 @@ public:
 
     EngineState& State() { return *m_state; }
     int Dpi() const { return m_dpi; }
+    // The whole multiple that lines, edges and pictures are drawn at.
+    int WholeScale() const;
     // A font's pixel height for a size in points at this engine's pixels per inch.
     LONG PixelsOfPoints(int points) const;
 

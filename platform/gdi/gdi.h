@@ -170,6 +170,11 @@ BOOL OffsetViewportOrgEx(HDC dc, int dx, int dy, POINT* previous);
 BOOL GetViewportOrgEx(HDC dc, POINT* origin);
 BOOL SetBrushOrgEx(HDC dc, int x, int y, POINT* previous);
 HGDIOBJ GetCurrentObject(HDC dc, UINT type);
+inline constexpr int LOGPIXELSX = 88;
+inline constexpr int LOGPIXELSY = 90;
+// The logical pixels per inch (96 at the desktop's scale 1.0) for LOGPIXELSX
+// and LOGPIXELSY; 0 for a stale DC or another index.
+int GetDeviceCaps(HDC dc, int index);
 
 COLORREF SetTextColor(HDC dc, COLORREF colour);
 COLORREF GetTextColor(HDC dc);

@@ -1,6 +1,7 @@
 // Icons: a colour picture with a transparency mask, drawn over what is there.
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/colour.h"
+#include "platform/gdi/engine.h"
 
 namespace {
 
@@ -26,17 +27,21 @@ HICON CreateIconFromIndexes(int width, int height, const BYTE* indexes, const CO
     return gdi::State().Icons().Add(std::move(icon));
 }
 
+// Each pixel of the icon becomes a square block at the whole part of the
+// desktop's scale, so the icon fills SM_CXICON there and stays sharp.
 BOOL DrawIcon(HDC dc, int x, int y, HICON handle) {
     auto canvas = gdi::Canvas::For(dc);
     const gdi::IconObject* icon = gdi::State().Icons().Resolve(handle);
     if (!canvas || !icon) return FALSE;
-    const gdi::Region area = canvas->Clipped({x, y, x + icon->width, y + icon->height});
+    const int factor = gdi::Engine::Current().WholeScale();
+    const gdi::Region area = canvas->Clipped({x, y, x + icon->width * factor, y + icon->height * factor});
     const POINT origin = canvas->ToTarget(POINT{x, y});
     gdi::Surface& target = canvas->Target();
     for (const RECT& rect : area.Rects()) {
         for (int ty = rect.top; ty < rect.bottom; ++ty) {
             for (int tx = rect.left; tx < rect.right; ++tx) {
-                const std::size_t i = static_cast<std::size_t>(ty - origin.y) * icon->width + (tx - origin.x);
+                const std::size_t i =
+                    static_cast<std::size_t>((ty - origin.y) / factor) * icon->width + (tx - origin.x) / factor;
                 if (!icon->transparent[i])
                     target.Pixels()[static_cast<std::size_t>(ty) * target.Stride() + tx] = icon->pixels[i];
             }

@@ -9,13 +9,19 @@ namespace user {
 namespace {
 
 constexpr LPCSTR kMenuClass = "#32768";
-constexpr int kFrame = 2;        // The raised edge around the rows.
-constexpr int kSideMargin = 18;  // Either side of an item's text.
+// Sizes at scale 1, taken times the desktop's pixels per inch over 96 as the
+// menu's font is.
+constexpr int kSideMargin = 18;  // Either side of an item's text; on the left, room for a mark.
 constexpr int kRowPadding = 6;   // Above and below the text.
 constexpr int kSeparatorHeight = 8;
 constexpr UINT kTextFormat = DT_SINGLELINE | DT_VCENTER | DT_LEFT;
 
 HFONT MenuFont() { return GdiHandleCast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
+
+int AtScale(HDC dc, int pixels) { return MulDiv(pixels, GetDeviceCaps(dc, LOGPIXELSY), 96); }
+
+// The raised edge around the rows.
+int Frame() { return GetSystemMetrics(SM_CXEDGE); }
 
 LRESULT MenuWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -68,13 +74,16 @@ MenuWindow::MenuWindow(HMENU menu, HWND owner, POINT screen) : m_menu(menu) {
     const HGDIOBJ oldFont = SelectObject(measure, MenuFont());
     TEXTMETRICA metrics;
     GetTextMetricsA(measure, &metrics);
-    const int rowHeight = metrics.tmHeight + kRowPadding;
+    const int rowHeight = metrics.tmHeight + AtScale(measure, kRowPadding);
+    const int separatorHeight = AtScale(measure, kSeparatorHeight);
+    const int sideMargin = AtScale(measure, kSideMargin);
+    const int frame = Frame();
     int width = 0;
-    int y = kFrame;
+    int y = frame;
     for (const MenuItem& item : Items()) {
         const bool separator = item.flags & MF_SEPARATOR;
-        const int height = separator ? kSeparatorHeight : rowHeight;
-        m_rows.push_back({kFrame, y, 0, y + height});
+        const int height = separator ? separatorHeight : rowHeight;
+        m_rows.push_back({frame, y, 0, y + height});
         y += height;
         if (separator) continue;
         RECT extent{0, 0, 0, 0};
@@ -84,8 +93,8 @@ MenuWindow::MenuWindow(HMENU menu, HWND owner, POINT screen) : m_menu(menu) {
     SelectObject(measure, oldFont);
     ReleaseDC(HWND(), measure);
 
-    const SIZE size{width + 2 * kSideMargin + 2 * kFrame, y + kFrame};
-    for (RECT& row : m_rows) row.right = size.cx - kFrame;
+    const SIZE size{width + 2 * sideMargin + 2 * frame, y + frame};
+    for (RECT& row : m_rows) row.right = size.cx - frame;
     RECT work;
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     const int x = KeptOn(screen.x, size.cx, work.left, work.right);
@@ -163,21 +172,22 @@ void MenuWindow::Paint(HDC dc) const {
     DrawEdge(dc, &frame, EDGE_RAISED, BF_RECT);
     const HGDIOBJ oldFont = SelectObject(dc, MenuFont());
     SetBkMode(dc, TRANSPARENT);
+    const int line = GetSystemMetrics(SM_CXBORDER);
     const auto& items = Items();
     for (std::size_t row = 0; row < items.size() && row < m_rows.size(); ++row) {
         const MenuItem& item = items[row];
         RECT rect = m_rows[row];
         if (item.flags & MF_SEPARATOR) {
-            RECT line{rect.left + 1, (rect.top + rect.bottom) / 2 - 1, rect.right - 1, 0};
-            line.bottom = line.top + 2;
-            DrawEdge(dc, &line, EDGE_ETCHED, BF_TOP);
+            RECT etched{rect.left + line, (rect.top + rect.bottom) / 2 - line, rect.right - line, 0};
+            etched.bottom = etched.top + 2 * line;
+            DrawEdge(dc, &etched, EDGE_ETCHED, BF_TOP);
             continue;
         }
         const bool hot = static_cast<int>(row) == m_hot;
         if (hot) FillRect(dc, &rect, GetSysColorBrush(COLOR_HIGHLIGHT));
         const bool unavailable = item.flags & (MF_GRAYED | MF_DISABLED);
         SetTextColor(dc, GetSysColor(unavailable ? COLOR_GRAYTEXT : hot ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
-        rect.left += kSideMargin;
+        rect.left += AtScale(dc, kSideMargin);
         DrawTextA(dc, item.text.c_str(), -1, &rect, kTextFormat);
     }
     SelectObject(dc, oldFont);

@@ -37,6 +37,9 @@ int Edges(const Window& window) {
 
 void Inset(RECT& rect, int by) { InflateRect(&rect, -by, -by); }
 
+// The width of the frame's lines: the whole part of the desktop's scale.
+int Line() { return GetSystemMetrics(SM_CXBORDER); }
+
 RECT Clamped(RECT rect) {
     if (rect.right < rect.left) rect.right = rect.left;
     if (rect.bottom < rect.top) rect.bottom = rect.top;
@@ -52,12 +55,15 @@ FrameLayout LayoutFrame(const Window& window, const RECT& windowArea) {
     RECT inner = windowArea;
     Inset(inner, OuterFrame(window));
     if (HasCaption(window.style) && !window.iconic) {
+        // The caption's last line is the face-coloured line under it.
         const int height = GetSystemMetrics(SM_CYCAPTION);
-        layout.caption = {inner.left, inner.top, inner.right, inner.top + height - 1};
+        const int line = Line();
+        layout.caption = {inner.left, inner.top, inner.right, inner.top + height - line};
         if (window.style & WS_SYSMENU) {
-            layout.windowMenuBox = {inner.left, inner.top, inner.left + height, inner.top + height - 1};
-            const int box = height - 5;
-            layout.closeBox = {inner.right - 2 - box, inner.top + 2, inner.right - 2, inner.top + 2 + box};
+            layout.windowMenuBox = {inner.left, inner.top, inner.left + height, inner.top + height - line};
+            const int box = height - 5 * line;
+            const int gap = 2 * line;
+            layout.closeBox = {inner.right - gap - box, inner.top + gap, inner.right - gap, inner.top + gap + box};
         }
         inner.top += height;
     }
@@ -139,32 +145,35 @@ LRESULT NcActivate(HWND hwnd, bool active) {
 
 namespace {
 
+// A raised edge, then lines of the face colour out to the frame's width.
 void PaintOuterFrame(const Window& window, HDC dc, RECT& rect) {
     if (window.iconic) return;
+    const int line = Line();
     if (window.style & WS_THICKFRAME || HasDialogFrame(window)) {
         DrawEdge(dc, &rect, EDGE_RAISED, BF_RECT | BF_ADJUST);
-        const int rest = OuterFrame(window) - 2;
-        for (int i = 0; i < rest; ++i) {
+        const int rest = OuterFrame(window) - 2 * line;
+        for (int i = 0; i < rest; i += line) {
             FrameRect(dc, &rect, GetSysColorBrush(COLOR_3DFACE));
-            Inset(rect, 1);
+            Inset(rect, line);
         }
     } else if (window.style & WS_BORDER) {
         FrameRect(dc, &rect, GetSysColorBrush(COLOR_WINDOWFRAME));
-        Inset(rect, 1);
+        Inset(rect, line);
     }
 }
 
-// Held down, the box is sunken and its cross one pixel down and right, as a
-// pushed button's caption.
+// Held down, the box is sunken and its cross one line down and right, as a
+// pushed button's caption. The cross is two lines thick.
 void PaintCloseBox(HDC dc, RECT box, bool pushed) {
     FillRect(dc, &box, GetSysColorBrush(COLOR_3DFACE));
     RECT edge = box;
     DrawEdge(dc, &edge, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
-    if (pushed) OffsetRect(&box, 1, 1);
+    const int line = Line();
+    if (pushed) OffsetRect(&box, line, line);
     HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNTEXT));
     HGDIOBJ old = SelectObject(dc, pen);
-    const int inset = 4;
-    for (int thick = 0; thick < 2; ++thick) {
+    const int inset = 4 * line;
+    for (int thick = 0; thick < 2 * line; ++thick) {
         MoveToEx(dc, box.left + inset + thick, box.top + inset, nullptr);
         LineTo(dc, box.right - inset + thick, box.bottom - inset);
         MoveToEx(dc, box.right - inset - 1 + thick, box.top + inset, nullptr);
@@ -178,11 +187,11 @@ void PaintCaption(const Window& window, HDC dc, const FrameLayout& layout) {
     if (IsRectEmpty(&layout.caption)) return;
     const bool active = window.captionActive;
     FillRect(dc, &layout.caption, GetSysColorBrush(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
-    RECT line = {layout.caption.left, layout.caption.bottom, layout.caption.right, layout.caption.bottom + 1};
+    RECT line = {layout.caption.left, layout.caption.bottom, layout.caption.right, layout.caption.bottom + Line()};
     FillRect(dc, &line, GetSysColorBrush(COLOR_3DFACE));
     RECT text = layout.caption;
-    text.left += 4;
-    if (!IsRectEmpty(&layout.closeBox)) text.right = layout.closeBox.left - 2;
+    text.left += 4 * Line();
+    if (!IsRectEmpty(&layout.closeBox)) text.right = layout.closeBox.left - 2 * Line();
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
     DrawTextA(dc, window.text.c_str(), static_cast<int>(window.text.size()), &text,
@@ -216,7 +225,7 @@ void NcPaint(HWND hwnd) {
     PaintOuterFrame(*window, dc, rect);
     if (!IsRectEmpty(&layout.caption)) {
         PaintCaption(*window, dc, layout);
-        rect.top = layout.caption.bottom + 1;
+        rect.top = layout.caption.bottom + Line();
     }
     PaintEdges(*window, dc, rect);
     PaintSizeCorner(dc, layout);

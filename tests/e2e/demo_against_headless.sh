@@ -26,6 +26,8 @@ home=$(mktemp -d "${TMPDIR:-/tmp}/slatline-e2e-home.XXXXXX")
 trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/Documents" "$home/Projects/notes" "$home/Projects/slatline"
 export HOME=$home
+# The references at the scale the real run is at (xvfb_lib.sh).
+export SLATLINE_SCALE=${E2E_SCALE:-1}
 "$build/tools/slatline-screenshot" "$refs" "$scenario" >/dev/null
 if [ -n "$expected" ]; then
     "$build/tools/slatline-screenshot" "$out/expected" "$expected" >/dev/null

@@ -17,9 +17,15 @@ e2e_program_display=""
 e2e_wayland_display=""
 e2e_runtime=""
 
-# The runs compare the real window with the headless host's picture at 1.0:
-# a desktop's scale in the environment would scale only one of the two.
+# The runs compare the real window with the headless host's picture at the
+# scale E2E_SCALE names (a whole number, default 1): a desktop's scale in the
+# environment would scale only one of the two. Weston's screen is 1024x768
+# times it, in the screen's pixels.
+e2e_scale=${E2E_SCALE:-1}
 unset SLATLINE_SCALE GDK_SCALE QT_SCALE_FACTOR
+[ "$e2e_scale" = 1 ] || export SLATLINE_SCALE=$e2e_scale
+e2e_screen_width=$((1024 * e2e_scale))
+e2e_screen_height=$((768 * e2e_scale))
 
 e2e_say() { echo "e2e: $*" >&2; }
 
@@ -125,8 +131,8 @@ e2e_start_desktop() {
 }
 
 # Weston ($1: "xwayland" with its X server for X programs, or "wayland") in
-# a 1024x768 window at the top-left corner of a private X server one pixel
-# wider and higher: the pointer waits outside the compositor's window and
+# a 1024x768 window (times E2E_SCALE, at which Weston scales its outputs) at
+# the top-left corner of a private X server one pixel wider and higher: the pointer waits outside the compositor's window and
 # enters it at the first move, which Weston places exactly (it follows the
 # moves after that as relative steps). With Xwayland, that X server is
 # e2e_program_display, and the pointer is hidden over X windows there, so
@@ -134,10 +140,11 @@ e2e_start_desktop() {
 e2e_start_weston() {
     local window number xwayland=()
     [ "$1" = xwayland ] && xwayland=(--xwayland)
-    e2e_start_xvfb 1025x769 || return 1
+    e2e_start_xvfb "$((e2e_screen_width + 1))x$((e2e_screen_height + 1))" || return 1
     e2e_runtime=$(mktemp -d "${TMPDIR:-/tmp}/slatline-e2e-weston.XXXXXX")
     XDG_RUNTIME_DIR=$e2e_runtime weston --config="$e2e_lib_folder/weston/weston.ini" --backend=x11-backend.so \
-        --use-pixman "${xwayland[@]}" --socket=wayland-e2e --width=1024 --height=768 >"$e2e_runtime/weston.log" 2>&1 &
+        --use-pixman "${xwayland[@]}" --socket=wayland-e2e --width=1024 --height=768 --scale="$e2e_scale" \
+        >"$e2e_runtime/weston.log" 2>&1 &
     e2e_weston_pid=$!
     # Weston's window takes the keyboard of the X server it is nested on.
     for _ in $(seq 1000); do
@@ -172,7 +179,10 @@ e2e_start_weston() {
 # window, and takes the pointer out of Weston's window: Weston goes on
 # drawing its pointer where it was last, which the corner keeps off the
 # program's windows.
-e2e_park_pointer() { xdotool mousemove 1023 767 mousemove 1024 768; }
+e2e_park_pointer() {
+    xdotool mousemove $((e2e_screen_width - 1)) $((e2e_screen_height - 1)) \
+        mousemove "$e2e_screen_width" "$e2e_screen_height"
+}
 
 # Runs a command on the X display the program shows its windows on.
 e2e_on_program_display() { DISPLAY=${e2e_program_display:-$DISPLAY} "$@"; }
@@ -196,8 +206,10 @@ e2e_start_program() {
 # Prints "wayland:X:Y:WIDTH:HEIGHT", or nothing while no window shows.
 e2e_find_wayland_window() {
     local geometry
-    geometry=$(import -window root png:- 2>/dev/null | convert - -crop 1024x768+0+0 +repage -fill '#3a6ea5' \
-        -draw 'rectangle 984,728 1023,767' -format '%@' info: 2>/dev/null || true)
+    local w=$e2e_screen_width h=$e2e_screen_height corner=$((40 * e2e_scale))
+    geometry=$(import -window root png:- 2>/dev/null | convert - -crop "${w}x${h}+0+0" +repage -fill '#3a6ea5' \
+        -draw "rectangle $((w - corner)),$((h - corner)) $((w - 1)),$((h - 1))" -format '%@' info: 2>/dev/null ||
+        true)
     [[ $geometry =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
     [ "${BASH_REMATCH[1]}" -gt 1 ] && [ "${BASH_REMATCH[2]}" -gt 1 ] || return 0
     echo "wayland:${BASH_REMATCH[3]}:${BASH_REMATCH[4]}:${BASH_REMATCH[1]}:${BASH_REMATCH[2]}"

@@ -8,7 +8,9 @@ namespace {
 inline constexpr LPCSTR kHandlerProp = "SlatTestHandler";
 }  // namespace
 
-PlatformTest::PlatformTest() : m_instance(std::make_unique<user::Instance>(m_host)) {
+PlatformTest::PlatformTest(double scale) {
+    m_host.SetDesktopScale(scale);
+    m_instance = std::make_unique<user::Instance>(m_host);
     WNDCLASSA windowClass;
     windowClass.lpfnWndProc = &PlatformTest::TestWindowProc;
     windowClass.hbrBackground = SysColorBrushValue(COLOR_WINDOW);

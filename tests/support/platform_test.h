@@ -37,7 +37,8 @@ struct WindowSpec {
 
 class PlatformTest : public ::testing::Test, public UserInput {
 protected:
-    PlatformTest();
+    // `scale`: the desktop's scale the platform draws at.
+    explicit PlatformTest(double scale = 1.0);
     ~PlatformTest() override;
 
     host::HeadlessHost& Host() override { return m_host; }

@@ -57,7 +57,7 @@ SdlHost::~SdlHost() = default;
 
 SurfaceId SdlHost::CreateSurface(const SurfaceParams& params) {
     std::string error;
-    std::unique_ptr<SdlWindow> window = SdlWindow::Create(params, &error);
+    std::unique_ptr<SdlWindow> window = SdlWindow::Create(params, &error, m_scale > 1.0);
     if (!window) {
         SDL_Log("cannot create a window: %s", error.c_str());
         return 0;
@@ -110,10 +110,13 @@ void SdlHost::SetSurfaceMinimized(SurfaceId surface, bool minimized) {
 }
 
 // The input method places its candidate window by the rectangle given
-// last, in the keyboard window's coordinates.
+// last, in the keyboard window's coordinates, in points.
 void SdlHost::SetTextInputArea(SurfaceId surface, const RECT& area) {
-    if (Find(surface) == nullptr) return;
-    SDL_Rect rect{area.left, area.top, area.right - area.left, area.bottom - area.top};
+    const SdlWindow* window = Find(surface);
+    if (window == nullptr) return;
+    const int scale = window->PixelsPerPoint();
+    SDL_Rect rect{area.left / scale, area.top / scale, (area.right - area.left) / scale,
+                  (area.bottom - area.top) / scale};
     SDL_SetTextInputRect(&rect);
 }
 
@@ -274,9 +277,10 @@ void SdlHost::Translate(const SDL_Event& event) {
         }
         return;
     }
-    const std::optional<POINT> origin = WindowOrigin(event);
-    if (!origin) return;  // A window already destroyed.
-    if (auto translated = TranslateInput(event, *origin, static_cast<Uint16>(SDL_GetModState()))) {
+    const std::optional<EventWindow> window = WindowOf(event);
+    if (!window) return;  // A window already destroyed.
+    if (auto translated =
+            TranslateInput(event, window->origin, static_cast<Uint16>(SDL_GetModState()), window->pixelsPerPoint)) {
         m_pending.push_back(std::move(*translated));
     }
 }
@@ -284,7 +288,7 @@ void SdlHost::Translate(const SDL_Event& event) {
 // The screen position of a mouse event's window, such that the event's local
 // point plus it is the pointer's screen point: from X's own screen point when
 // X gave one, else the window's place. (0, 0) for other events.
-std::optional<POINT> SdlHost::WindowOrigin(const SDL_Event& event) {
+std::optional<SdlHost::EventWindow> SdlHost::WindowOf(const SDL_Event& event) {
     Uint32 windowId = 0;
     POINT local{};
     switch (event.type) {
@@ -302,13 +306,14 @@ std::optional<POINT> SdlHost::WindowOrigin(const SDL_Event& event) {
             local = {event.wheel.mouseX, event.wheel.mouseY};
             break;
         default:
-            return POINT{};
+            return EventWindow{POINT{}, 1};
     }
     const std::optional<POINT> screen = m_pointer.Take();
     const SdlWindow* window = Find(IdOfWindow(windowId));
     if (window == nullptr) return std::nullopt;
-    if (screen) return POINT{screen->x - local.x, screen->y - local.y};
-    return window->Place();
+    const int scale = window->PixelsPerPoint();
+    if (screen) return EventWindow{POINT{screen->x - local.x * scale, screen->y - local.y * scale}, scale};
+    return EventWindow{window->Place(), scale};
 }
 
 void SdlHost::OnWindowEvent(const SDL_WindowEvent& event) {

@@ -94,7 +94,12 @@ private:
     // it became readable, with m_woken set.
     bool NextSdlEventOrWake(std::optional<std::uint64_t> deadlineMs, SDL_Event* event);
     void Translate(const SDL_Event& event);
-    std::optional<POINT> WindowOrigin(const SDL_Event& event);
+    // Where a mouse event's window is, and its pixels per point.
+    struct EventWindow {
+        POINT origin;
+        int pixelsPerPoint;
+    };
+    std::optional<EventWindow> WindowOf(const SDL_Event& event);
     void OnWindowEvent(const SDL_WindowEvent& event);
     void FollowUntoldMove(SurfaceId surface, SdlWindow& window);
     void OnFocus(SurfaceId surface, const SdlWindow& window, bool gained);

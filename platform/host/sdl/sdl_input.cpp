@@ -8,7 +8,13 @@ namespace {
 
 inline constexpr int kWheelStep = 120;
 
-POINT Screen(POINT origin, Sint32 x, Sint32 y) { return {origin.x + x, origin.y + y}; }
+// Where a mouse event's window-local point is on the screen.
+struct Place {
+    POINT origin;
+    int pixelsPerPoint;
+
+    POINT Screen(Sint32 x, Sint32 y) const { return {origin.x + x * pixelsPerPoint, origin.y + y * pixelsPerPoint}; }
+};
 
 std::optional<Event> Key(const SDL_KeyboardEvent& key) {
     const unsigned virtualKey = VirtualKeyOf(key.keysym.sym);
@@ -36,7 +42,7 @@ Event Composition(const SDL_TextEditingEvent& editing) {
 }
 
 // SDL's click count is ignored: the platform applies its own double-click rule.
-std::optional<Event> Button(const SDL_MouseButtonEvent& button, POINT origin, Uint16 modifiersNow) {
+std::optional<Event> Button(const SDL_MouseButtonEvent& button, const Place& place, Uint16 modifiersNow) {
     MouseButton which = MouseButton::Left;
     switch (button.button) {
         case SDL_BUTTON_LEFT:
@@ -51,20 +57,22 @@ std::optional<Event> Button(const SDL_MouseButtonEvent& button, POINT origin, Ui
         default:
             return std::nullopt;
     }
-    return MouseButtonEvent{which, button.type == SDL_MOUSEBUTTONDOWN, Screen(origin, button.x, button.y),
+    return MouseButtonEvent{which, button.type == SDL_MOUSEBUTTONDOWN, place.Screen(button.x, button.y),
                             ModifiersOf(modifiersNow)};
 }
 
-std::optional<Event> Wheel(const SDL_MouseWheelEvent& wheel, POINT origin, Uint16 modifiersNow) {
+std::optional<Event> Wheel(const SDL_MouseWheelEvent& wheel, const Place& place, Uint16 modifiersNow) {
     int steps = wheel.y;
     if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
     if (steps == 0) return std::nullopt;
-    return WheelEvent{Screen(origin, wheel.mouseX, wheel.mouseY), steps * kWheelStep, ModifiersOf(modifiersNow)};
+    return WheelEvent{place.Screen(wheel.mouseX, wheel.mouseY), steps * kWheelStep, ModifiersOf(modifiersNow)};
 }
 
 }  // namespace
 
-std::optional<Event> TranslateInput(const SDL_Event& event, POINT windowOrigin, Uint16 sdlModifiersNow) {
+std::optional<Event> TranslateInput(const SDL_Event& event, POINT windowOrigin, Uint16 sdlModifiersNow,
+                                    int pixelsPerPoint) {
+    const Place place{windowOrigin, pixelsPerPoint};
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -75,11 +83,11 @@ std::optional<Event> TranslateInput(const SDL_Event& event, POINT windowOrigin, 
             return Composition(event.edit);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            return Button(event.button, windowOrigin, sdlModifiersNow);
+            return Button(event.button, place, sdlModifiersNow);
         case SDL_MOUSEMOTION:
-            return MouseMoveEvent{Screen(windowOrigin, event.motion.x, event.motion.y), ModifiersOf(sdlModifiersNow)};
+            return MouseMoveEvent{place.Screen(event.motion.x, event.motion.y), ModifiersOf(sdlModifiersNow)};
         case SDL_MOUSEWHEEL:
-            return Wheel(event.wheel, windowOrigin, sdlModifiersNow);
+            return Wheel(event.wheel, place, sdlModifiersNow);
         default:
             return std::nullopt;
     }

@@ -16,6 +16,9 @@ namespace host::sdl {
 // typed while Alt or Super is held). `windowOrigin` is the screen position of
 // the event's window, so mouse points come out as origin + window-local
 // point; `sdlModifiersNow` is SDL's modifier state when the event is read.
-std::optional<Event> TranslateInput(const SDL_Event& event, POINT windowOrigin, Uint16 sdlModifiersNow);
+// The window-local point is in SDL's points, `pixelsPerPoint` of the
+// window's pixels each (sdl_window.h).
+std::optional<Event> TranslateInput(const SDL_Event& event, POINT windowOrigin, Uint16 sdlModifiersNow,
+                                    int pixelsPerPoint = 1);
 
 }  // namespace host::sdl

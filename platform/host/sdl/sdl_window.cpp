@@ -29,17 +29,31 @@ Uint32 FlagsOf(SurfaceKind kind) {
 
 int Extent(LONG from, LONG to) { return std::max(1, static_cast<int>(to - from)); }
 
+// How many of the window's pixels SDL puts in one of its points: the
+// compositor's scale for a high-density window, which SDL knows from the
+// outputs as soon as the window is made.
+int PixelsPerPointOf(SDL_Window* window) {
+    int points = 0, pixels = 0, height = 0;
+    SDL_GetWindowSize(window, &points, &height);
+    SDL_GetWindowSizeInPixels(window, &pixels, &height);
+    return points > 0 ? std::max(1, pixels / points) : 1;
+}
+
 // The platform's pixels, 0x00RRGGBB in 32 bits, by SDL's name: a window of
 // this format under X takes them without a conversion.
 inline constexpr Uint32 kPlatformPixels = SDL_PIXELFORMAT_RGB888;
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Create(const SurfaceParams& params, std::string* error) {
+// Under X a window's pixels are the screen's already; on Wayland a window
+// in device pixels asks SDL for a buffer at the compositor's scale, and is
+// then sized in points.
+std::unique_ptr<SdlWindow> SdlWindow::Create(const SurfaceParams& params, std::string* error, bool devicePixels) {
     const RECT& bounds = params.screenBounds;
-    SDL_Window* window =
-        SDL_CreateWindow(params.title.c_str(), bounds.left, bounds.top, Extent(bounds.left, bounds.right),
-                         Extent(bounds.top, bounds.bottom), FlagsOf(params.kind));
+    const bool highDensity = devicePixels && OnWayland();
+    SDL_Window* window = SDL_CreateWindow(params.title.c_str(), bounds.left, bounds.top,
+                                          Extent(bounds.left, bounds.right), Extent(bounds.top, bounds.bottom),
+                                          FlagsOf(params.kind) | (highDensity ? SDL_WINDOW_ALLOW_HIGHDPI : 0));
     if (window == nullptr) {
         if (error != nullptr) *error = SDL_GetError();
         return nullptr;
@@ -57,12 +71,28 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const SurfaceParams& params, std::s
         presenter = X11Presenter::Create(x11, nullptr);  // Without it, SDL's framebuffer shows the pixels.
     }
     const SIZE size{Extent(bounds.left, bounds.right), Extent(bounds.top, bounds.bottom)};
-    return std::unique_ptr<SdlWindow>(
-        new SdlWindow(window, params.kind, POINT{bounds.left, bounds.top}, size, std::move(presenter), x11));
+    auto made = std::unique_ptr<SdlWindow>(new SdlWindow(window, params.kind, POINT{bounds.left, bounds.top}, size,
+                                                         std::move(presenter), x11, PixelsPerPointOf(window)));
+    if (made->m_pixelsPerPoint > 1) {
+        // Without a renderer the window cannot show its pixels one to one;
+        // the compositor scales an ordinary one up instead.
+        made->m_texturePresenter = SdlTexturePresenter::Create(window, nullptr);
+        if (!made->m_texturePresenter) return Create(params, error, false);
+        made->SetSdlSize(size);
+    }
+    return made;
+}
+
+void SdlWindow::SetSdlSize(SIZE pixels) {
+    const auto points = [this](LONG extent) {
+        return static_cast<int>((extent + m_pixelsPerPoint - 1) / m_pixelsPerPoint);
+    };
+    SDL_SetWindowSize(m_window, points(pixels.cx), points(pixels.cy));
 }
 
 SdlWindow::~SdlWindow() {
-    m_presenter.reset();  // Before the window it draws on.
+    m_presenter.reset();  // Before the window they draw on.
+    m_texturePresenter.reset();
     SDL_DestroyWindow(m_window);
 }
 
@@ -92,7 +122,7 @@ void SdlWindow::SetBounds(const RECT& screenBounds) {
         return;
     }
     if (moved) SDL_SetWindowPosition(m_window, place.x, place.y);
-    if (resized) SDL_SetWindowSize(m_window, static_cast<int>(size.cx), static_cast<int>(size.cy));
+    if (resized) SetSdlSize(size);
 }
 
 void SdlWindow::Show(bool visible) {
@@ -132,6 +162,10 @@ void SdlWindow::TakeKeyboard() {
 
 void SdlWindow::Present(const gdi::Surface& pixels, const RECT& area) {
     const PixelView view{pixels.Pixels(), pixels.Width(), pixels.Height(), pixels.Stride()};
+    if (m_texturePresenter) {
+        m_texturePresenter->Present(view, area, m_size);
+        return;
+    }
     const bool whole = area.left <= 0 && area.top <= 0 && area.right >= m_size.cx && area.bottom >= m_size.cy;
     if (m_presenter) {
         const unsigned long firstRequest = m_x11 ? m_x11->NextRequestNumber() : 0;
@@ -164,6 +198,7 @@ bool SdlWindow::OnSystemEvent(const SDL_SysWMmsg& message) {
 
 bool SdlWindow::Repaint() {
     if (m_presenter) return m_presenter->Repaint(m_size);
+    if (m_texturePresenter) return m_texturePresenter->Repaint();
     if (!m_framebufferHoldsPixels) return false;
     return Update(nullptr, true);
 }

@@ -1,6 +1,7 @@
 // The SDL host's window slice: one top-level surface as one SDL window shown
-// through an image of its own under X (x11_presenter.h), else through SDL's
-// window-surface API (a framebuffer in memory, no GPU).
+// through an image of its own under X (x11_presenter.h), through a texture
+// when it is high-density on Wayland (sdl_texture_presenter.h), else through
+// SDL's window-surface API (a framebuffer in memory, no GPU).
 #pragma once
 
 #include <SDL.h>
@@ -14,6 +15,7 @@
 #include "platform/gdi/surface.h"
 #include "platform/host/host.h"
 #include "platform/host/sdl/sdl_placement.h"
+#include "platform/host/sdl/sdl_texture_presenter.h"
 #include "platform/host/sdl/x11_presenter.h"
 #include "platform/host/sdl/x11_window.h"
 
@@ -22,8 +24,12 @@ namespace host::sdl {
 class SdlWindow {
 public:
     // A hidden window at `params.screenBounds`; null with the reason in
-    // `error` (SDL's, or that the display's pixels cannot be shown).
-    static std::unique_ptr<SdlWindow> Create(const SurfaceParams& params, std::string* error);
+    // `error` (SDL's, or that the display's pixels cannot be shown). With
+    // `devicePixels` (the platform draws at a scale of its own), a Wayland
+    // compositor shows each of the platform's pixels as one of the screen's
+    // instead of scaling the window up.
+    static std::unique_ptr<SdlWindow> Create(const SurfaceParams& params, std::string* error,
+                                             bool devicePixels = false);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -31,6 +37,10 @@ public:
     SDL_Window* Raw() const { return m_window; }
     Uint32 WindowId() const { return SDL_GetWindowID(m_window); }
     SurfaceKind Kind() const { return m_kind; }
+    // The platform's pixels in one of SDL's window points: the compositor's
+    // scale for a window in device pixels on Wayland, else 1. Sizes given to
+    // SDL and mouse points from it are in points.
+    int PixelsPerPoint() const { return m_pixelsPerPoint; }
     bool Visible() const { return MapsItself() ? m_mapped : (SDL_GetWindowFlags(m_window) & SDL_WINDOW_SHOWN) != 0; }
     // Where the window is on the screen now, as the display system says.
     POINT Origin() const;
@@ -76,9 +86,10 @@ public:
 
 private:
     SdlWindow(SDL_Window* window, SurfaceKind kind, POINT place, SIZE size, std::unique_ptr<X11Presenter> presenter,
-              std::optional<X11Window> x11)
+              std::optional<X11Window> x11, int pixelsPerPoint)
         : m_window(window),
           m_kind(kind),
+          m_pixelsPerPoint(pixelsPerPoint),
           m_placement(place),
           m_size(size),
           m_presenter(std::move(presenter)),
@@ -88,9 +99,13 @@ private:
     bool Update(const SDL_Rect* shown, bool whole);
     // A popup under X is mapped, raised and unmapped through X itself.
     bool MapsItself() const { return m_kind == SurfaceKind::Popup && m_x11.has_value(); }
+    // Sets SDL's size of the window for a size in the platform's pixels,
+    // rounded up to whole points.
+    void SetSdlSize(SIZE pixels);
 
     SDL_Window* m_window;
     SurfaceKind m_kind;
+    int m_pixelsPerPoint;
     Placement m_placement;
     SIZE m_size;  // As the platform last asked; SDL's own record lags behind X's for a popup.
     // Presents through X itself under X, where the visual takes the
@@ -98,6 +113,8 @@ private:
     // it (30-bit deep colour, 8-bit palettes); null otherwise.
     std::unique_ptr<X11Presenter> m_presenter;
     std::optional<X11Window> m_x11;  // Under X.
+    // Presents a window of more than one pixel per point; null otherwise.
+    std::unique_ptr<SdlTexturePresenter> m_texturePresenter;
     bool m_framebufferHoldsPixels = false;
     bool m_mapped = false;  // Where the host maps the window itself.
 };

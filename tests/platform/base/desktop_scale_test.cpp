@@ -43,6 +43,15 @@ TEST(DesktopScale, PixelsPerInchFollowTheScale) {
     EXPECT_EQ(platform::LogicalDpi(2.0), 192);
 }
 
+TEST(DesktopScale, LinesAndPicturesTakeTheWholePartOfTheScale) {
+    EXPECT_EQ(platform::WholeScale(96), 1);
+    EXPECT_EQ(platform::WholeScale(144), 1);
+    EXPECT_EQ(platform::WholeScale(191), 1);
+    EXPECT_EQ(platform::WholeScale(192), 2);
+    EXPECT_EQ(platform::WholeScale(288), 3);
+    EXPECT_EQ(platform::WholeScale(72), 1) << "below 1.0 a line still has a pixel";
+}
+
 TEST(DesktopScale, XftDpiIsReadFromTheResourceDatabase) {
     EXPECT_EQ(platform::XftDpiOf("Xft.antialias:\t1\nXft.dpi:\t192\nXft.hinting:\t1\n"), 192.0);
     EXPECT_EQ(platform::XftDpiOf("Xft.dpi:\t144"), 144.0);

@@ -29,7 +29,7 @@ struct Notice {
 
 class TreeViewTest : public testing_support::PlatformTest {
 protected:
-    TreeViewTest() {
+    explicit TreeViewTest(double scale = 1.0) : PlatformTest(scale) {
         RegisterBuiltInControls();
         m_parent = CreateTopLevel({50, 50, 450, 450}, [this](HWND, UINT m, WPARAM, LPARAM l) -> std::optional<LRESULT> {
             if (m != WM_NOTIFY) return std::nullopt;
@@ -510,6 +510,35 @@ TEST_F(TreeViewTest, DrawsTheCaretHighlightedAndAFolderPerItem) {
     }
     const RECT alpha = ItemRect(m_alpha);
     EXPECT_NE(ScreenPixel(m_tree, {alpha.left + 1, alpha.top + 2}), shown);
+}
+
+// At scale 2 the tree's lines, buttons and pictures are drawn at twice
+// their size, their lines two pixels wide.
+class TreeViewAtTwoTest : public TreeViewTest {
+protected:
+    TreeViewAtTwoTest() : TreeViewTest(2.0) {}
+};
+
+TEST_F(TreeViewAtTwoTest, ButtonsLinesAndPicturesAreTwiceTheirSize) {
+    MakeFolders();
+    const RECT alpha = ItemRect(m_alpha);
+    EXPECT_EQ(alpha.left, 2 * (19 + 2 + 16 + 3)) << "indent, margin, picture and gap, each twice";
+    // The row through alpha's collapsed button a quarter of the box above
+    // its middle: the box's 2-pixel outline, its inside and the plus's
+    // 2-pixel upright.
+    const int y = (alpha.top + alpha.bottom) / 2 - 4;
+    const std::uint32_t grey = ScreenValue(RGB(128, 128, 128));
+    const std::uint32_t white = ScreenValue(GetSysColor(COLOR_WINDOW));
+    const std::uint32_t black = ScreenValue(GetSysColor(COLOR_WINDOWTEXT));
+    const std::vector<std::uint32_t> expected{white, grey,  grey,  white, white, white, white, white, white, black,
+                                              black, white, white, white, white, white, white, grey,  grey,  white};
+    std::vector<std::uint32_t> row;
+    for (int x = 9; x < 29; ++x) row.push_back(ScreenPixel(m_tree, {x, y}));
+    EXPECT_EQ(row, expected);
+    // The folder's edge is two pixels wide on its left.
+    const int folder = alpha.left - 2 * (3 + 16);
+    EXPECT_EQ(ScreenPixel(m_tree, {folder + 1, (alpha.top + alpha.bottom) / 2}), ScreenValue(RGB(176, 132, 36)));
+    EXPECT_EQ(ScreenPixel(m_tree, {folder + 2, (alpha.top + alpha.bottom) / 2}), ScreenValue(RGB(255, 214, 98)));
 }
 
 }  // namespace

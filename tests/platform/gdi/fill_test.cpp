@@ -140,6 +140,29 @@ TEST_F(FillTest, FocusRectDotsAlternateAndTwiceRestores) {
     EXPECT_EQ(InkBounds(), std::nullopt);
 }
 
+// At scale 2 a line is two pixels wide and a dot two by two.
+class FillAtTwoTest : public GdiTest {
+protected:
+    FillAtTwoTest() : GdiTest(192) {}
+};
+
+TEST_F(FillAtTwoTest, FocusDotsAndFramesAreTwoPixelsWide) {
+    const RECT rect{2, 2, 18, 12};
+    DrawFocusRect(m_dc, &rect);
+    for (const POINT dot : {POINT{2, 2}, POINT{3, 3}, POINT{6, 2}, POINT{2, 6}, POINT{14, 3}})
+        EXPECT_EQ(At(dot.x, dot.y), kBlack) << dot.x << "," << dot.y;
+    for (const POINT gap : {POINT{4, 2}, POINT{5, 3}, POINT{2, 4}, POINT{4, 4}, POINT{16, 3}})
+        EXPECT_EQ(At(gap.x, gap.y), kWhite) << gap.x << "," << gap.y;
+    DrawFocusRect(m_dc, &rect);
+    EXPECT_EQ(InkBounds(), std::nullopt) << "drawn twice, it is gone";
+
+    FrameRect(m_dc, &rect, GdiHandleCast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EXPECT_EQ(At(3, 7), kBlack);
+    EXPECT_EQ(At(4, 7), kWhite) << "the third column is inside";
+    EXPECT_EQ(At(16, 10), kBlack);
+    EXPECT_EQ(At(15, 9), kWhite);
+}
+
 struct EdgeCase {
     const char* name;
     UINT edge;

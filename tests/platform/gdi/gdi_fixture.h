@@ -14,7 +14,8 @@ protected:
     static constexpr int kWidth = 64;
     static constexpr int kHeight = 40;
 
-    GdiTest() : m_surface(kWidth, kHeight) {
+    // `dpi`: the engine's pixels per inch, 192 for a desktop at scale 2.
+    explicit GdiTest(int dpi = 96) : m_engine(dpi), m_surface(kWidth, kHeight) {
         std::fill_n(m_surface.Pixels(), kWidth * kHeight, 0x00FFFFFFu);
         m_dc = gdi::CreateSurfaceDC(m_surface, POINT{0, 0}, gdi::Region(RECT{0, 0, kWidth, kHeight}));
     }

@@ -86,6 +86,17 @@ TEST(SdlInput, MotionAndWheelCarryScreenPoints) {
     EXPECT_FALSE(TranslateInput(wheel, kOrigin, 0));
 }
 
+// A high-density window reports points, two of its pixels each at scale 2.
+TEST(SdlInput, PointsOfAHighDensityWindowBecomeItsPixels) {
+    SDL_Event motion{};
+    motion.motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 40;
+    motion.motion.y = 50;
+    EXPECT_EQ(std::get<host::MouseMoveEvent>(*TranslateInput(motion, kOrigin, 0, 2)).screen, (POINT{380, 300}));
+    const auto pressed = TranslateInput(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 12, 3), kOrigin, 0, 2);
+    EXPECT_EQ(std::get<host::MouseButtonEvent>(*pressed).screen, (POINT{324, 206}));
+}
+
 TEST(SdlInput, KeysCarryTheirVirtualKeyAndTheirOwnModifiers) {
     auto down = TranslateInput(Key(SDL_KEYDOWN, SDLK_DOWN, KMOD_LALT), kOrigin, 0);
     ASSERT_TRUE(down);
