@@ -190,6 +190,7 @@ void SdlHost::ShowPopup(SdlWindow& popup) {
             popup.Raise();
         } else {
             popup.Show(true);
+            RepaintUnder(popup);
         }
         return;
     }
@@ -204,6 +205,19 @@ void SdlHost::ShowPopup(SdlWindow& popup) {
         popup.Show(true);
     }
     GiveKeyboard(owner);
+}
+
+// A Wayland compositor's window manager for X programs may put a popup
+// just mapped on its screen only when it next draws the screen for another
+// reason (Weston 10's does so: the popup stays unseen while the pointer
+// rests). The windows under the popup show those pixels again, which the
+// compositor draws, and the popup with them. Elsewhere it costs the put of
+// the popup's area.
+void SdlHost::RepaintUnder(const SdlWindow& popup) {
+    const RECT area = popup.Bounds();
+    for (const auto& [id, window] : m_surfaces) {
+        if (window->Kind() == SurfaceKind::Window && window->Visible()) window->RepaintUnder(area);
+    }
 }
 
 // Hiding a popup that holds the keyboard would leave it with no window.

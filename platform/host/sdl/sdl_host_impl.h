@@ -102,6 +102,8 @@ private:
     // The keyboard around popups.
     void GiveKeyboard(SurfaceId surface);
     void ShowPopup(SdlWindow& popup);
+    // Makes the compositor draw a popup under X that it has just been given.
+    void RepaintUnder(const SdlWindow& popup);
     void ReturnKeyboardFromPopup(SdlWindow& popup);
 
     SdlSession m_session;  // First member: SDL outlives every window and cursor.

@@ -168,6 +168,25 @@ bool SdlWindow::Repaint() {
     return Update(nullptr, true);
 }
 
+RECT SdlWindow::Bounds() const {
+    const POINT place = Place();
+    return {place.x, place.y, place.x + m_size.cx, place.y + m_size.cy};
+}
+
+void SdlWindow::RepaintUnder(const RECT& screenArea) {
+    const RECT bounds = Bounds();
+    RECT under{};
+    if (!IntersectRect(&under, &bounds, &screenArea))
+        under = {bounds.left, bounds.top, bounds.left + 1, bounds.top + 1};
+    OffsetRect(&under, -bounds.left, -bounds.top);
+    if (m_presenter) {
+        m_presenter->Repaint(m_size, under);
+    } else if (m_framebufferHoldsPixels) {
+        const SDL_Rect shown{under.left, under.top, under.right - under.left, under.bottom - under.top};
+        Update(&shown, false);
+    }
+}
+
 // A window just mapped is exposed, and the exposure is read after its first
 // frame went out: showing the framebuffer again would put the whole window
 // once more for pixels already on the screen.
