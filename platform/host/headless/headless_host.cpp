@@ -40,13 +40,14 @@ void HeadlessHost::DestroySurface(SurfaceId surface) {
     if (m_keyboard == surface) m_keyboard = 0;
 }
 
-void HeadlessHost::SetSurfaceBounds(SurfaceId surface, const RECT& screenBounds) {
+std::optional<POINT> HeadlessHost::SetSurfaceBounds(SurfaceId surface, const RECT& screenBounds) {
     SurfaceState* state = FindMutable(surface);
-    if (!state) return;
+    if (!state) return std::nullopt;
     state->params.screenBounds = screenBounds;
     const int width = std::max<LONG>(1, screenBounds.right - screenBounds.left);
     const int height = std::max<LONG>(1, screenBounds.bottom - screenBounds.top);
     if (state->pixels->Width() != width || state->pixels->Height() != height) state->pixels->Resize(width, height);
+    return std::nullopt;
 }
 
 void HeadlessHost::ShowSurface(SurfaceId surface, bool visible) {

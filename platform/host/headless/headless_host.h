@@ -26,7 +26,7 @@ public:
     // Host ---------------------------------------------------------------------------
     SurfaceId CreateSurface(const SurfaceParams& params) override;
     void DestroySurface(SurfaceId surface) override;
-    void SetSurfaceBounds(SurfaceId surface, const RECT& screenBounds) override;
+    std::optional<POINT> SetSurfaceBounds(SurfaceId surface, const RECT& screenBounds) override;
     void ShowSurface(SurfaceId surface, bool visible) override;
     void SetSurfaceTitle(SurfaceId surface, std::string_view title) override;
     void RaiseSurface(SurfaceId surface) override;

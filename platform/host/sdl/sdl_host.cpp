@@ -77,8 +77,18 @@ void SdlHost::DestroySurface(SurfaceId surface) {
     if (popupHeldKeyboard) GiveKeyboard(m_focus.Owner());
 }
 
-void SdlHost::SetSurfaceBounds(SurfaceId surface, const RECT& screenBounds) {
-    if (SdlWindow* window = Find(surface)) window->SetBounds(screenBounds);
+// A window manager may keep a window where it was: the one of a Wayland
+// compositor for X programs (Weston 10's) moves a window it frames only by
+// a drag of its own. After a move the place is asked again (SDL has waited
+// for the window manager already), so that the platform follows the screen
+// before any input it has taken since.
+std::optional<POINT> SdlHost::SetSurfaceBounds(SurfaceId surface, const RECT& screenBounds) {
+    SdlWindow* window = Find(surface);
+    if (window == nullptr) return std::nullopt;
+    const bool moved = window->Place() != POINT{screenBounds.left, screenBounds.top};
+    window->SetBounds(screenBounds);
+    if (!moved || window->Kind() != SurfaceKind::Window || !window->PlaceIsAsked()) return std::nullopt;
+    return window->Moved(window->Place());
 }
 
 void SdlHost::ShowSurface(SurfaceId surface, bool visible) {

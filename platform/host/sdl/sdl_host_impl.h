@@ -57,7 +57,7 @@ public:
 
     SurfaceId CreateSurface(const SurfaceParams& params) override;
     void DestroySurface(SurfaceId surface) override;
-    void SetSurfaceBounds(SurfaceId surface, const RECT& screenBounds) override;
+    std::optional<POINT> SetSurfaceBounds(SurfaceId surface, const RECT& screenBounds) override;
     void ShowSurface(SurfaceId surface, bool visible) override;
     void SetSurfaceTitle(SurfaceId surface, std::string_view title) override;
     void SetSurfaceMinimized(SurfaceId surface, bool minimized) override;
