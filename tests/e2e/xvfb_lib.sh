@@ -248,6 +248,41 @@ e2e_capture() {
     import -window root -crop "${w}x${h}+${x}+${y}" +repage "$2"
 }
 
+# What a compositor's window manager for X programs draws itself around the
+# program's framed windows (Weston's shadow around the folder picker), in
+# the shot of window $1: ImageMagick rectangles from its corner, one a line,
+# each a strip of a frame outside the window it holds. Nothing on a bare X
+# server, whose windows have no frames.
+e2e_compositor_strips() {
+    local x y w h id parent fx fy fw fh wx wy ww wh
+    [ -n "$e2e_program_display" ] || return 0
+    read -r x y w h < <(e2e_geometry "$1")
+    for id in $(e2e_on_program_display xdotool search --onlyvisible --pid "$e2e_program_pid" 2>/dev/null); do
+        parent=$(e2e_on_program_display xwininfo -children -id "$id" |
+            awk '/^ *Root window id:/ { root = $4 } /^ *Parent window id:/ { if ($4 != root) print $4 }')
+        [ -n "$parent" ] || continue
+        read -r fx fy fw fh < <(e2e_geometry "$parent")
+        read -r wx wy ww wh < <(e2e_geometry "$id")
+        fx=$((fx - x)) fy=$((fy - y)) wx=$((wx - x)) wy=$((wy - y))
+        echo "rectangle $fx,$fy $((fx + fw - 1)),$((wy - 1))"
+        echo "rectangle $fx,$((wy + wh)) $((fx + fw - 1)),$((fy + fh - 1))"
+        echo "rectangle $fx,$wy $((wx - 1)),$((wy + wh - 1))"
+        echo "rectangle $((wx + ww)),$wy $((fx + fw - 1)),$((wy + wh - 1))"
+    done
+}
+
+# Copies picture $1 to $2 with the strips $3 (e2e_compositor_strips) painted
+# over in one colour.
+e2e_paint_strips() {
+    if [ -z "$3" ]; then
+        cp "$1" "$2"
+        return
+    fi
+    local draw=()
+    while read -r strip; do draw+=(-draw "$strip"); done <<<"$3"
+    convert "$1" -fill '#ff00ff' "${draw[@]}" "$2"
+}
+
 # The number of differing pixels of two pictures ("" when they cannot be
 # compared, as when their sizes differ).
 e2e_difference() {

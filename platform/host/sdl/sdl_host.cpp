@@ -165,14 +165,19 @@ SurfaceId SdlHost::IdOfWindow(Uint32 windowId) const {
 // SDL reports a move of the keyboard as the loss, then the gain: a loss whose
 // gain by one of our popups already waits in the queue is that popup's detour.
 bool SdlHost::PopupGainQueued() const {
+    return FocusChangeQueued(SDL_WINDOWEVENT_FOCUS_GAINED, [this](Uint32 windowId) {
+        const SdlWindow* window = Find(IdOfWindow(windowId));
+        return window != nullptr && window->Kind() == SurfaceKind::Popup;
+    });
+}
+
+bool SdlHost::FocusChangeQueued(Uint8 change, const std::function<bool(Uint32)>& ofWindow) const {
     SDL_PumpEvents();
     SDL_Event waiting[64];
     const int count = SDL_PeepEvents(waiting, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
     for (int i = 0; i < count; ++i) {
         const SDL_WindowEvent& event = waiting[i].window;
-        if (event.event != SDL_WINDOWEVENT_FOCUS_GAINED) continue;
-        const SdlWindow* window = Find(IdOfWindow(event.windowID));
-        if (window != nullptr && window->Kind() == SurfaceKind::Popup) return true;
+        if (event.event == change && ofWindow(event.windowID)) return true;
     }
     return false;
 }
@@ -384,7 +389,16 @@ void SdlHost::FollowUntoldMove(SurfaceId surface, SdlWindow& window) {
     if (auto place = window.Moved(window.Place())) m_pending.push_back(MoveEvent{surface, *place});
 }
 
+// A gain whose loss already waits in the queue is the keyboard passing
+// through: the window manager of a Wayland compositor for X programs gives
+// the keyboard back to the window it has chosen whenever a program moves it
+// (the owner of a modal dialog, raised below it, has it for a moment).
+// Reported, that gain would activate the owner, whose dialog then comes up
+// again above it, and so on without end.
 void SdlHost::OnFocus(SurfaceId surface, const SdlWindow& window, bool gained) {
+    const Uint32 windowId = window.WindowId();
+    if (gained && FocusChangeQueued(SDL_WINDOWEVENT_FOCUS_LOST, [windowId](Uint32 id) { return id == windowId; }))
+        return;
     std::optional<SurfaceKind> focusNow;
     if (!gained) focusNow = PopupGainQueued() ? std::optional(SurfaceKind::Popup) : KindHoldingKeyboard();
     const FocusTracker::Outcome outcome =

@@ -36,6 +36,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -85,6 +86,8 @@ private:
     SurfaceId IdOfWindow(Uint32 windowId) const;
     std::optional<SurfaceKind> KindHoldingKeyboard() const;
     bool PopupGainQueued() const;
+    // Whether SDL's queue holds a keyboard `change` of a window that `ofWindow` accepts.
+    bool FocusChangeQueued(Uint8 change, const std::function<bool(Uint32)>& ofWindow) const;
     // The reader when another program may own the clipboard under X, else null.
     X11SelectionReader* OtherProgramsClipboard() const;
 
