@@ -17,10 +17,13 @@ bool OnWayland() {
 // Every surface is borderless: the platform draws the whole top-level window,
 // its caption and frame included. A popup is also a tool tip, which X places
 // exactly (override-redirect) and no window manager decorates or lists. Not
-// on Wayland: there SDL makes a tool tip a popup surface without the size and
-// anchor the protocol asks of one, and the compositor ends the connection
-// when it is shown; a popup is then a window of its own, which the
-// compositor places.
+// on Wayland: there SDL 2.26 makes a tool tip (and a popup menu) an xdg
+// popup whose parent is whatever window the pointer is over, with a
+// positioner that has an offset only, without the size and anchor
+// rectangle the protocol requires; libwayland refuses the request as it is
+// shown (invalid arguments for get_popup), which ends the connection, and
+// the program falls over. A popup is then a window of its own, which the
+// compositor places: the protocol lets no program place a window itself.
 Uint32 FlagsOf(SurfaceKind kind) {
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
     if (kind == SurfaceKind::Popup) flags |= SDL_WINDOW_SKIP_TASKBAR | (OnWayland() ? 0 : SDL_WINDOW_TOOLTIP);
