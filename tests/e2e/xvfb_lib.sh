@@ -147,10 +147,13 @@ e2e_start_weston() {
     done
     [ -n "$window" ] || { e2e_say "no window of Weston after 10 s: $(tail -n 5 "$e2e_runtime/weston.log")"; return 1; }
     xdotool windowfocus "$window"
-    e2e_park_pointer
     # The shell draws its background (weston.ini's colour) a moment after the
-    # compositor starts.
+    # compositor starts. Until its window takes input, the compositor misses
+    # the pointer's parking and draws its pointer at its own first place, the
+    # top-left corner: the pointer is parked again until that corner shows
+    # the background.
     for _ in $(seq 1000); do
+        e2e_park_pointer
         [ "$(import -window root png:- 2>/dev/null | convert - -format '%[hex:p{0,0}]' info: 2>/dev/null)" = 3A6EA5 ] &&
             break
         sleep 0.01
