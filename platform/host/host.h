@@ -127,7 +127,10 @@ public:
 
     virtual SurfaceId CreateSurface(const SurfaceParams& params) = 0;
     virtual void DestroySurface(SurfaceId surface) = 0;
-    virtual void SetSurfaceBounds(SurfaceId surface, const RECT& screenBounds) = 0;
+    // Places a surface. A desktop may keep a window where it was (a window
+    // manager that moves the windows it frames only by a drag of its own):
+    // the place where it keeps the surface then, else nothing.
+    virtual std::optional<POINT> SetSurfaceBounds(SurfaceId surface, const RECT& screenBounds) = 0;
     virtual void ShowSurface(SurfaceId surface, bool visible) = 0;
     virtual void SetSurfaceTitle(SurfaceId surface, std::string_view title) = 0;
     // Brings a surface to the top and, unless it is a popup, gives it the

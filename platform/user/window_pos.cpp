@@ -62,7 +62,12 @@ void SyncHost(WindowManager& manager, Window& window, bool geometryChanged, bool
         AttachHostSurface(manager, window);
         geometryChanged = false;
     }
-    if (geometryChanged) manager.Host().SetSurfaceBounds(window.hostSurface, r);
+    // Where the desktop keeps the window elsewhere, the window follows it
+    // before any input already taken, whose points are the screen's.
+    if (geometryChanged) {
+        if (const std::optional<POINT> kept = manager.Host().SetSurfaceBounds(window.hostSurface, r))
+            manager.Queue().Raw().push_front({host::MoveEvent{window.hostSurface, *kept}, manager.Host().NowMs()});
+    }
     if (visibilityChanged) manager.Host().ShowSurface(window.hostSurface, window.IsVisibleFlag());
     if (sized || visibilityChanged)
         window.surface->MarkDirty({0, 0, window.surface->Width(), window.surface->Height()});

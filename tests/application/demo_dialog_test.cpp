@@ -180,6 +180,28 @@ TEST_F(DemoDialogTest, TheWindowMenusMoveTakesTheArrowKeysAndLeavesTheDialogWork
     EXPECT_EQ(focusAfter, focusBefore) << "the focus stays through the menu and the move";
 }
 
+// A desktop that keeps the dialog where it is when its caption is dragged
+// (a window manager that moves windows only by a drag of its own): the
+// dialog follows the desktop before the input taken with the drag, so a
+// click right after it lands on the OK button where the screen shows it.
+TEST_F(DemoDialogTest, ACaptionDragTheDesktopKeepsInPlaceLeavesClicksOnWhatTheScreenShows) {
+    m_host.KeepWindowsInPlace(true);
+    const INT_PTR result = Run({[&](HWND dialog) {
+        RECT before;
+        GetWindowRect(dialog, &before);
+        RECT ok;
+        GetWindowRect(GetDlgItem(dialog, IDOK), &ok);
+        const POINT caption{before.left + 150, before.top + 10};
+        ASSERT_EQ(SendMessageA(dialog, WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y)), HTCAPTION);
+        m_host.MouseMove(caption);
+        m_host.MouseDown(host::MouseButton::Left, caption);
+        for (int step = 1; step <= 4; ++step) m_host.MouseMove({caption.x - 60 * step, caption.y - 40 * step});
+        m_host.MouseUp(host::MouseButton::Left, {caption.x - 240, caption.y - 160});
+        m_host.Click({(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2});
+    }});
+    EXPECT_EQ(result, IDOK) << "the click after the drag missed the OK button";
+}
+
 class DemoOnASmallScreenTest : public DemoDialogTest {
 protected:
     DemoOnASmallScreenTest() : DemoDialogTest({400, 300}) {}

@@ -99,7 +99,7 @@ failures=0
 # Captures shot $2 (scenario line $1) until it matches its reference or
 # E2E_SHOT_TIMEOUT_MS (3000) pass: the program repaints in its own time.
 check_shot() {
-    local line=$1 shot=$2 expected="$refs/$2.png" actual="$out/$2.png" count="" deadline
+    local line=$1 shot=$2 expected="$refs/$2.png" actual="$out/$2.png" count="" deadline strips
     # A Wayland compositor draws its pointer into the screen; the scenario
     # has moved the pointer off the program's windows for the shot.
     [ -z "$e2e_wayland_display" ] || e2e_park_pointer
@@ -117,13 +117,19 @@ check_shot() {
     deadline=$(($(e2e_now_ms) + ${E2E_SHOT_TIMEOUT_MS:-3000}))
     while :; do
         e2e_capture "$window" "$actual"
-        count=$(e2e_difference "$expected" "$actual")
-        [ "$count" = "0" ] && return 0
+        # What the compositor draws around the program's windows is left
+        # out, from both pictures: every pixel of the windows is compared.
+        strips=$(e2e_compositor_strips "$window")
+        e2e_paint_strips "$expected" "$out/.expected.png" "$strips"
+        e2e_paint_strips "$actual" "$out/.actual.png" "$strips"
+        count=$(e2e_difference "$out/.expected.png" "$out/.actual.png")
+        [ "$count" = "0" ] && { rm -f "$out/.expected.png" "$out/.actual.png"; return 0; }
         [ "$(e2e_now_ms)" -lt "$deadline" ] || break
         sleep 0.02
     done
     cp "$expected" "$out/$shot.expected.png"
-    e2e_difference "$expected" "$actual" "$out/$shot.diff.png" >/dev/null || true
+    e2e_difference "$out/.expected.png" "$out/.actual.png" "$out/$shot.diff.png" >/dev/null || true
+    rm -f "$out/.expected.png" "$out/.actual.png"
     e2e_say "line $line: shot $shot differs from its reference in ${count:-its size} pixels;" \
         "see $actual, $out/$shot.expected.png, $out/$shot.diff.png"
     failures=$((failures + 1))

@@ -154,10 +154,13 @@ e2e_start_weston() {
     done
     [ -n "$window" ] || { e2e_say "no window of Weston after 10 s: $(tail -n 5 "$e2e_runtime/weston.log")"; return 1; }
     xdotool windowfocus "$window"
-    e2e_park_pointer
     # The shell draws its background (weston.ini's colour) a moment after the
-    # compositor starts.
+    # compositor starts. Until its window takes input, the compositor misses
+    # the pointer's parking and draws its pointer at its own first place, the
+    # top-left corner: the pointer is parked again until that corner shows
+    # the background.
     for _ in $(seq 1000); do
+        e2e_park_pointer
         [ "$(import -window root png:- 2>/dev/null | convert - -format '%[hex:p{0,0}]' info: 2>/dev/null)" = 3A6EA5 ] &&
             break
         sleep 0.01
@@ -258,6 +261,41 @@ e2e_capture() {
     local x y w h
     read -r x y w h < <(e2e_geometry "$1")
     import -window root -crop "${w}x${h}+${x}+${y}" +repage "$2"
+}
+
+# What a compositor's window manager for X programs draws itself around the
+# program's framed windows (Weston's shadow around the folder picker), in
+# the shot of window $1: ImageMagick rectangles from its corner, one a line,
+# each a strip of a frame outside the window it holds. Nothing on a bare X
+# server, whose windows have no frames.
+e2e_compositor_strips() {
+    local x y w h id parent fx fy fw fh wx wy ww wh
+    [ -n "$e2e_program_display" ] || return 0
+    read -r x y w h < <(e2e_geometry "$1")
+    for id in $(e2e_on_program_display xdotool search --onlyvisible --pid "$e2e_program_pid" 2>/dev/null); do
+        parent=$(e2e_on_program_display xwininfo -children -id "$id" |
+            awk '/^ *Root window id:/ { root = $4 } /^ *Parent window id:/ { if ($4 != root) print $4 }')
+        [ -n "$parent" ] || continue
+        read -r fx fy fw fh < <(e2e_geometry "$parent")
+        read -r wx wy ww wh < <(e2e_geometry "$id")
+        fx=$((fx - x)) fy=$((fy - y)) wx=$((wx - x)) wy=$((wy - y))
+        echo "rectangle $fx,$fy $((fx + fw - 1)),$((wy - 1))"
+        echo "rectangle $fx,$((wy + wh)) $((fx + fw - 1)),$((fy + fh - 1))"
+        echo "rectangle $fx,$wy $((wx - 1)),$((wy + wh - 1))"
+        echo "rectangle $((wx + ww)),$wy $((fx + fw - 1)),$((wy + wh - 1))"
+    done
+}
+
+# Copies picture $1 to $2 with the strips $3 (e2e_compositor_strips) painted
+# over in one colour.
+e2e_paint_strips() {
+    if [ -z "$3" ]; then
+        cp "$1" "$2"
+        return
+    fi
+    local draw=()
+    while read -r strip; do draw+=(-draw "$strip"); done <<<"$3"
+    convert "$1" -fill '#ff00ff' "${draw[@]}" "$2"
 }
 
 # The number of differing pixels of two pictures ("" when they cannot be

@@ -40,13 +40,21 @@ void HeadlessHost::DestroySurface(SurfaceId surface) {
     if (m_keyboard == surface) m_keyboard = 0;
 }
 
-void HeadlessHost::SetSurfaceBounds(SurfaceId surface, const RECT& screenBounds) {
+std::optional<POINT> HeadlessHost::SetSurfaceBounds(SurfaceId surface, const RECT& asked) {
     SurfaceState* state = FindMutable(surface);
-    if (!state) return;
+    if (!state) return std::nullopt;
+    RECT screenBounds = asked;
+    std::optional<POINT> kept;
+    const POINT now{state->params.screenBounds.left, state->params.screenBounds.top};
+    if (m_keepWindowsInPlace && state->params.kind == SurfaceKind::Window && POINT{asked.left, asked.top} != now) {
+        OffsetRect(&screenBounds, now.x - asked.left, now.y - asked.top);
+        kept = now;
+    }
     state->params.screenBounds = screenBounds;
     const int width = std::max<LONG>(1, screenBounds.right - screenBounds.left);
     const int height = std::max<LONG>(1, screenBounds.bottom - screenBounds.top);
     if (state->pixels->Width() != width || state->pixels->Height() != height) state->pixels->Resize(width, height);
+    return kept;
 }
 
 void HeadlessHost::ShowSurface(SurfaceId surface, bool visible) {

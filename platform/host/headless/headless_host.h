@@ -26,7 +26,7 @@ public:
     // Host ---------------------------------------------------------------------------
     SurfaceId CreateSurface(const SurfaceParams& params) override;
     void DestroySurface(SurfaceId surface) override;
-    void SetSurfaceBounds(SurfaceId surface, const RECT& screenBounds) override;
+    std::optional<POINT> SetSurfaceBounds(SurfaceId surface, const RECT& screenBounds) override;
     void ShowSurface(SurfaceId surface, bool visible) override;
     void SetSurfaceTitle(SurfaceId surface, std::string_view title) override;
     void RaiseSurface(SurfaceId surface) override;
@@ -91,6 +91,9 @@ public:
     void SwitchToOtherProgram();
     // The desktop moves a surface itself, as a window manager does.
     void MoveByDesktop(SurfaceId surface, POINT topLeft);
+    // The desktop keeps each window where it is when the program moves it,
+    // as a window manager that moves windows only by a drag of its own does.
+    void KeepWindowsInPlace(bool keep) { m_keepWindowsInPlace = keep; }
     void Post(Event event);
     bool HasPendingEvents() const;
 
@@ -152,6 +155,7 @@ private:
     std::pair<SurfaceId, RECT> m_textInputArea{};
     Cursor m_cursor = Cursor::Arrow;
     std::string m_clipboard;
+    bool m_keepWindowsInPlace = false;
     bool m_refuseClipboardWrites = false;
     std::string m_primarySelection;
     mutable int m_clipboardReads = 0;

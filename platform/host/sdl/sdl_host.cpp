@@ -77,8 +77,18 @@ void SdlHost::DestroySurface(SurfaceId surface) {
     if (popupHeldKeyboard) GiveKeyboard(m_focus.Owner());
 }
 
-void SdlHost::SetSurfaceBounds(SurfaceId surface, const RECT& screenBounds) {
-    if (SdlWindow* window = Find(surface)) window->SetBounds(screenBounds);
+// A window manager may keep a window where it was: the one of a Wayland
+// compositor for X programs (Weston 10's) moves a window it frames only by
+// a drag of its own. After a move the place is asked again (SDL has waited
+// for the window manager already), so that the platform follows the screen
+// before any input it has taken since.
+std::optional<POINT> SdlHost::SetSurfaceBounds(SurfaceId surface, const RECT& screenBounds) {
+    SdlWindow* window = Find(surface);
+    if (window == nullptr) return std::nullopt;
+    const bool moved = window->Place() != POINT{screenBounds.left, screenBounds.top};
+    window->SetBounds(screenBounds);
+    if (!moved || window->Kind() != SurfaceKind::Window || !window->PlaceIsAsked()) return std::nullopt;
+    return window->Moved(window->Place());
 }
 
 void SdlHost::ShowSurface(SurfaceId surface, bool visible) {
@@ -158,14 +168,19 @@ SurfaceId SdlHost::IdOfWindow(Uint32 windowId) const {
 // SDL reports a move of the keyboard as the loss, then the gain: a loss whose
 // gain by one of our popups already waits in the queue is that popup's detour.
 bool SdlHost::PopupGainQueued() const {
+    return FocusChangeQueued(SDL_WINDOWEVENT_FOCUS_GAINED, [this](Uint32 windowId) {
+        const SdlWindow* window = Find(IdOfWindow(windowId));
+        return window != nullptr && window->Kind() == SurfaceKind::Popup;
+    });
+}
+
+bool SdlHost::FocusChangeQueued(Uint8 change, const std::function<bool(Uint32)>& ofWindow) const {
     SDL_PumpEvents();
     SDL_Event waiting[64];
     const int count = SDL_PeepEvents(waiting, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
     for (int i = 0; i < count; ++i) {
         const SDL_WindowEvent& event = waiting[i].window;
-        if (event.event != SDL_WINDOWEVENT_FOCUS_GAINED) continue;
-        const SdlWindow* window = Find(IdOfWindow(event.windowID));
-        if (window != nullptr && window->Kind() == SurfaceKind::Popup) return true;
+        if (event.event == change && ofWindow(event.windowID)) return true;
     }
     return false;
 }
@@ -193,6 +208,7 @@ void SdlHost::ShowPopup(SdlWindow& popup) {
             popup.Raise();
         } else {
             popup.Show(true);
+            RepaintUnder(popup);
         }
         return;
     }
@@ -207,6 +223,19 @@ void SdlHost::ShowPopup(SdlWindow& popup) {
         popup.Show(true);
     }
     GiveKeyboard(owner);
+}
+
+// A Wayland compositor's window manager for X programs may put a popup
+// just mapped on its screen only when it next draws the screen for another
+// reason (Weston 10's does so: the popup stays unseen while the pointer
+// rests). The windows under the popup show those pixels again, which the
+// compositor draws, and the popup with them. Elsewhere it costs the put of
+// the popup's area.
+void SdlHost::RepaintUnder(const SdlWindow& popup) {
+    const RECT area = popup.Bounds();
+    for (const auto& [id, window] : m_surfaces) {
+        if (window->Kind() == SurfaceKind::Window && window->Visible()) window->RepaintUnder(area);
+    }
 }
 
 // Hiding a popup that holds the keyboard would leave it with no window.
@@ -365,7 +394,16 @@ void SdlHost::FollowUntoldMove(SurfaceId surface, SdlWindow& window) {
     if (auto place = window.Moved(window.Place())) m_pending.push_back(MoveEvent{surface, *place});
 }
 
+// A gain whose loss already waits in the queue is the keyboard passing
+// through: the window manager of a Wayland compositor for X programs gives
+// the keyboard back to the window it has chosen whenever a program moves it
+// (the owner of a modal dialog, raised below it, has it for a moment).
+// Reported, that gain would activate the owner, whose dialog then comes up
+// again above it, and so on without end.
 void SdlHost::OnFocus(SurfaceId surface, const SdlWindow& window, bool gained) {
+    const Uint32 windowId = window.WindowId();
+    if (gained && FocusChangeQueued(SDL_WINDOWEVENT_FOCUS_LOST, [windowId](Uint32 id) { return id == windowId; }))
+        return;
     std::optional<SurfaceKind> focusNow;
     if (!gained) focusNow = PopupGainQueued() ? std::optional(SurfaceKind::Popup) : KindHoldingKeyboard();
     const FocusTracker::Outcome outcome =

@@ -36,6 +36,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,7 +58,7 @@ public:
 
     SurfaceId CreateSurface(const SurfaceParams& params) override;
     void DestroySurface(SurfaceId surface) override;
-    void SetSurfaceBounds(SurfaceId surface, const RECT& screenBounds) override;
+    std::optional<POINT> SetSurfaceBounds(SurfaceId surface, const RECT& screenBounds) override;
     void ShowSurface(SurfaceId surface, bool visible) override;
     void SetSurfaceTitle(SurfaceId surface, std::string_view title) override;
     void SetSurfaceMinimized(SurfaceId surface, bool minimized) override;
@@ -85,6 +86,8 @@ private:
     SurfaceId IdOfWindow(Uint32 windowId) const;
     std::optional<SurfaceKind> KindHoldingKeyboard() const;
     bool PopupGainQueued() const;
+    // Whether SDL's queue holds a keyboard `change` of a window that `ofWindow` accepts.
+    bool FocusChangeQueued(Uint8 change, const std::function<bool(Uint32)>& ofWindow) const;
     // The reader when another program may own the clipboard under X, else null.
     X11SelectionReader* OtherProgramsClipboard() const;
 
@@ -107,6 +110,8 @@ private:
     // The keyboard around popups.
     void GiveKeyboard(SurfaceId surface);
     void ShowPopup(SdlWindow& popup);
+    // Makes the compositor draw a popup under X that it has just been given.
+    void RepaintUnder(const SdlWindow& popup);
     void ReturnKeyboardFromPopup(SdlWindow& popup);
 
     SdlSession m_session;  // First member: SDL outlives every window and cursor.

@@ -17,10 +17,13 @@ bool OnWayland() {
 // Every surface is borderless: the platform draws the whole top-level window,
 // its caption and frame included. A popup is also a tool tip, which X places
 // exactly (override-redirect) and no window manager decorates or lists. Not
-// on Wayland: there SDL makes a tool tip a popup surface without the size and
-// anchor the protocol asks of one, and the compositor ends the connection
-// when it is shown; a popup is then a window of its own, which the
-// compositor places.
+// on Wayland: there SDL 2.26 makes a tool tip (and a popup menu) an xdg
+// popup whose parent is whatever window the pointer is over, with a
+// positioner that has an offset only, without the size and anchor
+// rectangle the protocol requires; libwayland refuses the request as it is
+// shown (invalid arguments for get_popup), which ends the connection, and
+// the program falls over. A popup is then a window of its own, which the
+// compositor places: the protocol lets no program place a window itself.
 Uint32 FlagsOf(SurfaceKind kind) {
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
     if (kind == SurfaceKind::Popup) flags |= SDL_WINDOW_SKIP_TASKBAR | (OnWayland() ? 0 : SDL_WINDOW_TOOLTIP);
@@ -201,6 +204,25 @@ bool SdlWindow::Repaint() {
     if (m_texturePresenter) return m_texturePresenter->Repaint();
     if (!m_framebufferHoldsPixels) return false;
     return Update(nullptr, true);
+}
+
+RECT SdlWindow::Bounds() const {
+    const POINT place = Place();
+    return {place.x, place.y, place.x + m_size.cx, place.y + m_size.cy};
+}
+
+void SdlWindow::RepaintUnder(const RECT& screenArea) {
+    const RECT bounds = Bounds();
+    RECT under{};
+    if (!IntersectRect(&under, &bounds, &screenArea))
+        under = {bounds.left, bounds.top, bounds.left + 1, bounds.top + 1};
+    OffsetRect(&under, -bounds.left, -bounds.top);
+    if (m_presenter) {
+        m_presenter->Repaint(m_size, under);
+    } else if (m_framebufferHoldsPixels) {
+        const SDL_Rect shown{under.left, under.top, under.right - under.left, under.bottom - under.top};
+        Update(&shown, false);
+    }
 }
 
 // A window just mapped is exposed, and the exposure is read after its first

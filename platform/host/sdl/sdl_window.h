@@ -77,6 +77,13 @@ public:
     // False when the framebuffer holds nothing presented since it was made
     // (after a resize): then only the platform can give the pixels again.
     bool Repaint();
+    // Shows again the part of the window that lies under `screenArea`, or
+    // one pixel of it when none does: the display then has new pixels of
+    // the window to show, whatever they are.
+    void RepaintUnder(const RECT& screenArea);
+    // Where the window is on the screen and how large, as far as the
+    // platform and the desktop have said.
+    RECT Bounds() const;
     // The display reported lost pixels: shows them again, or answers at once
     // when a present since drew over them. False as for Repaint.
     bool Exposed();

@@ -274,9 +274,9 @@ void X11Presenter::Present(const PixelView& source, const RECT& area, SIZE windo
     m_holdsPixels = true;
 }
 
-bool X11Presenter::Repaint(SIZE windowSize) {
+bool X11Presenter::Repaint(SIZE windowSize, std::optional<RECT> area) {
     if (!m_holdsPixels || windowSize.cx != m_x->size.cx || windowSize.cy != m_x->size.cy) return false;
-    Put(RECT{0, 0, m_x->size.cx, m_x->size.cy});
+    Put(area.value_or(RECT{0, 0, m_x->size.cx, m_x->size.cy}));
     return true;
 }
 

@@ -28,6 +28,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -56,9 +57,10 @@ public:
     // The lender of the image's memory to the window's surface: it lends
     // nothing once the presenter is gone, while the memory lent stays.
     std::shared_ptr<gdi::PixelLender> Lender() const;
-    // Shows again everything presented since the last resize; false when
-    // nothing was, or the window has had a new size since (`windowSize`).
-    bool Repaint(SIZE windowSize);
+    // Shows again `area` (the whole window when none) of what was presented
+    // since the last resize; false when nothing was, or the window has had a
+    // new size since (`windowSize`).
+    bool Repaint(SIZE windowSize, std::optional<RECT> area = std::nullopt);
     // Puts the pixels back when `event` says X lost them from the presenter's
     // own child window; false for any other event.
     bool OnXEvent(const _XEvent& event);
