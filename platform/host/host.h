@@ -144,6 +144,11 @@ public:
     // bar, which the host reports as a MinimizeEvent. Nothing happens on a
     // display without one.
     virtual void SetSurfaceMinimized(SurfaceId /*surface*/, bool /*minimized*/) {}
+    // The part of a surface (surface coordinates, empty for none) where a
+    // press begins moving the window: its caption. A desktop that moves
+    // windows only itself (a Wayland compositor) takes a press there and
+    // moves the window; elsewhere the press is the program's as any other.
+    virtual void SetSurfaceDragArea(SurfaceId /*surface*/, const RECT& /*area*/) {}
     // Memory the surface's backing store may draw into, which presenting
     // then shows without a copy; null where the host has none.
     virtual std::shared_ptr<gdi::PixelLender> PixelLenderFor(SurfaceId) { return nullptr; }

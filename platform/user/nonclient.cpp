@@ -2,13 +2,14 @@
 // (borders, edges, caption with its close box, scroll-bar strips), its hit
 // test, its painting, and the mouse on the caption and the close box.
 #include "platform/user/nonclient.h"
-#include "platform/user/window_menu.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/user/capture_loop.h"
 #include "platform/user/scroll_bars.h"
 #include "platform/user/tree.h"
+#include "platform/user/window_menu.h"
 
 namespace user {
 
@@ -114,6 +115,15 @@ LRESULT NcCalcSize(HWND hwnd, RECT* rect) {
     OffsetRect(&client, rect->left, rect->top);
     *rect = client;
     return 0;
+}
+
+RECT CaptionDragArea(const Window& window) {
+    const FrameLayout layout = LayoutFrame(window, WindowArea(window));
+    RECT area = layout.caption;
+    if (IsRectEmpty(&area)) return {};
+    if (!IsRectEmpty(&layout.windowMenuBox)) area.left = std::max(area.left, layout.windowMenuBox.right);
+    if (!IsRectEmpty(&layout.closeBox)) area.right = std::min(area.right, layout.closeBox.left);
+    return IsRectEmpty(&area) ? RECT{} : area;
 }
 
 LRESULT NcHitTest(HWND hwnd, POINT screen) {

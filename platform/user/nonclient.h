@@ -18,6 +18,9 @@ struct FrameLayout {
 
 bool IsDialogWindow(const Window& window);
 FrameLayout LayoutFrame(const Window& window, const RECT& windowArea);
+// The caption between its window-menu and close boxes, where a press drags
+// the window (window coordinates); empty without a caption.
+RECT CaptionDragArea(const Window& window);
 // Sends WM_NCCALCSIZE and stores the client rectangle it answers.
 void RecomputeClientRect(HWND hwnd);
 // True when styles that shape the frame changed since the client rectangle

@@ -68,6 +68,7 @@ void SyncHost(WindowManager& manager, Window& window, bool geometryChanged, bool
         if (const std::optional<POINT> kept = manager.Host().SetSurfaceBounds(window.hostSurface, r))
             manager.Queue().Raw().push_front({host::MoveEvent{window.hostSurface, *kept}, manager.Host().NowMs()});
     }
+    if (sized || visibilityChanged) manager.Host().SetSurfaceDragArea(window.hostSurface, CaptionDragArea(window));
     if (visibilityChanged) manager.Host().ShowSurface(window.hostSurface, window.IsVisibleFlag());
     if (sized || visibilityChanged)
         window.surface->MarkDirty({0, 0, window.surface->Width(), window.surface->Height()});

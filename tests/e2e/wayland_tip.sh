@@ -35,10 +35,7 @@ convert "$out/headless/tip.png" -crop "$tip_box" +repage "$out/expected-tip.png"
 
 E2E_DESKTOP=wayland
 trap e2e_cleanup EXIT
-e2e_start_desktop || exit 2
-e2e_start_program "$out/program.log" "$build/app/slatline-demo"
-window=$(e2e_find_window) || { cat "$out/program.log" >&2; exit 1; }
-e2e_settle "$window" "$out/start.png" || true
+e2e_start_demo "$build" "$out/program.log"
 read -r x y _ _ < <(e2e_geometry "$window")
 
 # The compositor's whole screen, as it shows it.

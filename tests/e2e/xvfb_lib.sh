@@ -220,6 +220,17 @@ e2e_find_wayland_window() {
 
 e2e_program_running() { [ -n "$e2e_program_pid" ] && kill -0 "$e2e_program_pid" 2>/dev/null; }
 
+# Starts the demo of build $1 on the desktop E2E_DESKTOP names, its log in
+# $2, and waits until its first window has settled; sets `window` to it.
+# The caller traps e2e_cleanup.
+e2e_start_demo() {
+    local build=$1 log=$2
+    e2e_start_desktop || exit 2
+    e2e_start_program "$log" "$build/app/slatline-demo"
+    window=$(e2e_find_window) || { cat "$log" >&2; exit 1; }
+    e2e_settle "$window" "$(dirname "$log")/start.png" || true
+}
+
 # Prints the program's first visible top-level window, polling for up to 10 s.
 e2e_find_window() {
     local window

@@ -109,6 +109,10 @@ void SdlHost::SetSurfaceTitle(SurfaceId surface, std::string_view title) {
 
 // A window manager's iconify, and its restore, come back as SDL's reports;
 // SDL asks nothing of a window already so.
+void SdlHost::SetSurfaceDragArea(SurfaceId surface, const RECT& area) {
+    if (SdlWindow* window = Find(surface)) window->SetDragArea(area);
+}
+
 void SdlHost::SetSurfaceMinimized(SurfaceId surface, bool minimized) {
     SdlWindow* window = Find(surface);
     if (window == nullptr || window->Kind() != SurfaceKind::Window) return;

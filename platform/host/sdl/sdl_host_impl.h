@@ -62,6 +62,7 @@ public:
     void ShowSurface(SurfaceId surface, bool visible) override;
     void SetSurfaceTitle(SurfaceId surface, std::string_view title) override;
     void SetSurfaceMinimized(SurfaceId surface, bool minimized) override;
+    void SetSurfaceDragArea(SurfaceId surface, const RECT& area) override;
     void RaiseSurface(SurfaceId surface) override;
     void Present(SurfaceId surface, const gdi::Surface& pixels, const RECT& area) override;
     std::shared_ptr<gdi::PixelLender> PixelLenderFor(SurfaceId surface) override;

@@ -93,6 +93,17 @@ void SdlWindow::SetSdlSize(SIZE pixels) {
     SDL_SetWindowSize(m_window, points(pixels.cx), points(pixels.cy));
 }
 
+void SdlWindow::SetDragArea(const RECT& area) {
+    if (!OnWayland() || m_kind != SurfaceKind::Window) return;
+    m_dragArea = area;
+    const auto hitTest = [](SDL_Window*, const SDL_Point* point, void* data) {
+        const auto* self = static_cast<const SdlWindow*>(data);
+        const POINT pixel{point->x * self->m_pixelsPerPoint, point->y * self->m_pixelsPerPoint};
+        return PtInRect(&self->m_dragArea, pixel) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+    };
+    SDL_SetWindowHitTest(m_window, hitTest, this);
+}
+
 SdlWindow::~SdlWindow() {
     m_presenter.reset();  // Before the window they draw on.
     m_texturePresenter.reset();

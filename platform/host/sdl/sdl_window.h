@@ -90,6 +90,10 @@ public:
     // Reads an X event that SDL handed over; true when it was about the
     // window's own pixels (a child presenting them was exposed) and is done.
     bool OnSystemEvent(const SDL_SysWMmsg& message);
+    // Where a press moves the window (window pixels). On Wayland, where
+    // only the compositor moves windows, SDL hands such a press to it;
+    // under X the platform moves the window itself.
+    void SetDragArea(const RECT& area);
 
 private:
     SdlWindow(SDL_Window* window, SurfaceKind kind, POINT place, SIZE size, std::unique_ptr<X11Presenter> presenter,
@@ -123,6 +127,7 @@ private:
     // Presents a window of more than one pixel per point; null otherwise.
     std::unique_ptr<SdlTexturePresenter> m_texturePresenter;
     bool m_framebufferHoldsPixels = false;
+    RECT m_dragArea{};
     bool m_mapped = false;  // Where the host maps the window itself.
 };
 
