@@ -8,21 +8,12 @@
 # With EXPECTED, a second scenario that reaches the same place another way,
 # each shot of EXPECTED must also be the same pixels as the scenario's shot
 # of that name: the outcome is checked, not only the agreement of the hosts.
-# With --reference REFERENCE, the headless host plays REFERENCE instead, for
-# a desktop that by its own rule does otherwise than the headless host (a
-# window manager that keeps a window where it was): REFERENCE reaches on the
-# headless host what that desktop must show.
-#   demo_against_headless.sh [--reference REFERENCE] BUILD SCENARIO [EXPECTED]
+#   demo_against_headless.sh BUILD SCENARIO [EXPECTED]
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-reference=""
-if [ "${1:-}" = --reference ]; then
-    reference=${2:?--reference needs a scenario}
-    shift 2
-fi
 if [ $# -lt 2 ] || [ $# -gt 3 ]; then
-    echo "usage: demo_against_headless.sh [--reference REFERENCE] BUILD SCENARIO [EXPECTED]" >&2
+    echo "usage: demo_against_headless.sh BUILD SCENARIO [EXPECTED]" >&2
     exit 2
 fi
 build=$1 scenario=$2 expected=${3:-}
@@ -37,7 +28,7 @@ mkdir -p "$home/Documents" "$home/Projects/notes" "$home/Projects/slatline"
 export HOME=$home
 # The references at the scale the real run is at (xvfb_lib.sh).
 export SLATLINE_SCALE=${E2E_SCALE:-1}
-"$build/tools/slatline-screenshot" "$refs" "${reference:-$scenario}" >/dev/null
+"$build/tools/slatline-screenshot" "$refs" "$scenario" >/dev/null
 if [ -n "$expected" ]; then
     "$build/tools/slatline-screenshot" "$out/expected" "$expected" >/dev/null
     for picture in "$out/expected"/*.png; do

@@ -94,7 +94,9 @@ void SdlWindow::SetSdlSize(SIZE pixels) {
 }
 
 void SdlWindow::SetDragArea(const RECT& area) {
-    if (!OnWayland() || m_kind != SurfaceKind::Window) return;
+    if (m_kind != SurfaceKind::Window) return;
+    if (!m_desktopMoves) m_desktopMoves = OnWayland() || (m_x11 && m_x11->WindowManagerMovesOnRequest());
+    if (!*m_desktopMoves) return;
     m_dragArea = area;
     const auto hitTest = [](SDL_Window*, const SDL_Point* point, void* data) {
         const auto* self = static_cast<const SdlWindow*>(data);

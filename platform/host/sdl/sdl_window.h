@@ -91,8 +91,10 @@ public:
     // window's own pixels (a child presenting them was exposed) and is done.
     bool OnSystemEvent(const SDL_SysWMmsg& message);
     // Where a press moves the window (window pixels). On Wayland, where
-    // only the compositor moves windows, SDL hands such a press to it;
-    // under X the platform moves the window itself.
+    // only the compositor moves windows, and under an X window manager that
+    // moves a window on request (some move the windows they frame only so),
+    // SDL hands such a press to the desktop; elsewhere the platform moves
+    // the window itself.
     void SetDragArea(const RECT& area);
 
 private:
@@ -128,7 +130,8 @@ private:
     std::unique_ptr<SdlTexturePresenter> m_texturePresenter;
     bool m_framebufferHoldsPixels = false;
     RECT m_dragArea{};
-    bool m_mapped = false;  // Where the host maps the window itself.
+    std::optional<bool> m_desktopMoves;  // Whether the desktop moves the window; asked once.
+    bool m_mapped = false;               // Where the host maps the window itself.
 };
 
 }  // namespace host::sdl

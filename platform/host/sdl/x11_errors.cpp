@@ -1,5 +1,6 @@
-// Letting a wakeup that reaches an already destroyed window, and a keyboard
-// given to a window just unmapped, pass.
+// Letting a wakeup that reaches an already destroyed window, a keyboard
+// given to a window just unmapped, and a look at a window manager's check
+// window that has gone, pass.
 #include "platform/host/sdl/x11_errors.h"
 
 #include <X11/Xlib.h>
@@ -15,6 +16,7 @@ XErrorHandler g_previousHandler = nullptr;
 int OnXError(Display* display, XErrorEvent* error) {
     if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
     if (error->error_code == BadMatch && error->request_code == X_SetInputFocus) return 0;
+    if (error->error_code == BadWindow && error->request_code == X_GetProperty) return 0;
     return g_previousHandler ? g_previousHandler(display, error) : 0;
 }
 

@@ -2,9 +2,12 @@
 #include "platform/host/sdl/x11_window.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace host::sdl {
 
@@ -47,6 +50,43 @@ POINT X11Window::ScreenPlace() const {
     Window child = 0;
     XTranslateCoordinates(m_display, m_window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
     return {x, y};
+}
+
+namespace {
+
+// The atoms of property `property` of `window`, empty when it has none.
+std::vector<Atom> AtomsOf(Display* display, Window window, Atom property, Atom type) {
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, property, 0, 1024, False, type, &actualType, &format, &count, &after,
+                           &data) != Success ||
+        data == nullptr) {
+        return {};
+    }
+    std::vector<Atom> atoms;
+    if (format == 32) atoms.assign(reinterpret_cast<const Atom*>(data), reinterpret_cast<const Atom*>(data) + count);
+    XFree(data);
+    return atoms;
+}
+
+}  // namespace
+
+// A window manager names its check window on the root and on the window
+// itself; a name left behind by one that has gone is not taken for it.
+bool X11Window::WindowManagerMovesOnRequest() const {
+    Display* display = m_display;
+    const Window root = DefaultRootWindow(display);
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", True);
+    const Atom moveResize = XInternAtom(display, "_NET_WM_MOVERESIZE", True);
+    if (check == None || supported == None || moveResize == None) return false;
+    const std::vector<Atom> named = AtomsOf(display, root, check, XA_WINDOW);
+    if (named.size() != 1 || AtomsOf(display, static_cast<Window>(named[0]), check, XA_WINDOW) != named) return false;
+    const std::vector<Atom> atoms = AtomsOf(display, root, supported, XA_ATOM);
+    return std::find(atoms.begin(), atoms.end(), moveResize) != atoms.end();
 }
 
 unsigned long X11Window::NextRequestNumber() const { return NextRequest(m_display); }

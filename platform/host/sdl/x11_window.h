@@ -45,6 +45,11 @@ public:
     // programs) leaves that parent's offset out.
     POINT ScreenPlace() const;
 
+    // Whether a window manager runs that moves a window when the program
+    // asks it to (_NET_WM_MOVERESIZE), as a press on a caption the program
+    // draws itself wants: asked of the server.
+    bool WindowManagerMovesOnRequest() const;
+
     // The number X gives the next request on the window's connection.
     unsigned long NextRequestNumber() const;
     // The requests from `firstRequest` on presented the whole window.
