@@ -107,12 +107,12 @@ void SdlHost::SetSurfaceTitle(SurfaceId surface, std::string_view title) {
     if (SdlWindow* window = Find(surface)) window->SetTitle(title);
 }
 
-// A window manager's iconify, and its restore, come back as SDL's reports;
-// SDL asks nothing of a window already so.
 void SdlHost::SetSurfaceDragArea(SurfaceId surface, const RECT& area) {
     if (SdlWindow* window = Find(surface)) window->SetDragArea(area);
 }
 
+// A window manager's iconify, and its restore, come back as SDL's reports;
+// SDL asks nothing of a window already so.
 void SdlHost::SetSurfaceMinimized(SurfaceId surface, bool minimized) {
     SdlWindow* window = Find(surface);
     if (window == nullptr || window->Kind() != SurfaceKind::Window) return;
