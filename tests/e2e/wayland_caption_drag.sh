@@ -2,7 +2,8 @@
 # The demo's caption dragged on a Wayland compositor (Weston, nested on
 # Xvfb). Only the compositor moves windows there: the press on the caption
 # is handed to it, and the window must end where the drag put it, showing
-# the headless host's picture, and take a click on a row there.
+# the headless host's picture, and take a click on a row there; the close
+# box in the same caption still closes it.
 #   wayland_caption_drag.sh BUILD
 set -euo pipefail
 
@@ -64,4 +65,22 @@ while :; do
     fi
     sleep 0.05
 done
-e2e_say "wayland-caption-drag: the window moved by $dx,$dy and took a click there"
+# The close box lies in the caption too, and is the program's: a click there
+# ends it, where a press handed to the compositor would start a move.
+# The pointer rests on the box before the click, as a person's does; a
+# click sent together with the motion onto the box, right after the
+# compositor's move, did not reach the box.
+xdotool mousemove $((x + dx + 444)) $((y + dy + 11))
+sleep 0.3
+xdotool click 1
+for _ in $(seq 500); do
+    e2e_program_running || break
+    sleep 0.01
+done
+if e2e_program_running; then
+    e2e_say "wayland-caption-drag: a click on the close box did not end the program"
+    exit 1
+fi
+wait "$e2e_program_pid" || { e2e_say "wayland-caption-drag: the program ended badly; see $out/program.log"; exit 1; }
+e2e_program_pid=""
+e2e_say "wayland-caption-drag: the window moved by $dx,$dy, took a click there, and closed by its close box"
