@@ -3,6 +3,7 @@
 // where DISPLAY names a reachable X server (the end-to-end script starts one).
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <unistd.h>
 
@@ -93,6 +94,42 @@ TEST_F(SdlHostOnDisplay, AWindowSitsAtItsBoundsAndShowsWhatWasPresented) {
     window->SetBounds(RECT{50, 60, 100, 100});
     EXPECT_EQ(window->Origin(), (POINT{50, 60}));
     EXPECT_FALSE(window->Repaint());  // A new size holds nothing presented yet.
+}
+
+// A window manager says so through a check window that names itself; one
+// that has ended may leave the names behind, and a window of the program
+// then moves by itself again.
+TEST_F(SdlHostOnDisplay, AWindowManagerMovesOnRequestOnlyWhileItsCheckWindowLives) {
+    std::string error;
+    auto window = host::sdl::SdlWindow::Create({host::SurfaceKind::Window, RECT{40, 30, 140, 90}, "probe"}, &error);
+    ASSERT_TRUE(window) << error;
+    const std::optional<host::sdl::X11Window> x11 = host::sdl::X11Window::Of(window->Raw());
+    ASSERT_TRUE(x11);
+    Display* display = x11->Connection();
+    const Window root = DefaultRootWindow(display);
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", False);
+    Atom moveResize = XInternAtom(display, "_NET_WM_MOVERESIZE", False);
+    Window checkWindow = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+    const auto name = [&](Window on) {
+        XChangeProperty(display, on, check, XA_WINDOW, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&checkWindow), 1);
+    };
+    name(root);
+    name(checkWindow);
+    XChangeProperty(display, root, supported, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&moveResize), 1);
+    XSync(display, False);
+    EXPECT_TRUE(x11->WindowManagerMovesOnRequest());
+
+    XDestroyWindow(display, checkWindow);
+    XSync(display, False);
+    EXPECT_FALSE(x11->WindowManagerMovesOnRequest()) << "the names of a window manager that has gone";
+
+    XDeleteProperty(display, root, check);
+    XDeleteProperty(display, root, supported);
+    XSync(display, False);
+    EXPECT_FALSE(x11->WindowManagerMovesOnRequest()) << "no window manager";
 }
 
 // A tip shown again, with another text and so another size, waits for the
