@@ -35,10 +35,7 @@ void CHeaderToolbar::PreSubclassWindow() {
     CWnd::PreSubclassWindow();
 }
 
-int CHeaderToolbar::StripScale() {
-    CClientDC dc(this);
-    return std::max(1, dc.GetDeviceCaps(LOGPIXELSY) / 96);
-}
+int CHeaderToolbar::StripScale(const CDC& dc) { return std::max(1, dc.GetDeviceCaps(LOGPIXELSY) / 96); }
 
 // The strip, 88 x 20 times the strip scale, flush with the right edge and
 // centred vertically (the top truncated toward zero); each tool follows its
@@ -46,7 +43,7 @@ int CHeaderToolbar::StripScale() {
 void CHeaderToolbar::OnSize(UINT, int cx, int) {
     CRect client;
     GetClientRect(&client);
-    const int scale = StripScale();
+    const int scale = StripScale(CClientDC(this));
     const int width = kButtonWidth * scale;
     const int height = kButtonHeight * scale;
     const int top = (client.Height() - height) / 2;

@@ -79,9 +79,9 @@ protected:
     void OnSetFocus(CWnd* pOldWnd);
     void OnKillFocus(CWnd* pNewWnd);
 
-    // The whole multiple the strip and its buttons are drawn at on this
-    // desktop: its pixels per inch over 96, at least 1.
-    int StripScale();
+    // The whole multiple the strip and its buttons are drawn at on the
+    // desktop `dc` draws on: its pixels per inch over 96, at least 1.
+    static int StripScale(const CDC& dc);
     // The button under a client point, 0 to 3, or kNoButton.
     int HitTest(CPoint point);
     void InvalidateButton(int nButton, BOOL bUpdate);

@@ -73,7 +73,7 @@ void CHeaderToolbar::OnPaint() {
     GetClientRect(&client);
     const int width = client.Width();
     const int height = client.Height();
-    const int scale = StripScale();
+    const int scale = StripScale(dc);
     const int shift = 2 * scale;
     const int buttonWidth = kButtonWidth * scale;
     const int buttonHeight = kButtonHeight * scale;

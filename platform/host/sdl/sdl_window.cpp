@@ -93,11 +93,12 @@ void SdlWindow::SetSdlSize(SIZE pixels) {
     SDL_SetWindowSize(m_window, points(pixels.cx), points(pixels.cy));
 }
 
+// The desktop is asked once, when the window first has a drag area.
 void SdlWindow::SetDragArea(const RECT& area) {
-    if (m_kind != SurfaceKind::Window) return;
-    if (!m_desktopMoves) m_desktopMoves = OnWayland() || (m_x11 && m_x11->WindowManagerMovesOnRequest());
-    if (!*m_desktopMoves) return;
     m_dragArea = area;
+    if (m_kind != SurfaceKind::Window || m_desktopAsked) return;
+    m_desktopAsked = true;
+    if (!OnWayland() && !(m_x11 && m_x11->WindowManagerMovesOnRequest())) return;
     const auto hitTest = [](SDL_Window*, const SDL_Point* point, void* data) {
         const auto* self = static_cast<const SdlWindow*>(data);
         const POINT pixel{point->x * self->m_pixelsPerPoint, point->y * self->m_pixelsPerPoint};

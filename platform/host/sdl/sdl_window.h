@@ -130,8 +130,8 @@ private:
     std::unique_ptr<SdlTexturePresenter> m_texturePresenter;
     bool m_framebufferHoldsPixels = false;
     RECT m_dragArea{};
-    std::optional<bool> m_desktopMoves;  // Whether the desktop moves the window; asked once.
-    bool m_mapped = false;               // Where the host maps the window itself.
+    bool m_desktopAsked = false;  // Whether the desktop moves the window has been asked.
+    bool m_mapped = false;        // Where the host maps the window itself.
 };
 
 }  // namespace host::sdl
